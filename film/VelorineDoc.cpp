@@ -1,0 +1,4 @@
+#include "film/VelorineDoc.h"
+
+CVelorineDoc::CVelorineDoc() = default;
+CVelorineDoc::~CVelorineDoc() = default;

@@ -1,0 +1,30 @@
+// A film opened from its .Film file: the eight texts, exactly as read (Windows-1252 bytes),
+// and its poster.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CImageObject;
+
+struct FilmRecord {
+    std::string m_strTitre;
+    std::string m_strRealisateur;
+    std::string m_strAnnee;
+    std::string m_strPays;
+    std::string m_strType;
+    std::string m_strDuree;
+    std::string m_strActeurs;
+    std::string m_strResume;
+};
+
+class CVelorineDoc : public FilmRecord {
+public:
+    CVelorineDoc();
+    ~CVelorineDoc();
+    CVelorineDoc(const CVelorineDoc&) = delete;
+    CVelorineDoc& operator=(const CVelorineDoc&) = delete;
+
+    // The poster, or null; when set, both its width and height are above 0.
+    std::unique_ptr<CImageObject> m_pAffiche;
+};

@@ -1,0 +1,103 @@
+// The pixel store behind every image: one packed bitmap block (40-byte info header, colour
+// table, bottom-up pixel rows) and an optional palette. Format readers fill it through Create,
+// the SetPalette forms and imageBits/imageStride; drawing hands the block to the surface.
+#pragma once
+
+#include "platform/Gdi.h"
+#include "platform/Palette.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class DrawingSurface;
+
+// The one limit on the size of any image the layer makes or reads: width x height in pixels.
+// Every reader refuses a picture above it before allocating anything.
+constexpr std::int64_t kMaxImagePixels = std::int64_t(1) << 27;
+
+// An owned bitmap block and its size in bytes.
+struct DibBlock {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+    explicit operator bool() const { return bytes != nullptr; }
+};
+
+// A zero-filled block with its header and the standard colours in colour form; empty when the
+// size is not allowed (non-positive or above kMaxImagePixels) or cannot be allocated.
+DibBlock CreateDIB(int depth, int width, int height);
+// Mode 1 writes the index form (16-bit words 0..n-1), any other mode the colour form read from
+// the palette (null: the platform's default palette). 0 for a null block.
+int FillDIBColorTable(std::uint8_t* block, const CPalette* palette, int mode);
+int BuildPalette(CPalette& palette, int count, const std::uint8_t* reds,
+                 const std::uint8_t* greens, const std::uint8_t* blues);
+int NearestPaletteIndex(const CPalette* palette, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+int GetPaletteRGB(const CPalette* palette, int index, std::uint8_t& r, std::uint8_t& g,
+                  std::uint8_t& b);
+
+class CImageImpl {
+public:
+    CImageImpl() = default;
+    CImageImpl(const CImageImpl&) = delete;
+    CImageImpl& operator=(const CImageImpl&) = delete;
+    virtual ~CImageImpl() = default;
+
+    virtual int IsInside(int x, int y);
+    // Returns the row stride, or 0 when the block cannot be made (the requested sizes stay).
+    virtual int Create(int width, int height, int depth, int flags);
+    virtual int GetPixelIndex(int x, int y);
+    virtual int GetPixelRGB(int x, int y, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
+    virtual int SetPixelIndex(int x, int y, int index);
+    virtual int SetPixelRGB(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+    virtual int Load(const std::string& fileName);
+    virtual int Save(const std::string& fileName);
+
+    void SetPalette(int count, const std::uint8_t* reds, const std::uint8_t* greens,
+                    const std::uint8_t* blues);
+    int SetPalette(int count, const std::uint8_t* triples);
+    int SetPalette(std::unique_ptr<CPalette> palette);  // takes ownership; null returns 0
+    void SetGreyPalette(int count);
+
+    // Unscaled and scaled copies onto a surface (a transparent index is left out when stretching).
+    int Draw(DrawingSurface* dc, int xDest, int yDest, int width, int height, int xSrc,
+             int startScan);
+    int StretchDraw(DrawingSurface* dc, int xDest, int yDest, int destWidth, int destHeight,
+                    int xSrc, int ySrc, int srcWidth, int srcHeight);
+
+    // Replaces the block with one a reader built itself (the BMP reader keeps the file's block);
+    // imageBits is recomputed from its header. The caller has checked the block's layout.
+    void AdoptDIB(DibBlock block);
+    void ReleaseDIB();
+    std::size_t GetDIBSize() const { return dib_.size; }
+
+    std::uint8_t* imageBits = nullptr;
+    std::int32_t imageWidth = 0;
+    std::int32_t imageHeight = 0;
+    std::int32_t imageDepth = 0;
+    std::int32_t imageFlags = 0;
+    std::int32_t imageStride = 0;
+    std::uint8_t* imageDIB = nullptr;  // the start of dib_, or null
+    std::int32_t transparentIndex = -1;
+    std::unique_ptr<CPalette> imagePalette;
+
+private:
+    int AttachPalette(std::unique_ptr<CPalette> palette);
+    DibBlock dib_;
+};
+
+// An image named after the file it is read from and written to. Load and Save of the format
+// classes start the same way: a non-empty argument replaces imageFileName, and the file used is
+// always imageFileName.
+class CImageImplFile : public CImageImpl {
+public:
+    explicit CImageImplFile(std::string fileName) : imageFileName(std::move(fileName)) {}
+    std::string imageFileName;
+
+protected:
+    // Applies the rule above and returns the file to use.
+    const std::string& UseFileName(const std::string& fileName) {
+        if (!fileName.empty()) imageFileName = fileName;
+        return imageFileName;
+    }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "image/ImageImpl.h"
+
+class CImageImplPNG : public CImageImplFile {
+public:
+    using CImageImplFile::CImageImplFile;
+    int Load(const std::string& fileName) override;
+    int Save(const std::string& fileName) override;
+};

@@ -1,0 +1,10 @@
+#include "platform/qt/Cp1252Text.h"
+
+#include "platform/Cp1252.h"
+
+QString FromCp1252(std::string_view bytes) {
+    QString out;
+    out.reserve(qsizetype(bytes.size()));
+    for (unsigned char c : bytes) out.append(QChar(char16_t(Cp1252ToUnicode(c))));
+    return out;
+}

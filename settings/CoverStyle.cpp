@@ -1,0 +1,4 @@
+#include "settings/CoverStyle.h"
+
+CoverStyleRecord CoverStyle;
+std::int32_t IsOptionsModifiees = 0;

@@ -1,0 +1,33 @@
+// The process-wide appearance settings that every cover is drawn with.
+#pragma once
+
+#include "platform/Gdi.h"
+
+#include <cstdint>
+
+struct CoverStyleRecord {
+    COLORREF CouleurFondVelorine = 0x00000000;
+    COLORREF CouleurTourVelorine = 0x00000000;
+    COLORREF CouleurFondPetiteAffiche = 0x00000000;
+    COLORREF CouleurTourPetiteAffiche = 0x00FFFFFF;
+    COLORREF CouleurTitreTranche = 0x00FFFFFF;
+    COLORREF CouleurTitre = 0x00FFFFFF;
+    COLORREF CouleurRealisateur = 0x00FFFFFF;
+    COLORREF CouleurActeurs = 0x00FFFFFF;
+    COLORREF CouleurResume = 0x0000FFFF;
+    COLORREF CouleurAnnee = 0x00FFFFFF;
+    COLORREF CouleurPays = 0x00FFFFFF;
+    COLORREF CouleurType = 0x00FFFFFF;
+    COLORREF CouleurDuree = 0x00FFFFFF;
+    std::int32_t NbXMosaique = 10;
+    std::int32_t NbYMosaique = 10;
+    std::int32_t IsFondImage = 0;
+    std::int32_t ProblemeTitre = 0;
+
+    bool operator==(const CoverStyleRecord&) const = default;
+};
+
+// The one instance, filled by LoadCoverStyle before any window exists.
+extern CoverStyleRecord CoverStyle;
+// Set when a committed change happened during this run; read by SaveCoverStyle at exit.
+extern std::int32_t IsOptionsModifiees;
