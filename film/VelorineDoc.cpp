@@ -1,4 +1,6 @@
 #include "film/VelorineDoc.h"
 
+#include "image/ImageObject.h"
+
 CVelorineDoc::CVelorineDoc() = default;
 CVelorineDoc::~CVelorineDoc() = default;
