@@ -1,0 +1,182 @@
+#include "cli/render/CoverFiles.h"
+
+#include "cover/DrawCover.h"
+#include "platform/RecordingSurface.h"
+#include "platform/qt/QPainterSurface.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+// Vector outputs are laid out on a fine device grid, so positions keep their 0.01 mm.
+constexpr double kVectorDpi = 1200;
+
+int WholeMillimetres(double mm) { return int(std::floor(mm + 1e-9)); }
+
+QPainterSurfaceOptions SurfaceOptions(const CoverJob& job, double dpi, bool raster) {
+    QPainterSurfaceOptions o;
+    o.widthMm = WholeMillimetres(job.page.widthMm);
+    o.heightMm = WholeMillimetres(job.page.heightMm);
+    o.dpi = dpi;
+    o.printing = true;
+    o.raster = raster;
+    return o;
+}
+
+void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, double dpi,
+            bool raster) {
+    QPainterSurface surface(painter, SurfaceOptions(job, dpi, raster));
+    DrawCover(surface, film, job.style, job.background);
+}
+
+QSize PixelSize(const PageSize& page, double dpi) {
+    return QSize(int(std::lround(page.widthMm * dpi / 25.4)),
+                 int(std::lround(page.heightMm * dpi / 25.4)));
+}
+
+bool Open(QSaveFile& file, std::string& error) {
+    if (file.open(QIODevice::WriteOnly)) return true;
+    error = file.errorString().toStdString();
+    return false;
+}
+
+bool Commit(QSaveFile& file, std::string& error) {
+    if (file.commit()) return true;
+    error = file.errorString().toStdString();
+    return false;
+}
+
+}  // namespace
+
+std::optional<OutputKind> OutputKindOf(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (ext == "pdf") return OutputKind::Pdf;
+    if (ext == "png") return OutputKind::Png;
+    if (ext == "svg") return OutputKind::Svg;
+    if (ext == "trace") return OutputKind::Trace;
+    return {};
+}
+
+std::string NumberedPath(const std::string& path, int index) {
+    const auto dot = path.rfind('.');
+    return path.substr(0, dot) + "-" + std::to_string(index) + path.substr(dot);
+}
+
+bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& films,
+              const CoverJob& job, std::string& error, const std::function<void()>& pageDone) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!Open(file, error)) return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Velorine"));
+        writer.setTitle(QStringLiteral("Velorine covers"));
+        writer.setResolution(int(kVectorDpi));
+        const QSizeF size(job.page.widthMm, job.page.heightMm);
+        const QPageSize pageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(pageSize,
+                                         size.width() > size.height() ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = "cannot start the PDF document";
+            file.cancelWriting();
+            return false;
+        }
+        bool first = true;
+        for (const CVelorineDoc* film : films) {
+            if (!first) writer.newPage();
+            first = false;
+            DrawOn(painter, *film, job, kVectorDpi, false);
+            if (pageDone) pageDone();
+        }
+        painter.end();
+    }
+    return Commit(file, error);
+}
+
+bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
+              std::string& error) {
+    QImage image(PixelSize(job.page, job.dpi), QImage::Format_RGB32);
+    if (image.isNull()) {
+        error = "the page is too large for memory at this resolution";
+        return false;
+    }
+    image.fill(Qt::white);
+    const int dotsPerMetre = int(std::lround(job.dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter painter(&image);
+        DrawOn(painter, film, job, job.dpi, true);
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!Open(file, error)) return false;
+    if (!image.save(&file, "PNG")) {
+        error = "cannot encode the PNG image";
+        file.cancelWriting();
+        return false;
+    }
+    return Commit(file, error);
+}
+
+bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
+              std::string& error) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!Open(file, error)) return false;
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        const QSize size = PixelSize(job.page, kVectorDpi);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(int(kVectorDpi));
+        svg.setTitle(QStringLiteral("Velorine cover"));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            error = "cannot start the SVG document";
+            file.cancelWriting();
+            return false;
+        }
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        DrawOn(painter, film, job, kVectorDpi, false);
+        painter.end();
+    }
+    return Commit(file, error);
+}
+
+bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
+                std::string& error) {
+    SurfaceMetrics metrics;
+    metrics.widthMm = WholeMillimetres(job.page.widthMm);
+    metrics.heightMm = WholeMillimetres(job.page.heightMm);
+    metrics.dpi = job.dpi;
+    metrics.printing = true;
+    RecordingSurface surface(metrics);
+    DrawCover(surface, film, job.style, job.background);
+    std::string text;
+    for (const auto& line : surface.Calls()) text += line + '\n';
+    QSaveFile file(QString::fromStdString(path));
+    if (!Open(file, error)) return false;
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    return Commit(file, error);
+}

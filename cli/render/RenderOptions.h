@@ -1,0 +1,30 @@
+// The renderer's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PageSize {
+    double widthMm = 297;  // the drawing area, whose centre is the page centre
+    double heightMm = 210;
+};
+
+struct RenderOptions {
+    std::vector<std::string> films;
+    std::string output;
+    PageSize page;
+    int dpi = 300;
+    std::optional<std::string> profile;
+    std::string preset;  // "", "noir" or "blanc"
+    bool help = false;
+    bool version = false;
+    bool progress = true;
+};
+
+// Returns an error message in the user's words, or nothing when the line is sound.
+std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& args,
+                                              RenderOptions& options);
+std::optional<PageSize> ParsePageSize(const std::string& text);
+
+extern const char* const kRenderUsage;

@@ -1,0 +1,99 @@
+// The spine title and the eight back texts.
+#include "cover/DrawCover.h"
+
+#include "film/VelorineDoc.h"
+#include "settings/CoverStyle.h"
+
+#include <cstring>
+
+namespace {
+
+LOGFONT CoverFont() {
+    LOGFONT f;  // zero-filled, then the fields every cover text shares
+    f.lfWeight = FW_BOLD;
+    f.lfCharSet = ANSI_CHARSET;
+    f.lfOutPrecision = OUT_STRING_PRECIS;
+    f.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    f.lfQuality = DRAFT_QUALITY;
+    std::strcpy(f.lfFaceName, "Times New Roman");
+    return f;
+}
+
+struct BackText {
+    const std::string FilmRecord::*text;
+    COLORREF CoverStyleRecord::*colour;
+    int height;  // tenths of a point
+    int left, top, right, bottom;  // from the page centre
+    unsigned format;
+};
+
+constexpr unsigned kCentred = DT_CENTER | DT_WORDBREAK;
+constexpr unsigned kLeft = DT_WORDBREAK;
+constexpr unsigned kStrip = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
+
+const BackText kBackTexts[] = {
+    {&FilmRecord::m_strTitre, &CoverStyleRecord::CouleurTitre, -250, -12800, 9290, -1800, 6090, kCentred},
+    {&FilmRecord::m_strRealisateur, &CoverStyleRecord::CouleurRealisateur, -150, -12800, 5880, -1800, 5080, kCentred},
+    {&FilmRecord::m_strActeurs, &CoverStyleRecord::CouleurActeurs, -150, -12800, 4870, -1800, 1050, kCentred},
+    {&FilmRecord::m_strResume, &CoverStyleRecord::CouleurResume, -150, -12800, 750, -1800, -7900, kLeft},
+    {&FilmRecord::m_strAnnee, &CoverStyleRecord::CouleurAnnee, -150, -12800, -8100, -10590, -9610, kStrip},
+    {&FilmRecord::m_strPays, &CoverStyleRecord::CouleurPays, -150, -10590, -8100, -6910, -9610, kStrip},
+    {&FilmRecord::m_strType, &CoverStyleRecord::CouleurType, -150, -6910, -8100, -3790, -9610, kStrip},
+    {&FilmRecord::m_strDuree, &CoverStyleRecord::CouleurDuree, -150, -3790, -8100, -1800, -9610, kStrip},
+};
+
+void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& title, LOGFONT lf) {
+    const std::size_t n = title.size();
+    if (n > 100) return;
+    lf.lfHeight = n <= 12 ? -500 : -350;
+    const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
+    if (n <= 12) {
+        dc.TextOut(c.Xc + 700, c.Yc - 2050, title);
+    } else {
+        const auto [first, second] = SplitSpineTitle(title);
+        dc.TextOut(c.Xc - 200, c.Yc - 2050, first);
+        dc.TextOut(c.Xc + 1000, c.Yc - 2050, second);
+    }
+    dc.SelectObject(previous);
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
+    const std::size_t n = title.size();
+    const std::size_t half = n / 2;
+    auto isSpace = [&](std::size_t pos) { return pos < n && title[pos] == ' '; };
+    for (std::size_t i = 0; i <= half; ++i) {
+        std::size_t k;
+        if (isSpace(half + i))
+            k = half + i;
+        else if (isSpace(half - i))
+            k = half - i;
+        else
+            continue;
+        return {std::string(title.substr(0, k)), std::string(title.substr(k + 1))};
+    }
+    return {};
+}
+
+void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
+                    const CoverStyleRecord& style, int titleEscapement) {
+    dc.SetBkMode(TRANSPARENT);
+    const unsigned previousAlign = dc.SetTextAlign(TA_BASELINE | TA_CENTER);
+    dc.SetTextColor(style.CouleurTitreTranche);
+    LOGFONT lf = CoverFont();
+    lf.lfEscapement = titleEscapement;
+    DrawSpineTitle(dc, c, doc.m_strTitre, lf);
+    dc.SetTextAlign(previousAlign);
+
+    for (const BackText& t : kBackTexts) {
+        dc.SetTextColor(style.*t.colour);
+        lf.lfEscapement = 0;
+        lf.lfHeight = t.height;
+        const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
+        const RECT box{c.Xc + t.left, c.Yc + t.top, c.Xc + t.right, c.Yc + t.bottom};
+        dc.DrawText(doc.*t.text, box, t.format);
+        dc.SelectObject(previous);
+    }
+    dc.SetBkMode(OPAQUE);
+}

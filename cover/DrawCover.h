@@ -1,0 +1,34 @@
+// The cover pass: everything a cover shows, drawn in one pass onto any surface at physical size
+// (0.01 mm units), centred on the page. Screen, printer, preview, files and tests all call it.
+#pragma once
+
+#include "platform/DrawingSurface.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+class CVelorineDoc;
+class CImageObject;
+struct CoverStyleRecord;
+
+// background: the tiled picture used when style.IsFondImage is set (null or invalid: none).
+void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleRecord& style,
+               CImageObject* background);
+
+// The page centre the pass measures from: (50 x HORZSIZE, -50 x VERTSIZE).
+struct CoverCentre {
+    int Xc = 0;
+    int Yc = 0;
+};
+
+// The two spine lines of a title of 13 to 100 bytes: split at the space nearest the middle,
+// the one after the middle winning a tie; both empty when the title has no space.
+std::pair<std::string, std::string> SplitSpineTitle(std::string_view title);
+
+// Steps of the pass, in their order; each leaves the surface's objects as it found them.
+void DrawFoldMarks(DrawingSurface& dc, CoverCentre c);
+void DrawSolidBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style);
+void DrawSmallPosterBox(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style);
+void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
+                    const CoverStyleRecord& style, int titleEscapement);

@@ -1,0 +1,193 @@
+#include "platform/qt/QPainterSurface.h"
+
+#include "platform/DibPixels.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// Vector targets cannot AND or OR: the pixels that would leave the destination unchanged are
+// made transparent instead.
+QImage WithoutColour(const QImage& picture, QRgb colour) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((row[x] & 0x00FFFFFF) == (colour & 0x00FFFFFF)) row[x] = 0;
+    }
+    return out;
+}
+
+}  // namespace
+
+QPainterSurface::QPainterSurface(QPainter& painter, QPainterSurfaceOptions options)
+    : painter_(painter), options_(options) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    qfont_ = RealiseFont(font_);
+    ApplyPen();
+}
+
+QPainterSurface::~QPainterSurface() = default;
+
+int QPainterSurface::SetMapMode(int mode) { return std::exchange(mapMode_, mode); }
+
+int QPainterSurface::GetDeviceCaps(int index) const {
+    switch (index) {
+        case HORZSIZE: return options_.widthMm;
+        case VERTSIZE: return options_.heightMm;
+        case HORZRES: return int(std::lround(options_.widthMm * options_.dpi / 25.4));
+        case VERTRES: return int(std::lround(options_.heightMm * options_.dpi / 25.4));
+        case LOGPIXELSX:
+        case LOGPIXELSY: return int(std::lround(options_.dpi));
+        default: return 0;
+    }
+}
+
+double QPainterSurface::ToDeviceLength(int units) const {
+    return mapMode_ == MM_HIMETRIC ? units * options_.dpi / 2540.0 : double(units);
+}
+double QPainterSurface::ToDeviceX(int x) const { return Snap(ToDeviceLength(x)); }
+double QPainterSurface::ToDeviceY(int y) const {
+    return Snap(mapMode_ == MM_HIMETRIC ? -ToDeviceLength(y) : double(y));
+}
+// A raster device addresses whole pixels, as the platform's device coordinates are integers.
+double QPainterSurface::Snap(double v) const { return options_.raster ? std::round(v) : v; }
+
+void QPainterSurface::ApplyPen() {
+    const double width = ToDeviceLength(pen_.width);
+    // Width 0, or a width thinner than one device pixel on a raster device, is the thinnest
+    // line the device draws.
+    QPen pen(ToQColor(pen_.color), (options_.raster && width < 1.5) ? 0.0 : width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(ToQColor(brush_.color));
+}
+
+LOGPEN QPainterSurface::SelectObject(const LOGPEN& pen) {
+    LOGPEN previous = std::exchange(pen_, pen);
+    ApplyPen();
+    return previous;
+}
+
+LOGBRUSH QPainterSurface::SelectObject(const LOGBRUSH& brush) {
+    LOGBRUSH previous = std::exchange(brush_, brush);
+    ApplyPen();
+    return previous;
+}
+
+LOGFONT QPainterSurface::SelectObject(const LOGFONT& font) {
+    LOGFONT previous = std::exchange(font_, font);
+    qfont_ = RealiseFont(font_);
+    return previous;
+}
+
+void QPainterSurface::MoveTo(int x, int y) { position_ = QPointF(ToDeviceX(x), ToDeviceY(y)); }
+
+void QPainterSurface::LineTo(int x, int y) {
+    const QPointF to(ToDeviceX(x), ToDeviceY(y));
+    painter_.drawLine(position_, to);
+    position_ = to;
+}
+
+void QPainterSurface::Rectangle(int left, int top, int right, int bottom) {
+    double x0 = ToDeviceX(left), x1 = ToDeviceX(right);
+    double y0 = ToDeviceY(top), y1 = ToDeviceY(bottom);
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    // The platform's rectangle leaves out its right and bottom device edge.
+    const double inset = options_.raster ? 1.0 : 0.0;
+    painter_.drawRect(QRectF(x0, y0, std::max(0.0, x1 - x0 - inset), std::max(0.0, y1 - y0 - inset)));
+}
+
+void QPainterSurface::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+    double x0 = ToDeviceX(x), x1 = ToDeviceX(x + cx);
+    double y0 = ToDeviceY(y), y1 = ToDeviceY(mapMode_ == MM_HIMETRIC ? y - cy : y + cy);
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    painter_.fillRect(QRectF(x0, y0, x1 - x0, y1 - y0), ToQColor(color));
+}
+
+int QPainterSurface::SetBkMode(int mode) { return std::exchange(bkMode_, mode); }
+COLORREF QPainterSurface::SetTextColor(COLORREF color) { return std::exchange(textColor_, color); }
+unsigned QPainterSurface::SetTextAlign(unsigned align) { return std::exchange(textAlign_, align); }
+
+const CPalette* QPainterSurface::SelectPalette(const CPalette* palette, bool) {
+    return std::exchange(palette_, palette);
+}
+
+int QPainterSurface::SetStretchBltMode(int mode) { return std::exchange(stretchMode_, mode); }
+
+void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x0, double y0,
+                           double x1, double y1, std::uint32_t rop) {
+    if (source.width() <= 0 || source.height() <= 0 || x0 == x1 || y0 == y1) return;
+    painter_.save();
+    QTransform t;
+    t.translate(x0, y0);
+    t.scale((x1 - x0) / source.width(), (y1 - y0) / source.height());
+    painter_.setWorldTransform(t, true);
+    const QRectF target(0, 0, source.width(), source.height());
+    if (options_.raster) {
+        if (rop == SRCAND)
+            painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        else if (rop == SRCPAINT)
+            painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        painter_.drawImage(target, picture, source);
+    } else if (rop == SRCAND) {
+        painter_.drawImage(target, WithoutColour(picture, qRgb(255, 255, 255)), source);
+    } else if (rop == SRCPAINT) {
+        painter_.drawImage(target, WithoutColour(picture, qRgb(0, 0, 0)), source);
+    } else {
+        painter_.drawImage(target, picture, source);
+    }
+    painter_.restore();
+}
+
+namespace {
+
+// The decoded block as an image that shares the decoded pixels while it lives.
+QImage AsImage(DecodedDib& d) {
+    return QImage(reinterpret_cast<const uchar*>(d.argb.data()), d.width, d.height,
+                  d.width * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc,
+                                   int ySrc, int srcWidth, int srcHeight,
+                                   const std::uint8_t* bits, const std::uint8_t* dib,
+                                   unsigned usage, std::uint32_t rop) {
+    DecodedDib decoded;
+    if (!DecodeDib(dib, bits, usage, palette_, decoded)) return 0;
+    // Source y counts from the bottom row of the picture; the decoded rows are top-down.
+    const QRectF source(xSrc, decoded.height - ySrc - srcHeight, srcWidth, srcHeight);
+    Blit(AsImage(decoded), source, ToDeviceX(xDest), ToDeviceY(yDest),
+         ToDeviceX(xDest + destWidth), ToDeviceY(yDest + destHeight), rop);
+    return srcHeight;
+}
+
+int QPainterSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int height, int xSrc,
+                                       int ySrc, unsigned startScan, unsigned scanLines,
+                                       const std::uint8_t* bits, const std::uint8_t* dib,
+                                       unsigned usage) {
+    DecodedDib decoded;
+    if (!DecodeDib(dib, bits, usage, palette_, decoded)) return 0;
+    // The supplied rows start at startScan counted from the bottom of the picture.
+    const int firstRowFromBottom = int(startScan) + ySrc;
+    const int rows = std::min<int>(height, int(scanLines) - ySrc);
+    if (rows <= 0) return 0;
+    const QRectF source(xSrc, decoded.height - firstRowFromBottom - rows, width, rows);
+    const double x0 = ToDeviceX(xDest), y0 = ToDeviceY(yDest);
+    Blit(AsImage(decoded), source, x0, y0, x0 + width, y0 + rows, SRCCOPY);
+    return rows;
+}

@@ -1,0 +1,84 @@
+// A drawing surface over a QPainter: screen widgets, printers, PDF, SVG and raster images.
+// It maps logical units to device pixels itself (px = units x dpi / 2540, y flipped under
+// MM_HIMETRIC) and draws in device space, so fonts are sized exactly as the platform sizes them.
+#pragma once
+
+#include "platform/DrawingSurface.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QImage;
+class QPainter;
+
+struct QPainterSurfaceOptions {
+    int widthMm = 297;   // HORZSIZE: the drawing area in whole millimetres
+    int heightMm = 210;  // VERTSIZE
+    double dpi = 300;    // device pixels per inch, both directions
+    bool printing = false;
+    // Raster targets combine blits with real AND / OR raster operations. Vector targets (PDF,
+    // SVG, printers) have none: there SRCAND leaves the source's white pixels out and SRCPAINT
+    // its black ones, which is what the transparent-picture idiom produces on paper.
+    bool raster = true;
+};
+
+class QPainterSurface : public DrawingSurface {
+public:
+    QPainterSurface(QPainter& painter, QPainterSurfaceOptions options);
+    ~QPainterSurface() override;
+
+    int SetMapMode(int mode) override;
+    int GetDeviceCaps(int index) const override;
+    bool IsPrinting() const override { return options_.printing; }
+    LOGPEN SelectObject(const LOGPEN& pen) override;
+    LOGBRUSH SelectObject(const LOGBRUSH& brush) override;
+    LOGFONT SelectObject(const LOGFONT& font) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) override;
+    int SetBkMode(int mode) override;
+    COLORREF SetTextColor(COLORREF color) override;
+    unsigned SetTextAlign(unsigned align) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    int DrawText(std::string_view text, const RECT& box, unsigned format) override;
+    const CPalette* SelectPalette(const CPalette* palette, bool forceBackground) override;
+    unsigned RealizePalette() override { return 0; }
+    int SetStretchBltMode(int mode) override;
+    int SetDIBitsToDevice(int xDest, int yDest, int width, int height, int xSrc, int ySrc,
+                          unsigned startScan, unsigned scanLines, const std::uint8_t* bits,
+                          const std::uint8_t* dib, unsigned usage) override;
+    int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
+                      int srcWidth, int srcHeight, const std::uint8_t* bits,
+                      const std::uint8_t* dib, unsigned usage, std::uint32_t rop) override;
+
+    // The Qt font a LOGFONT realises as on this device (exposed for tests).
+    QFont RealiseFont(const LOGFONT& font) const;
+
+private:
+    double ToDeviceX(int x) const;
+    double ToDeviceY(int y) const;
+    double ToDeviceLength(int units) const;
+    double Snap(double v) const;
+    void ApplyPen();
+    // Draws the source rectangle of the picture (top-down pixels) into the device rectangle
+    // from (x0, y0) to (x1, y1), mirrored where x1 < x0 or y1 < y0.
+    void Blit(const QImage& picture, const QRectF& source, double x0, double y0, double x1,
+              double y1, std::uint32_t rop);
+
+    QPainter& painter_;
+    QPainterSurfaceOptions options_;
+    LOGPEN pen_;
+    LOGBRUSH brush_;
+    LOGFONT font_ = DefaultFont();
+    QFont qfont_;
+    QPointF position_;
+    int bkMode_ = OPAQUE;
+    COLORREF textColor_ = 0;
+    COLORREF bkColor_ = 0x00FFFFFF;
+    unsigned textAlign_ = TA_LEFT | TA_TOP;
+    const CPalette* palette_ = nullptr;
+    int stretchMode_ = BLACKONWHITE;
+};
