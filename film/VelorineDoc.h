@@ -25,6 +25,15 @@ public:
     CVelorineDoc(const CVelorineDoc&) = delete;
     CVelorineDoc& operator=(const CVelorineDoc&) = delete;
 
+    // Reads the film's eight lines from path. On failure, returns false with the reason
+    // (the system's error text) in error and leaves the document as it was.
+    bool OnOpenDocument(const std::string& path, std::string& error);
+    // The path of the file read, empty before.
+    const std::string& GetPathName() const { return m_strPathName; }
+
     // The poster, or null; when set, both its width and height are above 0.
     std::unique_ptr<CImageObject> m_pAffiche;
+
+private:
+    std::string m_strPathName;
 };

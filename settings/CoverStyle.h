@@ -1,9 +1,9 @@
 // The process-wide appearance settings that every cover is drawn with.
 #pragma once
 
-#include "platform/Gdi.h"
-
 #include <cstdint>
+
+#include "platform/Gdi.h"
 
 struct CoverStyleRecord {
     COLORREF CouleurFondVelorine = 0x00000000;
