@@ -4,18 +4,25 @@
 #include <cstdlib>
 #include <cstring>
 
-int DrawingSurface::DeviceToLogicalHeight(int pixels) const {
-    if (mapMode_ != MM_HIMETRIC) return pixels;
-    const int dpi = GetDeviceCaps(LOGPIXELSY);
-    if (dpi <= 0) return pixels;
+namespace {
+
+int PixelsToLogical(int mapMode, int pixels, int dpi) {
+    if (mapMode != MM_HIMETRIC || dpi <= 0) return pixels;
     return int(std::lround(double(pixels) * 2540.0 / dpi));
+}
+
+}  // namespace
+
+int DrawingSurface::DeviceToLogicalHeight(int pixels) const {
+    return PixelsToLogical(mapMode_, pixels, GetDeviceCaps(LOGPIXELSY));
 }
 
 LOGFONT DrawingSurface::CreatePointFontIndirect(const LOGFONT& pointFont) const {
     LOGFONT font = pointFont;
     const long long tenths = std::llabs(pointFont.lfHeight);
-    const int pixels = int(GetDeviceCaps(LOGPIXELSY) * tenths / 720);
-    font.lfHeight = -std::abs(DeviceToLogicalHeight(pixels));
+    const int dpi = GetDeviceCaps(LOGPIXELSY);
+    const int pixels = int(dpi * tenths / 720);
+    font.lfHeight = -std::abs(PixelsToLogical(mapMode_, pixels, dpi));
     return font;
 }
 

@@ -86,11 +86,12 @@ bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& f
         writer.setCreator(QStringLiteral("Velorine"));
         writer.setTitle(QStringLiteral("Velorine covers"));
         writer.setResolution(int(kVectorDpi));
-        const QSizeF size(job.page.widthMm, job.page.heightMm);
-        const QPageSize pageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        // Page sizes are named portrait; a wider page is the same size turned.
+        const double w = job.page.widthMm, h = job.page.heightMm;
+        const QPageSize pageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter,
+                                 QString(), QPageSize::ExactMatch);
         writer.setPageLayout(QPageLayout(pageSize,
-                                         size.width() > size.height() ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait,
+                                         w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {

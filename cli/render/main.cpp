@@ -41,6 +41,13 @@ private:
     bool enabled_, shown_ = false;
 };
 
+// The offscreen platform complains about session variables a headless run has no use for.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    if (message.startsWith(QLatin1String("QStandardPaths:"))) return;
+    std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(message));
+}
+
 void Report(const std::string& path, const std::string& reason) {
     std::fprintf(stderr, "%s: %s: %s\n", kProgram, path.c_str(), reason.c_str());
 }
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
 
     // Headless: fonts and painting need the application object, never a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 

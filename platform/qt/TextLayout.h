@@ -1,0 +1,21 @@
+// DrawText's line layout: lines at line feeds (CR LF, lone CR), word wrap within a width, and
+// the '&' prefix ('&' underlines the next character and is not drawn, "&&" draws one '&').
+#pragma once
+
+#include "platform/Gdi.h"
+
+#include <QFontMetricsF>
+#include <QString>
+
+#include <vector>
+
+struct TextLine {
+    QString text;                 // as drawn, prefixes removed
+    std::vector<int> underlined;  // positions in text of the characters to underline
+};
+
+// format: DT_WORDBREAK, DT_SINGLELINE, DT_NOPREFIX are what matter here. With word breaks a
+// line takes as many whole words as fit in width; a word wider than width stays whole on its
+// own line (the box clips it); the spaces at a break belong to neither line.
+std::vector<TextLine> LayoutText(const QString& text, const QFontMetricsF& metrics, double width,
+                                 unsigned format);
