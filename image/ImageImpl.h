@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,9 @@ public:
 
 private:
     int AttachPalette(std::unique_ptr<CPalette> palette);
+    // The two blits of a transparent draw: a mask (transparent pixels white, the rest black)
+    // ANDed, then the picture with its transparent pixels black ORed; the pixels are restored.
+    void DrawTransparent(const std::function<void(std::uint32_t rop)>& blit);
     // The first byte of pixel (x, y), or null when it is outside or there is no block.
     std::uint8_t* PixelAddress(int x, int y);
     DibBlock dib_;
