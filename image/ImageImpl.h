@@ -69,6 +69,10 @@ public:
     // Replaces the block with one a reader built itself (the BMP reader keeps the file's block);
     // imageBits is recomputed from its header. The caller has checked the block's layout.
     void AdoptDIB(DibBlock block);
+    // Makes this image a copy of another one: block, palette, sizes, flags and transparent
+    // index, so that a writer of one format can save a picture read by another. 0 when the
+    // source has no block (nothing changes).
+    int CopyImageFrom(const CImageImpl& source);
     void ReleaseDIB();
     std::size_t GetDIBSize() const { return dib_.size; }
 
