@@ -65,8 +65,9 @@ protected:
     std::string MakeBmp() {
         CImageObject image;
         image.Create(3, 2, 8, -1);
-        const std::uint8_t triples[] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 10, 20, 30};
-        image.SetPalette(4, triples);
+        // A full table, so the count does not depend on how the file stores a short one.
+        std::uint8_t triples[256 * 3] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 10, 20, 30};
+        image.SetPalette(256, triples);
         // Top row: 1 2 3; bottom row: 0 1 2.
         for (int x = 0; x < 3; ++x) {
             image.SetPixelIndex(x, 1, x + 1);
@@ -137,7 +138,7 @@ TEST_F(ImageTool, InfoLineAndPixelDump) {
 
     ToolRun run = Tool({in});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "width=3 height=2 depth=8 flags=3 palette=4 transparent=-1 type=0\n");
+    EXPECT_EQ(run.out, "width=3 height=2 depth=8 flags=3 palette=256 transparent=-1 type=0\n");
     run = Tool({"--type", "0", in});
     EXPECT_EQ(run.status, 0) << run.err;
 
