@@ -29,6 +29,9 @@ std::pair<std::string, std::string> SplitSpineTitle(std::string_view title);
 // Steps of the pass, in their order; each leaves the surface's objects as it found them.
 void DrawFoldMarks(DrawingSurface& dc, CoverCentre c);
 void DrawSolidBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style);
+void DrawPictureBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style,
+                           CImageObject* background);
 void DrawSmallPosterBox(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style);
+void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster);
 void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
                     const CoverStyleRecord& style, int titleEscapement);
