@@ -41,7 +41,7 @@ public:
                           std::string_view def) const;
 
     // The value is stored unchanged, without quotes. Refused (false, nothing changed) when the
-    // text could not be read back as written: a line break anywhere, ']' in the section name,
+    // text would change the file's structure: a line break anywhere, ']' in the section name,
     // '=' in the key, an empty key or a key starting with '[' or ';'.
     bool SetString(std::string_view section, std::string_view key, std::string_view value);
     // Signed decimal, as "%d".

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Gdi.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileFile.h"
+#include "settings/ColourPresets.h"
+#include "settings/CoverStyle.h"
+#include "settings/CoverStyleProfile.h"
+#include "settings/RefreshAllViews.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+class ScriptedPrompter : public MessagePrompter {
+public:
+    explicit ScriptedPrompter(int answer) : answer_(answer) {}
+    int Ask(std::string_view text, std::string_view caption, unsigned type) override {
+        asked.push_back({std::string(text), std::string(caption), type});
+        return answer_;
+    }
+    struct Question {
+        std::string text, caption;
+        unsigned type;
+    };
+    std::vector<Question> asked;
+
+private:
+    int answer_;
+};
+
+// Every field different from its default and from the others, so that a key read into or
+// written from the wrong field shows.
+CoverStyleRecord DistinctStyle() {
+    CoverStyleRecord s;
+    s.CouleurFondVelorine = 1;
+    s.CouleurTourVelorine = 2;
+    s.CouleurFondPetiteAffiche = 3;
+    s.CouleurTourPetiteAffiche = 4;
+    s.CouleurTitreTranche = 5;
+    s.CouleurTitre = 6;
+    s.CouleurRealisateur = 7;
+    s.CouleurActeurs = 8;
+    s.CouleurResume = 9;
+    s.CouleurAnnee = 10;
+    s.CouleurPays = 11;
+    s.CouleurType = 12;
+    s.CouleurDuree = 0x00FF0000;
+    s.NbXMosaique = 0;
+    s.NbYMosaique = -3;
+    s.IsFondImage = 1;
+    s.ProblemeTitre = 2;
+    return s;
+}
+
+// The file written for DistinctStyle() and {"/img/fond.gif", 2}: every key, in order.
+const char* const kDistinctSettings =
+    "CouleurFondVelorine=1\n"
+    "CouleurTourVelorine=2\n"
+    "CouleurFondPetiteAffiche=3\n"
+    "CouleurTourPetiteAffiche=4\n"
+    "CouleurTitreTranche=5\n"
+    "CouleurTitre=6\n"
+    "CouleurRealisateur=7\n"
+    "CouleurActeurs=8\n"
+    "CouleurResume=9\n"
+    "CouleurAnnee=10\n"
+    "CouleurPays=11\n"
+    "CouleurType=12\n"
+    "CouleurDuree=16711680\n"
+    "NbXMosaique=0\n"
+    "NbYMosaique=-3\n"
+    "IsFondImage=1\n"
+    "ImageFondPath=/img/fond.gif\n"
+    "ImageFondType=2\n"
+    "ProblemeTitre=2\n";
+
+class CoverStyleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CoverStyle = CoverStyleRecord{};
+        IsOptionsModifiees = 0;
+        StoredBackgroundImage = BackgroundImageSetting{};
+        SetRefreshAllViewsHook(nullptr);
+    }
+    void TearDown() override {
+        SetMessagePrompter(nullptr);
+        SetRefreshAllViewsHook(nullptr);
+        CoverStyle = CoverStyleRecord{};
+        IsOptionsModifiees = 0;
+        StoredBackgroundImage = BackgroundImageSetting{};
+    }
+    ScratchDir dir;
+    std::string path = dir.File("velorine.INI");
+};
+
+TEST_F(CoverStyleTest, MissingOrEmptyProfileGivesTheDefaults) {
+    const CoverStyleRecord defaults;
+    EXPECT_EQ(defaults.CouleurTourPetiteAffiche, 0x00FFFFFFu);
+    EXPECT_EQ(defaults.CouleurResume, 0x0000FFFFu);
+    EXPECT_EQ(defaults.NbXMosaique, 10);
+
+    for (const char* content :
+         {static_cast<const char*>(nullptr), "", "[Other]\nCouleurTitre=5\n"}) {
+        if (content) WriteBytes(path, content);
+        CoverStyle = DistinctStyle();
+        StoredBackgroundImage = {"/x.gif", 2};
+        LoadCoverStyle(path);
+        EXPECT_EQ(CoverStyle, defaults) << (content ? content : "no file");
+        EXPECT_EQ(StoredBackgroundImage, BackgroundImageSetting{});
+    }
+}
+
+TEST_F(CoverStyleTest, LoadReadsEveryKeyIntoItsField) {
+    WriteBytes(path, std::string("[Recent File List]\nFile1=/f/a.Film\n[Settings]\n") +
+                         kDistinctSettings + "PreviewPages=2\n");
+    LoadCoverStyle(path);
+    EXPECT_EQ(CoverStyle, DistinctStyle());
+    EXPECT_EQ(StoredBackgroundImage, (BackgroundImageSetting{"/img/fond.gif", 2}));
+}
+
+TEST_F(CoverStyleTest, LoadTakesValuesUnchecked) {
+    WriteBytes(path,
+               "[settings]\ncouleurtitre=-1\nNbXMosaique=junk\nIsFondImage=  7x\n"
+               "ImageFondType=3\n");
+    LoadCoverStyle(path);
+    EXPECT_EQ(CoverStyle.CouleurTitre, 0xFFFFFFFFu);
+    EXPECT_EQ(CoverStyle.NbXMosaique, 0);
+    EXPECT_EQ(CoverStyle.IsFondImage, 7);
+    EXPECT_EQ(StoredBackgroundImage.type, 3);
+}
+
+TEST_F(CoverStyleTest, YesWritesEveryKeyInOrder) {
+    ScriptedPrompter yes(IDYES);
+    SetMessagePrompter(&yes);
+    CoverStyle = DistinctStyle();
+    StoredBackgroundImage = {"/img/fond.gif", 2};
+    IsOptionsModifiees = 1;
+
+    SaveCoverStyle(path);
+
+    ASSERT_EQ(yes.asked.size(), 1u);
+    EXPECT_EQ(yes.asked[0].text,
+              "Vous avez modifi\xC3\xA9 les options des velorine. Voulez-vous les sauver ?");
+    EXPECT_EQ(yes.asked[0].caption, ApplicationTitle());
+    EXPECT_EQ(yes.asked[0].type, MB_YESNO);
+    EXPECT_EQ(ReadBytes(path), std::string("[Settings]\n") + kDistinctSettings);
+}
+
+TEST_F(CoverStyleTest, YesUpdatesAnExistingProfileInPlace) {
+    WriteBytes(path,
+               "[Settings]\nPreviewPages=1\nCouleurTitre=99\nImageFondPath=/old.bmp\n\n"
+               "[Recent File List]\nFile1=/f/a.Film\n");
+    ScriptedPrompter yes(IDYES);
+    SetMessagePrompter(&yes);
+    IsOptionsModifiees = 1;  // defaults, no picture chosen
+
+    SaveCoverStyle(path);
+
+    EXPECT_EQ(ReadBytes(path),
+              "[Settings]\n"
+              "PreviewPages=1\n"
+              "CouleurTitre=16777215\n"
+              "ImageFondPath=\n"
+              "CouleurFondVelorine=0\n"
+              "CouleurTourVelorine=0\n"
+              "CouleurFondPetiteAffiche=0\n"
+              "CouleurTourPetiteAffiche=16777215\n"
+              "CouleurTitreTranche=16777215\n"
+              "CouleurRealisateur=16777215\n"
+              "CouleurActeurs=16777215\n"
+              "CouleurResume=65535\n"
+              "CouleurAnnee=16777215\n"
+              "CouleurPays=16777215\n"
+              "CouleurType=16777215\n"
+              "CouleurDuree=16777215\n"
+              "NbXMosaique=10\n"
+              "NbYMosaique=10\n"
+              "IsFondImage=0\n"
+              "ImageFondType=-1\n"
+              "ProblemeTitre=0\n"
+              "\n"
+              "[Recent File List]\nFile1=/f/a.Film\n");
+}
+
+TEST_F(CoverStyleTest, NoAnswerOrNoChangeWritesNothing) {
+    const std::string before = "[Settings]\nCouleurTitre=5\n";
+    struct Case {
+        int modified;
+        int answer;
+        std::size_t questions;
+    };
+    for (const Case c : {Case{1, IDNO, 1}, Case{0, IDYES, 0}}) {
+        WriteBytes(path, before);
+        ScriptedPrompter prompter(c.answer);
+        SetMessagePrompter(&prompter);
+        CoverStyle = DistinctStyle();
+        IsOptionsModifiees = c.modified;
+        SaveCoverStyle(path);
+        EXPECT_EQ(prompter.asked.size(), c.questions) << "modified " << c.modified;
+        EXPECT_EQ(ReadBytes(path), before) << "modified " << c.modified;
+    }
+}
+
+TEST_F(CoverStyleTest, SavedSettingsLoadBack) {
+    ScriptedPrompter yes(IDYES);
+    SetMessagePrompter(&yes);
+    CoverStyle = DistinctStyle();
+    CoverStyle.CouleurFondVelorine = 0xFFFFFFFF;
+    const CoverStyleRecord saved = CoverStyle;
+    StoredBackgroundImage = {"/home/u/Mes images/caf\xC3\xA9.png", 4};
+    IsOptionsModifiees = 1;
+    SaveCoverStyle(path);
+
+    CoverStyle = CoverStyleRecord{};
+    StoredBackgroundImage = {};
+    LoadCoverStyle(path);
+    EXPECT_EQ(CoverStyle, saved);
+    EXPECT_EQ(StoredBackgroundImage,
+              (BackgroundImageSetting{"/home/u/Mes images/caf\xC3\xA9.png", 4}));
+}
+
+TEST_F(CoverStyleTest, PresetsSetTheirColoursThenRefreshThenMarkChanged) {
+    CoverStyleRecord noir;  // the default colours
+    CoverStyleRecord blanc = noir;
+    blanc.CouleurFondVelorine = 0x00FFFFFF;
+    blanc.CouleurFondPetiteAffiche = 0x00FFFFFF;
+    blanc.CouleurTourPetiteAffiche = 0;
+    blanc.CouleurTitreTranche = 0;
+    blanc.CouleurTitre = 0;
+    blanc.CouleurRealisateur = 0;
+    blanc.CouleurActeurs = 0;
+    blanc.CouleurResume = 0x00FF0000;
+    blanc.CouleurAnnee = 0;
+    blanc.CouleurPays = 0;
+    blanc.CouleurType = 0;
+    blanc.CouleurDuree = 0;
+
+    struct Case {
+        const char* name;
+        void (*preset)();
+        CoverStyleRecord colours;
+    };
+    for (const Case& c : {Case{"Noir", &OnNoir, noir}, Case{"Blanc", &OnBlanc, blanc}}) {
+        CoverStyle = DistinctStyle();
+        IsOptionsModifiees = 0;
+        StoredBackgroundImage = {"/img/fond.gif", 2};
+        CoverStyleRecord expected = c.colours;
+        expected.NbXMosaique = CoverStyle.NbXMosaique;
+        expected.NbYMosaique = CoverStyle.NbYMosaique;
+        expected.ProblemeTitre = CoverStyle.ProblemeTitre;
+        expected.IsFondImage = 0;
+
+        int refreshes = 0;
+        SetRefreshAllViewsHook([&] {
+            ++refreshes;
+            EXPECT_EQ(CoverStyle, expected) << c.name << ": views repaint the new colours";
+            EXPECT_EQ(IsOptionsModifiees, 0) << c.name;
+        });
+        c.preset();
+
+        EXPECT_EQ(CoverStyle, expected) << c.name;
+        EXPECT_EQ(refreshes, 1) << c.name;
+        EXPECT_EQ(IsOptionsModifiees, 1) << c.name;
+        EXPECT_EQ(StoredBackgroundImage, (BackgroundImageSetting{"/img/fond.gif", 2})) << c.name;
+    }
+}
+
+TEST_F(CoverStyleTest, PresetWithoutRefreshHookStillApplies) {
+    OnBlanc();
+    EXPECT_EQ(CoverStyle.CouleurResume, 0x00FF0000u);
+    EXPECT_EQ(IsOptionsModifiees, 1);
+}
+
+}  // namespace
