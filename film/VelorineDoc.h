@@ -25,7 +25,7 @@ public:
     CVelorineDoc(const CVelorineDoc&) = delete;
     CVelorineDoc& operator=(const CVelorineDoc&) = delete;
 
-    // Reads the film's eight lines from path. On failure, returns false with the reason
+    // Reads the film's eight lines from path, then its poster (see LoadPoster). On failure, returns false with the reason
     // (the system's error text) in error and leaves the document as it was.
     bool OnOpenDocument(const std::string& path, std::string& error);
     // The path of the file read, empty before.
@@ -35,5 +35,8 @@ public:
     std::unique_ptr<CImageObject> m_pAffiche;
 
 private:
+    // The JPEG beside the film file (BuildPosterPath), kept only when it has a size.
+    void LoadPoster(const std::string& filmPath);
+
     std::string m_strPathName;
 };

@@ -5,9 +5,8 @@
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
+#include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
-
-BackgroundImageSetting StoredBackgroundImage;
 
 namespace {
 
@@ -53,8 +52,10 @@ void LoadCoverStyle(const ProfileFile& profile) {
             COLORREF(profile.GetInt(kSection, key.name, int(defaults.*key.field)));
     for (const IntKey& key : kIntKeys)
         CoverStyle.*key.field = profile.GetInt(kSection, key.name, defaults.*key.field);
-    StoredBackgroundImage.path = profile.GetString(kSection, "ImageFondPath", "");
-    StoredBackgroundImage.type = profile.GetInt(kSection, "ImageFondType", -1);
+    // Loaded also when the path is empty: the picture is then dropped. Type -1 takes the type
+    // from the path's extension.
+    const std::string backgroundPath = profile.GetString(kSection, "ImageFondPath", "");
+    BackgroundImage.Load(backgroundPath, profile.GetInt(kSection, "ImageFondType", -1));
     CoverStyle.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
 }
 
@@ -68,8 +69,8 @@ void WriteCoverStyle(ProfileFile& profile) {
     for (const ColourKey& key : kColourKeys)
         profile.SetInt(kSection, key.name, int(CoverStyle.*key.field));
     for (const IntKey& key : kIntKeys) profile.SetInt(kSection, key.name, CoverStyle.*key.field);
-    profile.SetString(kSection, "ImageFondPath", StoredBackgroundImage.path);
-    profile.SetInt(kSection, "ImageFondType", StoredBackgroundImage.type);
+    profile.SetString(kSection, "ImageFondPath", BackgroundImage.GetFileName());
+    profile.SetInt(kSection, "ImageFondType", BackgroundImage.GetType());
     profile.SetInt(kSection, "ProblemeTitre", CoverStyle.ProblemeTitre);
 }
 

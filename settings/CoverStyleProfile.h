@@ -6,23 +6,14 @@
 
 class ProfileFile;
 
-// The background picture's two profile keys, held as plain values until the picture itself is
-// loaded from them.
-struct BackgroundImageSetting {
-    std::string path;
-    std::int32_t type = -1;  // an ImageType code; -1: from the path's extension
 
-    bool operator==(const BackgroundImageSetting&) const = default;
-};
-extern BackgroundImageSetting StoredBackgroundImage;
-
-// Fill CoverStyle and StoredBackgroundImage from the profile; absent keys give the defaults, a
+// Fill CoverStyle and BackgroundImage (the picture loaded from its path and type) from the profile; absent keys give the defaults, a
 // missing or unreadable file gives all of them. Values are taken unchanged, without range check.
 void LoadCoverStyle(const ProfileFile& profile);
 void LoadCoverStyle(const std::string& profilePath);
 void LoadCoverStyle();  // DefaultProfilePath()
 
-// Set every key from CoverStyle and StoredBackgroundImage, in their fixed order.
+// Set every key from CoverStyle and BackgroundImage, in their fixed order.
 void WriteCoverStyle(ProfileFile& profile);
 
 // At exit: when IsOptionsModifiees is set, ask whether to save and, on Yes, write every key.

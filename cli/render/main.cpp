@@ -1,9 +1,9 @@
 // velorine-render: covers from .Film files to PDF, PNG, SVG or trace files, without a display.
 #include "cli/render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
-#include "film/FilmReader.h"
 #include "film/VelorineDoc.h"
 #include "platform/ProfileFile.h"
+#include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"
 #include "settings/CoverStyleProfile.h"
@@ -89,13 +89,14 @@ int main(int argc, char** argv) {
     job.page = options.page;
     job.dpi = options.dpi;
     job.style = CoverStyle;
+    job.background = &BackgroundImage;
 
     int status = 0;
     std::vector<std::unique_ptr<CVelorineDoc>> films;  // null where the film could not be read
     for (const std::string& path : options.films) {
         auto doc = std::make_unique<CVelorineDoc>();
         std::string error;
-        if (LoadFilmFile(path, *doc, error)) {
+        if (doc->OnOpenDocument(path, error)) {
             films.push_back(std::move(doc));
         } else {
             Report(path, error);

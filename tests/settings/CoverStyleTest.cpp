@@ -6,6 +6,7 @@
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
+#include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"
 #include "settings/CoverStyleProfile.h"
@@ -13,6 +14,10 @@
 #include "support/ScratchDir.h"
 
 namespace {
+
+// The background picture as the profile stores it: its path and type code.
+using Stored = std::pair<std::string, int>;
+Stored Background() { return {BackgroundImage.GetFileName(), BackgroundImage.GetType()}; }
 
 class ScriptedPrompter : public MessagePrompter {
 public:
@@ -82,7 +87,7 @@ protected:
     void SetUp() override {
         CoverStyle = CoverStyleRecord{};
         IsOptionsModifiees = 0;
-        StoredBackgroundImage = BackgroundImageSetting{};
+        BackgroundImage.Load("", -1);
         SetRefreshAllViewsHook(nullptr);
     }
     void TearDown() override {
@@ -90,7 +95,7 @@ protected:
         SetRefreshAllViewsHook(nullptr);
         CoverStyle = CoverStyleRecord{};
         IsOptionsModifiees = 0;
-        StoredBackgroundImage = BackgroundImageSetting{};
+        BackgroundImage.Load("", -1);
     }
     ScratchDir dir;
     std::string path = dir.File("velorine.INI");
@@ -106,10 +111,10 @@ TEST_F(CoverStyleTest, MissingOrEmptyProfileGivesTheDefaults) {
          {static_cast<const char*>(nullptr), "", "[Other]\nCouleurTitre=5\n"}) {
         if (content) WriteBytes(path, content);
         CoverStyle = DistinctStyle();
-        StoredBackgroundImage = {"/x.gif", 2};
+        BackgroundImage.Load("/x.gif", 2);
         LoadCoverStyle(path);
         EXPECT_EQ(CoverStyle, defaults) << (content ? content : "no file");
-        EXPECT_EQ(StoredBackgroundImage, BackgroundImageSetting{});
+        EXPECT_EQ(Background(), Stored("", -1));
     }
 }
 
@@ -118,7 +123,7 @@ TEST_F(CoverStyleTest, LoadReadsEveryKeyIntoItsField) {
                          kDistinctSettings + "PreviewPages=2\n");
     LoadCoverStyle(path);
     EXPECT_EQ(CoverStyle, DistinctStyle());
-    EXPECT_EQ(StoredBackgroundImage, (BackgroundImageSetting{"/img/fond.gif", 2}));
+    EXPECT_EQ(Background(), Stored("/img/fond.gif", 2));
 }
 
 TEST_F(CoverStyleTest, LoadTakesValuesUnchecked) {
@@ -129,14 +134,14 @@ TEST_F(CoverStyleTest, LoadTakesValuesUnchecked) {
     EXPECT_EQ(CoverStyle.CouleurTitre, 0xFFFFFFFFu);
     EXPECT_EQ(CoverStyle.NbXMosaique, 0);
     EXPECT_EQ(CoverStyle.IsFondImage, 7);
-    EXPECT_EQ(StoredBackgroundImage.type, 3);
+    EXPECT_EQ(BackgroundImage.GetType(), 3);
 }
 
 TEST_F(CoverStyleTest, YesWritesEveryKeyInOrder) {
     ScriptedPrompter yes(IDYES);
     SetMessagePrompter(&yes);
     CoverStyle = DistinctStyle();
-    StoredBackgroundImage = {"/img/fond.gif", 2};
+    BackgroundImage.Load("/img/fond.gif", 2);
     IsOptionsModifiees = 1;
 
     SaveCoverStyle(path);
@@ -210,16 +215,15 @@ TEST_F(CoverStyleTest, SavedSettingsLoadBack) {
     CoverStyle = DistinctStyle();
     CoverStyle.CouleurFondVelorine = 0xFFFFFFFF;
     const CoverStyleRecord saved = CoverStyle;
-    StoredBackgroundImage = {"/home/u/Mes images/caf\xC3\xA9.png", 4};
+    BackgroundImage.Load("/home/u/Mes images/caf\xC3\xA9.png", 4);
     IsOptionsModifiees = 1;
     SaveCoverStyle(path);
 
     CoverStyle = CoverStyleRecord{};
-    StoredBackgroundImage = {};
+    BackgroundImage.Load("", -1);
     LoadCoverStyle(path);
     EXPECT_EQ(CoverStyle, saved);
-    EXPECT_EQ(StoredBackgroundImage,
-              (BackgroundImageSetting{"/home/u/Mes images/caf\xC3\xA9.png", 4}));
+    EXPECT_EQ(Background(), Stored("/home/u/Mes images/caf\xC3\xA9.png", 4));
 }
 
 TEST_F(CoverStyleTest, PresetsSetTheirColoursThenRefreshThenMarkChanged) {
@@ -246,7 +250,7 @@ TEST_F(CoverStyleTest, PresetsSetTheirColoursThenRefreshThenMarkChanged) {
     for (const Case& c : {Case{"Noir", &OnNoir, noir}, Case{"Blanc", &OnBlanc, blanc}}) {
         CoverStyle = DistinctStyle();
         IsOptionsModifiees = 0;
-        StoredBackgroundImage = {"/img/fond.gif", 2};
+        BackgroundImage.Load("/img/fond.gif", 2);
         CoverStyleRecord expected = c.colours;
         expected.NbXMosaique = CoverStyle.NbXMosaique;
         expected.NbYMosaique = CoverStyle.NbYMosaique;
@@ -264,7 +268,7 @@ TEST_F(CoverStyleTest, PresetsSetTheirColoursThenRefreshThenMarkChanged) {
         EXPECT_EQ(CoverStyle, expected) << c.name;
         EXPECT_EQ(refreshes, 1) << c.name;
         EXPECT_EQ(IsOptionsModifiees, 1) << c.name;
-        EXPECT_EQ(StoredBackgroundImage, (BackgroundImageSetting{"/img/fond.gif", 2})) << c.name;
+        EXPECT_EQ(Background(), Stored("/img/fond.gif", 2)) << c.name;
     }
 }
 

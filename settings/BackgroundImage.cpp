@@ -1,0 +1,3 @@
+#include "settings/BackgroundImage.h"
+
+CImageObject BackgroundImage;

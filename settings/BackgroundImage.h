@@ -1,0 +1,7 @@
+// The cover background picture: one image for the whole program, loaded from the profile at
+// start and saved back with the other settings.
+#pragma once
+
+#include "image/ImageObject.h"
+
+extern CImageObject BackgroundImage;
