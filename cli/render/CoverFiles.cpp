@@ -1,9 +1,11 @@
 #include "cli/render/CoverFiles.h"
 
+#include "cli/render/PdfPageBox.h"
 #include "cover/DrawCover.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/QPainterSurface.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,8 +20,9 @@
 
 namespace {
 
-// Vector outputs are laid out on a fine device grid, so positions keep their 0.01 mm.
-constexpr double kVectorDpi = 1200;
+// Vector outputs use a device unit of exactly 0.01 mm, the cover's own unit: every position and
+// the SVG's page size are exact.
+constexpr double kVectorDpi = 2540;
 
 int WholeMillimetres(double mm) { return int(std::floor(mm + 1e-9)); }
 
@@ -79,10 +82,11 @@ std::string NumberedPath(const std::string& path, int index) {
 
 bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& films,
               const CoverJob& job, std::string& error, const std::function<void()>& pageDone) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!Open(file, error)) return false;
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Velorine"));
         writer.setTitle(QStringLiteral("Velorine covers"));
         writer.setResolution(int(kVectorDpi));
@@ -96,7 +100,6 @@ bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& f
         QPainter painter;
         if (!painter.begin(&writer)) {
             error = "cannot start the PDF document";
-            file.cancelWriting();
             return false;
         }
         bool first = true;
@@ -107,6 +110,17 @@ bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& f
             if (pageDone) pageDone();
         }
         painter.end();
+    }
+    std::string pdf = bytes.toStdString();
+    bytes.clear();
+    SetExactPageBoxes(pdf, job.page.widthMm * 72 / 25.4, job.page.heightMm * 72 / 25.4);
+
+    QSaveFile file(QString::fromStdString(path));
+    if (!Open(file, error)) return false;
+    if (file.write(pdf.data(), qint64(pdf.size())) != qint64(pdf.size())) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
     }
     return Commit(file, error);
 }

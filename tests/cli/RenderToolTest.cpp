@@ -1,0 +1,139 @@
+// velorine-render from the outside: outputs, numbering, errors and page geometry.
+#include "support/Paths.h"
+#include "support/RunTool.h"
+#include "support/ScratchDir.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RenderTool : public testing::Test {
+protected:
+    ToolRun Render(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--profile", profile});
+        return RunTool(VELORINE_RENDER, args, dir.Path());
+    }
+    std::string Example(const std::string& name) { return SourcePath("examples/" + name); }
+
+    ScratchDir dir;
+    std::string profile = dir.File("empty.INI");  // missing: the default look
+};
+
+TEST_F(RenderTool, HelpDescribesOutputsAndTrace) {
+    const ToolRun run = RunTool(VELORINE_RENDER, {"--help"}, dir.Path());
+    EXPECT_EQ(run.status, 0);
+    for (const char* word : {".pdf", ".png", ".svg", ".trace", "--page", "--dpi", "--profile",
+                             "--preset", "Exit status"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+}
+
+TEST_F(RenderTool, CommandLineMistakesAreUsageErrors) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {Example("le-voyage.Film")},
+             {"-o", dir.File("a.pdf")},
+             {Example("le-voyage.Film"), "-o", dir.File("a.doc")},
+             {Example("le-voyage.Film"), "-o", dir.File("a.pdf"), "--page", "B7"},
+             {Example("le-voyage.Film"), "-o", dir.File("a.png"), "--dpi", "0"},
+             {Example("le-voyage.Film"), "-o", dir.File("a.pdf"), "--frobnicate"}}) {
+        const ToolRun run = Render(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_NE(run.err.find("velorine-render: "), std::string::npos);
+    }
+}
+
+TEST_F(RenderTool, TraceShowsTheCoverAtItsPlace) {
+    const std::string out = dir.File("voyage.trace");
+    ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out}).status, 0);
+    const std::string trace = ReadBytes(out);
+    EXPECT_NE(trace.find("\nRectangle 1850 -650 27850 -20350\n"), std::string::npos);
+    EXPECT_NE(trace.find("\nTextOut 15550 -12550 \"Le Voyage\"\n"), std::string::npos);
+    EXPECT_NE(trace.find("DrawText \"Film de H\\xE9l\\xE8ne Marchand\""), std::string::npos);
+}
+
+TEST_F(RenderTool, UnreadableFilmIsReportedAndTheOthersStillRendered) {
+    const std::string missing = dir.File("absent.Film");
+    const std::string out = dir.File("cover.png");
+    const ToolRun run =
+        Render({Example("le-voyage.Film"), missing, Example("cent-ans-plus-tard.Film"), "-o", out,
+                "--dpi", "30"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(missing + ": No such file or directory"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(dir.File("cover-1.png")));
+    EXPECT_FALSE(fs::exists(dir.File("cover-2.png")));
+    EXPECT_TRUE(fs::exists(dir.File("cover-3.png")));
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(RenderTool, UnwritableOutputLeavesNoFile) {
+    const std::string out = dir.File("no-such-folder/covers.pdf");
+    const ToolRun run = Render({Example("le-voyage.Film"), "-o", out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(out), std::string::npos);
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
+    struct Case {
+        std::string page;
+        const char* mediaBox;  // points, 72 per inch
+    };
+    // Qt's layout origin, the top-left corner, stays at Qt's whole-point height.
+    for (const Case& c : {Case{"A4", "0 -0.27559 841.88976 595"}, Case{"210x297", "0 0.11024 595.27559 842"},
+                          Case{"letter", "0 0 792 612"}}) {
+        const std::string out = dir.File("covers.pdf");
+        ASSERT_EQ(Render({Example("le-voyage.Film"), Example("le-chat-et-la-souris.Film"), "-o",
+                          out, "--page", c.page})
+                      .status,
+                  0);
+        const std::string pdf = ReadBytes(out);
+        const std::regex box(R"(/MediaBox \[([-0-9. ]+)\])");
+        std::vector<std::string> boxes;
+        for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), box); it != std::sregex_iterator(); ++it)
+            boxes.push_back((*it)[1]);
+        ASSERT_EQ(boxes.size(), 2u) << c.page;
+        for (const auto& b : boxes) {
+            std::istringstream got(b), want(c.mediaBox);
+            for (int i = 0; i < 4; ++i) {
+                double g, w;
+                got >> g;
+                want >> w;
+                EXPECT_NEAR(g, w, 0.00001) << c.page << ": " << b;
+            }
+        }
+        // pdfinfo reads the file through its cross-reference table when it is installed.
+        const ToolRun info = RunTool("sh", {"-c", "command -v pdfinfo >/dev/null || exit 77; pdfinfo " + ShellQuote(out)}, dir.Path());
+        if (info.status != 77) {
+            EXPECT_EQ(info.status, 0) << info.err;
+            EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
+            EXPECT_EQ(info.err.find("rror"), std::string::npos) << info.err;
+        }
+        EXPECT_NE(pdf.find("/FontFile2"), std::string::npos) << "fonts are embedded";
+    }
+}
+
+TEST_F(RenderTool, PngIsTheWholePageOnWhitePaper) {
+    const std::string out = dir.File("voyage.png");
+    ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out, "--dpi", "100"}).status, 0);
+    const QImage image(QString::fromStdString(out));
+    ASSERT_EQ(image.size(), QSize(1169, 827));
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(1160, 800), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(100, 600), qRgb(0, 0, 0)) << "the default cover is black";
+}
+
+TEST_F(RenderTool, PresetChangesTheLook) {
+    const std::string out = dir.File("blanc.trace");
+    ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out, "--preset", "blanc"}).status, 0);
+    const std::string trace = ReadBytes(out);
+    EXPECT_NE(trace.find("SelectObject brush 0x00FFFFFF\nSelectObject pen 0 0 0x00000000\nRectangle 1850"),
+              std::string::npos);
+    EXPECT_NE(trace.find("SetTextColor 0x00FF0000"), std::string::npos) << "blue summary";
+}
+
+}  // namespace
