@@ -3,13 +3,14 @@
 // the SetPalette forms and imageBits/imageStride; drawing hands the block to the surface.
 #pragma once
 
-#include "platform/Gdi.h"
-#include "platform/Palette.h"
-
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/Gdi.h"
+#include "platform/Palette.h"
 
 class DrawingSurface;
 
@@ -30,8 +31,8 @@ DibBlock CreateDIB(int depth, int width, int height);
 // Mode 1 writes the index form (16-bit words 0..n-1), any other mode the colour form read from
 // the palette (null: the platform's default palette). 0 for a null block.
 int FillDIBColorTable(std::uint8_t* block, const CPalette* palette, int mode);
-int BuildPalette(CPalette& palette, int count, const std::uint8_t* reds,
-                 const std::uint8_t* greens, const std::uint8_t* blues);
+int BuildPalette(CPalette& palette, int count, const std::uint8_t* reds, const std::uint8_t* greens,
+                 const std::uint8_t* blues);
 int NearestPaletteIndex(const CPalette* palette, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 int GetPaletteRGB(const CPalette* palette, int index, std::uint8_t& r, std::uint8_t& g,
                   std::uint8_t& b);
@@ -68,6 +69,10 @@ public:
     // Replaces the block with one a reader built itself (the BMP reader keeps the file's block);
     // imageBits is recomputed from its header. The caller has checked the block's layout.
     void AdoptDIB(DibBlock block);
+    // Makes this image a copy of another one: block, palette, sizes, flags and transparent
+    // index, so that a writer of one format can save a picture read by another. 0 when the
+    // source has no block (nothing changes).
+    int CopyImageFrom(const CImageImpl& source);
     void ReleaseDIB();
     std::size_t GetDIBSize() const { return dib_.size; }
 
@@ -83,6 +88,11 @@ public:
 
 private:
     int AttachPalette(std::unique_ptr<CPalette> palette);
+    // The two blits of a transparent draw: a mask (transparent pixels white, the rest black)
+    // ANDed, then the picture with its transparent pixels black ORed; the pixels are restored.
+    void DrawTransparent(const std::function<void(std::uint32_t rop)>& blit);
+    // The first byte of pixel (x, y), or null when it is outside or there is no block.
+    std::uint8_t* PixelAddress(int x, int y);
     DibBlock dib_;
 };
 
