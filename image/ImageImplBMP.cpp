@@ -95,12 +95,19 @@ std::size_t WriteChunked(std::FILE* file, const std::uint8_t* data, std::size_t 
     return std::fwrite(data, 1, left, file) == left ? size : 0;
 }
 
-int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size) {
-    if (!file || !block || size < sizeof(BITMAPINFOHEADER)) return 0;
+// Bytes of the block a file holds (header, masks or colour table, rows); 0 when the header
+// claims more than the block has.
+static std::uint64_t BytesToWrite(const std::uint8_t* block, std::size_t size) {
+    if (!block || size < sizeof(BITMAPINFOHEADER)) return 0;
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
-    const std::uint64_t dataSize = std::uint64_t(h.biSize) + TableBytes(h) + h.biSizeImage;
-    if (dataSize > size || dataSize + 14 > UINT32_MAX) return 0;
+    const std::uint64_t bytes = std::uint64_t(h.biSize) + TableBytes(h) + h.biSizeImage;
+    return bytes <= size && bytes + 14 <= UINT32_MAX ? bytes : 0;
+}
 
+int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size) {
+    const std::uint64_t dataSize = BytesToWrite(block, size);
+    if (!file || dataSize == 0) return 0;
+    const BITMAPINFOHEADER h = ReadInfoHeader(block);
     std::uint8_t fileHeader[14] = {'B', 'M'};
     WriteLE32(fileHeader + 2, std::uint32_t(dataSize + 14));
     WriteLE32(fileHeader + 10, std::uint32_t(14 + h.biSize + TableBytes(h)));
@@ -109,7 +116,7 @@ int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size) {
 }
 
 int WriteDIBFile(const std::string& fileName, const std::uint8_t* block, std::size_t size) {
-    if (!block) return 0;
+    if (BytesToWrite(block, size) == 0) return 0;
     std::FILE* file = std::fopen(fileName.c_str(), "wb");
     if (!file) return 0;
     const int written = WriteDIB(file, block, size);
