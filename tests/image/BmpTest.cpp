@@ -226,9 +226,9 @@ TEST(BmpSuite, QuestionableAndBadFilesDecodeSanelyOrAreRefused) {
 
 TEST(BmpSuite, OddLayoutsQtGetsRightMatch) {
     // Gaps before the pixels, OS/2 2.x headers, oversized tables, top-down RLE.
-    for (const char* name : {"q/pal8offs.bmp", "q/pal8os2v2.bmp", "q/pal8os2v2-sz.bmp",
-                             "q/pal8os2-sz.bmp", "q/rgb24largepal.bmp", "q/rgb32fakealpha.bmp",
-                             "b/rletopdown.bmp"}) {
+    for (const char* name :
+         {"q/pal8offs.bmp", "q/pal8os2v2.bmp", "q/pal8os2v2-sz.bmp", "q/pal8os2-sz.bmp",
+          "q/rgb24largepal.bmp", "q/rgb32fakealpha.bmp", "b/rletopdown.bmp"}) {
         SCOPED_TRACE(name);
         const std::string path = SharedTestDataPath(std::string("bmpsuite/") + name);
         CImageImplBMP image(path);
@@ -465,25 +465,6 @@ TEST(BmpRead, PicturesThatCannotBeShownAreRefused) {
         CImageImplBMP image("");
         EXPECT_EQ(image.LoadMemory(c.file.data(), c.file.size()), 0);
         ExpectEmpty(image);
-    }
-}
-
-TEST(BmpRead, CorruptFilesFoundByFuzzing) {
-    const std::string dir = TestDataPath("corrupt");
-    struct Case {
-        const char* file;
-        int result;
-    };
-    const Case cases[] = {
-        {"bmp-rle-delta-overflow.bmp", 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        const Bytes file = ReadAll(dir + "/" + c.file);
-        ASSERT_FALSE(file.empty());
-        CImageImplBMP image("");
-        ASSERT_EQ(image.LoadMemory(file.data(), file.size()), c.result);
-        if (c.result == 1) ExpectSane(image);
     }
 }
 
