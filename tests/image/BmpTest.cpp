@@ -235,11 +235,15 @@ TEST(BmpSuite, OddLayoutsQtGetsRightMatch) {
         ASSERT_EQ(image.Load(""), 1);
         ExpectSameColoursAsQt(image, QImage(QString::fromStdString(path)));
     }
-    // Qt takes 256 entries where the file stores 252; ours must equal the full-table file.
-    CImageImplBMP sparse(SharedTestDataPath("bmpsuite/q/pal8os2sp.bmp"));
-    ASSERT_EQ(sparse.Load(""), 1);
-    ExpectSameColoursAsQt(
-        sparse, QImage(QString::fromStdString(SharedTestDataPath("bmpsuite/g/pal8.bmp"))));
+    // Files Qt misreads or refuses hold the picture of g/pal8.bmp: a sparse OS/2 palette (Qt
+    // takes 256 entries where the file stores 252) and a 16-byte OS/2 2.x header.
+    const QImage pal8(QString::fromStdString(SharedTestDataPath("bmpsuite/g/pal8.bmp")));
+    for (const char* name : {"q/pal8os2sp.bmp", "q/pal8os2v2-16.bmp"}) {
+        SCOPED_TRACE(name);
+        CImageImplBMP image(SharedTestDataPath(std::string("bmpsuite/") + name));
+        ASSERT_EQ(image.Load(""), 1);
+        ExpectSameColoursAsQt(image, pal8);
+    }
 }
 
 // --- Reading what the buffer expects ---------------------------------------------------------
