@@ -1,4 +1,9 @@
+// BMP files: the reader fills the buffer's block straight from the file (any ordinary BMP ends
+// up in the buffer's bottom-up layout); the writer puts a 14-byte file header in front of it.
 #pragma once
+
+#include <cstdio>
+#include <memory>
 
 #include "image/ImageImpl.h"
 
@@ -7,4 +12,37 @@ public:
     using CImageImplFile::CImageImplFile;
     int Load(const std::string& fileName) override;
     int Save(const std::string& fileName) override;
+
+    // Load from bytes already in memory (imageFileName is left alone).
+    int LoadMemory(const std::uint8_t* data, std::size_t size);
+    // What Save writes, to an open file.
+    int Write(std::FILE* file);
+
+private:
+    int TakeBlock(DibBlock block);
 };
+
+// The finished block (header, colour table, pixel rows) of a BMP file or of BMP bytes; empty on
+// failure.
+DibBlock ReadDIBFile(const std::string& fileName);
+DibBlock ReadDIBMemory(const std::uint8_t* data, std::size_t size);
+// Header and colour table only, read from the file's current position, which is left at the
+// pixel data.
+DibBlock ReadDIB(std::FILE* file);
+
+// The block's colour table as a palette whose entries carry the given flags; null when the
+// table is empty or does not fit in the block.
+std::unique_ptr<CPalette> PaletteFromDIB(const std::uint8_t* block, std::size_t size,
+                                         std::uint8_t entryFlags);
+
+// 1 when the whole file was written. A block whose header claims more bytes than it holds is
+// refused.
+int WriteDIBFile(const std::string& fileName, const std::uint8_t* block, std::size_t size);
+int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size);
+
+// Bytes of the colour table that follows this header in a file (3 per entry after a 12-byte
+// header, else 4).
+std::uint64_t ColorTableSize(const BITMAPINFOHEADER& header);
+
+// Writes in pieces of at most 32768 bytes; size when all went out, 0 at the first short write.
+std::size_t WriteChunked(std::FILE* file, const std::uint8_t* data, std::size_t size);
