@@ -6,6 +6,7 @@
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
+#include "image/ImageObject.h"
 #include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"
@@ -276,6 +277,52 @@ TEST_F(CoverStyleTest, PresetWithoutRefreshHookStillApplies) {
     OnBlanc();
     EXPECT_EQ(CoverStyle.CouleurResume, 0x00FF0000u);
     EXPECT_EQ(IsOptionsModifiees, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoverStyleTest, BackgroundPictureIsLoadedFromItsPathAndType) {
+    CImageObject picture;
+    picture.Create(4, 3, 24, -1);
+    const std::string bmp = dir.File("fond.bmp");
+    ASSERT_EQ(picture.GetImpl()->Save(bmp), 1);
+    WriteBytes(dir.File("fond.xyz"), ReadBytes(bmp));
+
+    struct Case {
+        std::string keys;
+        bool valid;
+        int type;  // as held, and written back
+    };
+    const Case cases[] = {
+        {"ImageFondPath=" + bmp + "\n", true, 0},  // no type: from the extension
+        {"ImageFondPath=" + bmp + "\nImageFondType=0\n", true, 0},
+        {"ImageFondPath=" + bmp + "\nImageFondType=1\n", false, 1},  // an explicit type wins
+        {"ImageFondPath=" + dir.File("fond.xyz") + "\n", false, -1},
+        {"ImageFondPath=" + dir.File("absent.jpg") + "\n", false, 1},
+        {"ImageFondPath=" + bmp + "\nImageFondType=3\n", false, 3},
+        {"", false, -1},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path, "[Settings]\n" + c.keys);
+        LoadCoverStyle(path);
+        EXPECT_EQ(BackgroundImage.IsValid(), c.valid ? 1 : 0) << c.keys;
+        EXPECT_EQ(BackgroundImage.GetType(), c.type) << c.keys;
+        if (c.valid) {
+            EXPECT_EQ(BackgroundImage.GetWidth(), 4);
+        }
+
+        ScriptedPrompter yes(IDYES);
+        SetMessagePrompter(&yes);
+        IsOptionsModifiees = 1;
+        const std::string saved = dir.File("saved.INI");
+        SaveCoverStyle(saved);
+        const std::string text = ReadBytes(saved);
+        EXPECT_NE(text.find("ImageFondType=" + std::to_string(c.type) + "\n"), std::string::npos)
+            << text;
+        std::remove(saved.c_str());
+    }
 }
 
 }  // namespace
