@@ -1,0 +1,81 @@
+#include "image/support/CodecFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+std::string ScratchPath(const std::string& name) {
+    return ::testing::TempDir() + "velorine_codec_" + name;
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+namespace {
+
+struct WriteJob {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~WriteJob() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+};
+
+bool WriteWithLibpng(std::FILE* file, const PngSpec& spec, WriteJob& job) {
+    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    job.info = png_create_info_struct(job.png);
+    if (setjmp(png_jmpbuf(job.png))) return false;
+    png_init_io(job.png, file);
+    png_set_IHDR(job.png, job.info, png_uint_32(spec.width), png_uint_32(spec.height),
+                 spec.bitDepth, spec.colorType,
+                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!spec.plte.empty())
+        png_set_PLTE(job.png, job.info, spec.plte.data(), int(spec.plte.size()));
+    if (!spec.trns.empty())
+        png_set_tRNS(job.png, job.info, spec.trns.data(), int(spec.trns.size()), nullptr);
+    png_write_info(job.png, job.info);
+    const std::size_t rowBytes = png_get_rowbytes(job.png, job.info);
+    const int passes = spec.interlaced ? png_set_interlace_handling(job.png) : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < spec.height; ++y)
+            png_write_row(job.png, spec.rows.data() + y * rowBytes);
+    png_write_end(job.png, job.info);
+    return true;
+}
+
+}  // namespace
+
+bool WritePngFile(const std::string& path, const PngSpec& spec) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok;
+    {
+        WriteJob job;
+        ok = WriteWithLibpng(file, spec, job);
+    }
+    std::fclose(file);
+    return ok;
+}
+
+std::vector<PngChunk> PngChunks(const std::vector<std::uint8_t>& file) {
+    std::vector<PngChunk> chunks;
+    std::size_t p = 8;
+    while (p + 12 <= file.size()) {
+        const std::size_t n = std::size_t(file[p]) << 24 | std::size_t(file[p + 1]) << 16 |
+                              std::size_t(file[p + 2]) << 8 | file[p + 3];
+        if (p + 12 + n > file.size()) break;
+        chunks.push_back({std::string(file.begin() + long(p) + 4, file.begin() + long(p) + 8),
+                          {file.begin() + long(p) + 8, file.begin() + long(p + 8 + n)}});
+        p += 12 + n;
+    }
+    return chunks;
+}

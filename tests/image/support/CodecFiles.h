@@ -1,0 +1,34 @@
+// Files for the codec tests: a scratch folder, whole-file reads and writes, and PNG files made
+// with libpng itself, so that the reader meets forms our own writer never produces.
+#pragma once
+
+#include <png.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+std::string ScratchPath(const std::string& name);
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+struct PngSpec {
+    int width = 1;
+    int height = 1;
+    int colorType = PNG_COLOR_TYPE_RGB;
+    int bitDepth = 8;
+    bool interlaced = false;
+    std::vector<std::uint8_t> rows;  // packed rows, top row first, as stored in the file
+    std::vector<png_color> plte;
+    std::vector<std::uint8_t> trns;  // alpha per palette entry
+};
+
+// Writes the file with libpng; false when libpng refuses the description.
+bool WritePngFile(const std::string& path, const PngSpec& spec);
+
+// The chunks of a PNG file in order: type and data.
+struct PngChunk {
+    std::string type;
+    std::vector<std::uint8_t> data;
+};
+std::vector<PngChunk> PngChunks(const std::vector<std::uint8_t>& file);
