@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,11 @@ Rgb PixelOf(CImageImpl& image, int x, int top) {
     std::uint8_t r = 0, g = 0, b = 0;
     EXPECT_EQ(image.GetPixelRGB(x, image.imageHeight - 1 - top, r, g, b), 1);
     return {r, g, b};
+}
+
+// The row of the picture `top` rows from its top, as it lies in memory.
+const std::uint8_t* TopRowOf(const CImageImpl& image, int top) {
+    return image.imageBits + (image.imageHeight - 1 - top) * image.imageStride;
 }
 
 int PaletteCount(const CImageImpl& image) {
@@ -278,6 +284,356 @@ TEST(PngSuite, InterlacedFilesGiveTheBufferOfTheirNonInterlacedTwins) {
         ASSERT_EQ(interlaced.GetDIBSize(), plain.GetDIBSize());
         EXPECT_EQ(std::memcmp(interlaced.imageDIB, plain.imageDIB, plain.GetDIBSize()), 0);
     }
+}
+
+// --- Files made for the cases the suite leaves out -------------------------------------------
+
+struct FormCase {
+    const char* name;
+    PngSpec spec;
+    int depth, flags, paletteCount;
+    std::vector<std::uint8_t> topRow;  // leading bytes of the picture's top row in memory
+    std::vector<std::uint8_t> bottomRow;
+};
+
+std::vector<png_color> Ramp(int count) {
+    std::vector<png_color> plte;
+    for (int i = 0; i < count; ++i) plte.push_back({png_byte(i), png_byte(255 - i), png_byte(7)});
+    return plte;
+}
+
+TEST(PngRead, EachColourTypeBecomesItsBufferForm) {
+    const std::vector<FormCase> cases = {
+        {"8-bit palette of 200 entries",
+         {2, 2, PNG_COLOR_TYPE_PALETTE, 8, false, {199, 5, 0, 1}, Ramp(200), {}},
+         8,
+         3,
+         200,
+         {199, 5},
+         {0, 1}},
+        {"4-bit palette, left pixel in the high nibble",
+         {3, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {0x12, 0x30}, Ramp(4), {}},
+         4,
+         3,
+         4,
+         {0x12, 0x30},
+         {0x12, 0x30}},
+        {"16-bit truecolour keeps the high bytes, blue first",
+         {1, 1, PNG_COLOR_TYPE_RGB, 16, false, {0x12, 0xAB, 0x34, 0xCD, 0x56, 0xEF}, {}, {}},
+         24,
+         2,
+         0,
+         {0x56, 0x34, 0x12},
+         {0x56, 0x34, 0x12}},
+        {"truecolour with a suggested palette keeps its pixels",
+         {1, 1, PNG_COLOR_TYPE_RGB, 8, false, {10, 20, 30}, Ramp(16), {}},
+         24,
+         3,
+         16,
+         {30, 20, 10},
+         {30, 20, 10}},
+        {"4-bit grey",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 4, false, {0xF3}, {}, {}},
+         4,
+         3,
+         16,
+         {0xF3},
+         {0xF3}},
+        {"16-bit grey",
+         {1, 2, PNG_COLOR_TYPE_GRAY, 16, false, {0x80, 0xFF, 0x7F, 0x01}, {}, {}},
+         8,
+         3,
+         256,
+         {0x80},
+         {0x7F}},
+        {"interlaced 8-bit palette",
+         {3, 3, PNG_COLOR_TYPE_PALETTE, 8, true, {1, 2, 3, 4, 5, 6, 7, 8, 9}, Ramp(10), {}},
+         8,
+         3,
+         10,
+         {1, 2, 3},
+         {7, 8, 9}},
+    };
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ScratchPath("form.png");
+        ASSERT_TRUE(WritePngFile(path, c.spec));
+        CImageImplPNG image("");
+        ASSERT_EQ(image.Load(path), 1);
+        EXPECT_EQ(image.imageDepth, c.depth);
+        EXPECT_EQ(image.imageFlags, c.flags);
+        EXPECT_EQ(PaletteCount(image), c.paletteCount);
+        const std::uint8_t* top = image.imageBits + (image.imageHeight - 1) * image.imageStride;
+        EXPECT_EQ(std::vector<std::uint8_t>(top, top + c.topRow.size()), c.topRow);
+        EXPECT_EQ(std::vector<std::uint8_t>(image.imageBits, image.imageBits + c.bottomRow.size()),
+                  c.bottomRow);
+    }
+}
+
+TEST(PngRead, GreyPalettesAreTheRampOfTheirDepth) {
+    CImageImplPNG image("");
+    const std::string path = ScratchPath("grey.png");
+    ASSERT_TRUE(WritePngFile(path, {2, 1, PNG_COLOR_TYPE_GRAY, 4, false, {0xF0}, {}, {}}));
+    ASSERT_EQ(image.Load(path), 1);
+    EXPECT_EQ(PixelOf(image, 0, 0).r, 240);  // sample 15 of 16 levels: 15 * 256 / 16
+    EXPECT_EQ(PixelOf(image, 1, 0).r, 0);
+
+    ASSERT_TRUE(WritePngFile(
+        path, {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {200, 255, 9, 255}, {}, {}}));
+    ASSERT_EQ(image.Load(path), 1);
+    const Rgb c = PixelOf(image, 0, 0);
+    EXPECT_EQ(c.r, 200);
+    EXPECT_EQ(c.g, 200);
+    EXPECT_EQ(c.b, 200);
+}
+
+TEST(PngRead, TransparencyIsCompositedOverTheBackground) {
+    struct Case {
+        const char* name;
+        PngSpec spec;
+        std::vector<std::uint8_t> top;  // the top row in memory
+    };
+    const std::vector<Case> cases = {
+        {"RGBA: transparent red becomes the background, opaque red stays",
+         {2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {255, 0, 0, 0, 255, 0, 0, 255}, {}, {}},
+         {255, 127, 31, 0, 0, 255}},
+        {"16-bit RGBA",
+         {1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, false, {0xFF, 0xFF, 0, 0, 0, 0, 0, 0}, {}, {}},
+         {255, 127, 31}},
+        {"grey and alpha over black",
+         {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {200, 0, 200, 255}, {}, {}},
+         {0, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ScratchPath("alpha.png");
+        ASSERT_TRUE(WritePngFile(path, c.spec));
+        CImageImplPNG image("");
+        ASSERT_EQ(image.Load(path), 1);
+        EXPECT_EQ(std::vector<std::uint8_t>(image.imageBits, image.imageBits + c.top.size()),
+                  c.top);
+    }
+}
+
+TEST(PngRead, TransparentPaletteEntriesKeepTheirColours) {
+    const std::string path = ScratchPath("trns.png");
+    ASSERT_TRUE(WritePngFile(
+        path,
+        {2, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1}, {{200, 10, 20}, {1, 2, 3}}, {0, 255}}));
+    CImageImplPNG image("");
+    ASSERT_EQ(image.Load(path), 1);
+    const Rgb c = PixelOf(image, 0, 0);
+    EXPECT_EQ(c.r, 200);
+    EXPECT_EQ(c.g, 10);
+    EXPECT_EQ(c.b, 20);
+}
+
+TEST(PngRead, RefusesAPictureAboveThePixelLimitBeforeAllocating) {
+    // Valid headers inside libpng's own limits whose area is above ours.
+    const std::pair<std::uint32_t, std::uint32_t> sizes[] = {{20000, 20000}, {1000000, 200}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(width);
+        const std::string path = ScratchPath("small.png");
+        ASSERT_TRUE(WritePngFile(path, {1, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3}, {}, {}}));
+        const std::string huge = ScratchPath("huge.png");
+        WriteBytes(huge, WithSize(ReadBytes(path), width, height));
+        CImageImplPNG image("");
+        ASSERT_GT(image.Create(3, 2, 24, -1), 0);
+        EXPECT_EQ(image.Load(huge), 0);
+        EXPECT_EQ(image.imageWidth, 3);
+        EXPECT_NE(image.imageBits, nullptr);
+    }
+}
+
+TEST(PngRead, FileThatCannotBeOpenedChangesNothingButTheName) {
+    CImageImplPNG image("");
+    ASSERT_GT(image.Create(3, 2, 24, -1), 0);
+    EXPECT_EQ(image.Load(ScratchPath("missing/none.png")), 0);
+    EXPECT_EQ(image.imageFileName, ScratchPath("missing/none.png"));
+    EXPECT_EQ(image.imageWidth, 3);
+    EXPECT_NE(image.imageBits, nullptr);
+}
+
+// A picture whose every row differs, so that a misplaced row shows.
+PngSpec NoisyPicture(bool interlaced) {
+    PngSpec spec{23, 17, PNG_COLOR_TYPE_RGB, 8, interlaced, {}, {}, {}};
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 23 * 17 * 3; ++i) {
+        seed = seed * 1103515245 + 12345;
+        spec.rows.push_back(std::uint8_t(seed >> 16));
+    }
+    return spec;
+}
+
+TEST(PngRead, TruncatedFilesFailAndLeaveTheRowsReadSoFar) {
+    for (bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "sequential");
+        const std::string path = ScratchPath("whole.png");
+        ASSERT_TRUE(WritePngFile(path, NoisyPicture(interlaced)));
+        const std::vector<std::uint8_t> whole = ReadBytes(path);
+        CImageImplPNG full("");
+        ASSERT_EQ(full.Load(path), 1);
+        const std::size_t rowBytes = 23 * 3;
+
+        // The header step reads up to the first IDAT's length and type; a file cut after the
+        // last IDAT holds the whole picture.
+        std::size_t headerEnd = 0, dataEnd = 8;
+        for (const PngChunk& chunk : PngChunks(whole)) {
+            if (chunk.type == "IDAT" && headerEnd == 0) headerEnd = dataEnd + 8;
+            if (chunk.type != "IEND") dataEnd += 12 + chunk.data.size();
+        }
+
+        const std::string cutPath = ScratchPath("cut.png");
+        for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            WriteBytes(cutPath,
+                       std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
+            CImageImplPNG image("");
+            ASSERT_GT(image.Create(2, 2, 8, -1), 0);
+            ASSERT_EQ(image.Load(cutPath), 0);
+            if (cut < headerEnd) {
+                EXPECT_EQ(image.imageWidth, 2) << "the buffer changed before the image data";
+                continue;
+            }
+            ASSERT_EQ(image.imageWidth, 23);
+            ASSERT_EQ(image.imageHeight, 17);
+            if (cut >= dataEnd) {
+                EXPECT_EQ(std::memcmp(image.imageDIB, full.imageDIB, full.GetDIBSize()), 0);
+            } else if (!interlaced) {
+                // Top rows as in the whole picture, then rows never written.
+                int y = 0;
+                for (; y < 17; ++y)
+                    if (std::memcmp(TopRowOf(image, y), TopRowOf(full, y), rowBytes) != 0) break;
+                const std::vector<std::uint8_t> zero(rowBytes, 0);
+                for (; y < 17; ++y)
+                    EXPECT_EQ(std::memcmp(TopRowOf(image, y), zero.data(), rowBytes), 0) << y;
+            }
+        }
+    }
+}
+
+// --- Writing -----------------------------------------------------------------------------------
+
+// An 8-bit image of 3 x 2 with a 16-colour palette, indices i * 3 + x.
+void MakePaletted(CImageImpl& image, int depth) {
+    ASSERT_GT(image.Create(3, 2, depth, -1), 0);
+    std::uint8_t triples[16 * 3];
+    for (int i = 0; i < 16; ++i) {
+        triples[3 * i] = std::uint8_t(i * 16);
+        triples[3 * i + 1] = std::uint8_t(255 - i);
+        triples[3 * i + 2] = std::uint8_t(i ^ 0x5A);
+    }
+    image.SetPalette(16, triples);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) image.SetPixelIndex(x, y, (y * 3 + x) * 2 + 1);
+}
+
+void ExpectSameColoursAs(CImageImpl& a, CImageImpl& b) {
+    ASSERT_EQ(a.imageWidth, b.imageWidth);
+    ASSERT_EQ(a.imageHeight, b.imageHeight);
+    for (int y = 0; y < a.imageHeight; ++y)
+        for (int x = 0; x < a.imageWidth; ++x) {
+            const Rgb p = PixelOf(a, x, y), q = PixelOf(b, x, y);
+            EXPECT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << x << ", " << y;
+        }
+}
+
+Header WrittenHeader(const std::string& path) { return HeaderOf(ReadBytes(path)); }
+
+std::size_t PlteSize(const std::string& path) {
+    for (const PngChunk& chunk : PngChunks(ReadBytes(path)))
+        if (chunk.type == "PLTE") return chunk.data.size();
+    return 0;
+}
+
+TEST(PngWrite, PalettedBufferWritesA256EntryPaletteAndOneDiagnostic) {
+    CImageImplPNG image(ScratchPath("paletted.png"));
+    MakePaletted(image, 8);
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(image.Save(""), 1);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "writig paleta[3 1 %" PRIxPTR "]",
+                  reinterpret_cast<std::uintptr_t>(image.imagePalette.get()));
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(PlteSize(image.imageFileName), 768u);
+
+    CImageImplPNG back("");
+    ASSERT_EQ(back.Load(image.imageFileName), 1);
+    EXPECT_EQ(back.imageDepth, 8);
+    EXPECT_EQ(std::memcmp(back.imageBits, image.imageBits, 2 * image.imageStride), 0);
+    ExpectSameColoursAs(back, image);
+}
+
+TEST(PngWrite, RoundTripsKeepPixelsAndColours) {
+    struct Case {
+        const char* name;
+        int depth;
+        bool palette;
+        int colorType, bitDepth;
+        std::size_t plte;
+    };
+    // Paletted files hold as many entries as their indices reach; a 24-bit buffer read from a
+    // BMP file (flags 0) is still written as truecolour.
+    const Case cases[] = {
+        {"24-bit", 24, false, PNG_COLOR_TYPE_RGB, 8, 0},
+        {"4-bit paletted", 4, true, PNG_COLOR_TYPE_PALETTE, 4, 16 * 3},
+        {"8-bit without palette is grey", 8, false, PNG_COLOR_TYPE_GRAY, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImageImplPNG image("");
+        if (c.palette) {
+            MakePaletted(image, c.depth);
+        } else {
+            ASSERT_GT(image.Create(3, 2, c.depth, 0), 0);
+            for (int i = 0; i < 2 * image.imageStride; ++i)
+                image.imageBits[i] = std::uint8_t(i * 37);
+        }
+        const std::string path = ScratchPath("roundtrip.png");
+        ::testing::internal::CaptureStdout();
+        ASSERT_EQ(image.Save(path), 1);
+        ::testing::internal::GetCapturedStdout();
+        const Header header = WrittenHeader(path);
+        EXPECT_EQ(header.colorType, c.colorType);
+        EXPECT_EQ(header.bitDepth, c.bitDepth);
+        EXPECT_EQ(PlteSize(path), c.plte);
+
+        CImageImplPNG back("");
+        ASSERT_EQ(back.Load(path), 1);
+        const std::size_t rowBytes = std::size_t(3 * c.depth + 7) / 8;
+        for (int y = 0; y < 2; ++y)
+            EXPECT_EQ(std::memcmp(TopRowOf(back, y), TopRowOf(image, y), rowBytes), 0) << y;
+        if (c.palette || c.depth == 24) ExpectSameColoursAs(back, image);
+    }
+}
+
+TEST(PngWrite, RefusesBuffersWithoutAPngForm) {
+    struct Case {
+        const char* name;
+        int depth, flags;
+    };
+    const Case cases[] = {
+        {"16 bits per pixel", 16, -1},
+        {"32 bits per pixel", 32, -1},
+        {"paletted colour type without palette", 8, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImageImplPNG image("");
+        ASSERT_GT(image.Create(4, 4, c.depth, c.flags), 0);
+        EXPECT_EQ(image.Save(ScratchPath("refused.png")), 0);
+    }
+
+    CImageImplPNG empty("");
+    const std::string untouched = ScratchPath("untouched.png");
+    WriteBytes(untouched, {1, 2, 3});
+    EXPECT_EQ(empty.Save(untouched), 0);
+    EXPECT_EQ(ReadBytes(untouched).size(), 3u);
+
+    CImageImplPNG image("");
+    ASSERT_GT(image.Create(4, 4, 24, -1), 0);
+    EXPECT_EQ(image.Save(ScratchPath("missing/none.png")), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "image/support/CodecFiles.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -78,4 +79,15 @@ std::vector<PngChunk> PngChunks(const std::vector<std::uint8_t>& file) {
         p += 12 + n;
     }
     return chunks;
+}
+
+std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> file, std::uint32_t width,
+                                   std::uint32_t height) {
+    auto put = [&](std::size_t p, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) file[p + i] = std::uint8_t(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    put(29, std::uint32_t(crc32(0, file.data() + 12, 17)));
+    return file;
 }

@@ -32,3 +32,7 @@ struct PngChunk {
     std::vector<std::uint8_t> data;
 };
 std::vector<PngChunk> PngChunks(const std::vector<std::uint8_t>& file);
+
+// The file with another width and height in its IHDR, the chunk's CRC made valid again.
+std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> file, std::uint32_t width,
+                                   std::uint32_t height);
