@@ -65,6 +65,10 @@ int ReadJpeg(std::FILE* file, CImageImpl& image, JpegReadJob& job) {
     if (cinfo.jpeg_color_space != JCS_GRAYSCALE) {
         cinfo.quantize_colors = TRUE;
         cinfo.desired_number_of_colors = kReadColours;
+        // For any output but three components (CMYK, YCCK, two-component files) the library
+        // falls back to one-pass quantisation and its colour map would not be red, green, blue.
+        jpeg_calc_output_dimensions(&cinfo);
+        if (cinfo.out_color_components != 3) return 0;
     }
     jpeg_start_decompress(&cinfo);
     if (cinfo.output_components != 1) return 0;
