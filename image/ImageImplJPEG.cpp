@@ -1,14 +1,12 @@
 #include "image/ImageImplJPEG.h"
 
-#include "image/CodecLimits.h"
-
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+
+#include "image/CodecLimits.h"
+#include "image/JpegLib.h"
 
 // libjpeg reports fatal errors through error_exit, which here jumps back into the function that
 // set the jump target. Those functions hold nothing with a destructor; the library objects live

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "image/ImageImplJPEG.h"
+#include "image/JpegLib.h"
 #include "image/support/CodecFiles.h"
 #include "support/Paths.h"
 
@@ -73,45 +73,6 @@ Decoded Decode(const std::string& path) {
     std::fclose(file);
     EXPECT_TRUE(ok) << path;
     return out;
-}
-
-struct EncodeJob {
-    jpeg_compress_struct cinfo{};
-    ErrorJump err{};
-    ~EncodeJob() { jpeg_destroy_compress(&cinfo); }
-};
-
-bool EncodeCmyk(std::FILE* file, EncodeJob& job) {
-    job.cinfo.err = jpeg_std_error(&job.err.pub);
-    job.err.pub.error_exit = JumpOnError;
-    if (setjmp(job.err.jump)) return false;
-    jpeg_create_compress(&job.cinfo);
-    jpeg_stdio_dest(&job.cinfo, file);
-    job.cinfo.image_width = 8;
-    job.cinfo.image_height = 8;
-    job.cinfo.input_components = 4;
-    job.cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&job.cinfo);
-    jpeg_start_compress(&job.cinfo, TRUE);
-    std::uint8_t row[8 * 4];
-    for (int i = 0; i < 32; ++i) row[i] = std::uint8_t(i * 8);
-    JSAMPROW rows[1] = {row};
-    while (job.cinfo.next_scanline < job.cinfo.image_height)
-        jpeg_write_scanlines(&job.cinfo, rows, 1);
-    jpeg_finish_compress(&job.cinfo);
-    return true;
-}
-
-void WriteCmykJpeg(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    bool ok;
-    {
-        EncodeJob job;
-        ok = EncodeCmyk(file, job);
-    }
-    std::fclose(file);
-    ASSERT_TRUE(ok);
 }
 
 // --- Helpers on our buffers --------------------------------------------------------------------
@@ -199,7 +160,7 @@ TEST(JpegRead, GreyFileGetsTheGreyPaletteAndItsDecodedLevels) {
 
 TEST(JpegRead, RefusedFilesLeaveThePreviousPicture) {
     const std::string cmyk = ScratchPath("cmyk.jpg");
-    WriteCmykJpeg(cmyk);
+    ASSERT_TRUE(WriteJpegFile(cmyk, {8, 8, 4, JCS_CMYK, false}));
     const std::string png = ScratchPath("really_a_png.jpg");
     WriteBytes(png, ReadBytes(SharedTestDataPath("pngsuite/basn2c08.png")));
     const std::string files[] = {Shared("testorig12.jpg"),

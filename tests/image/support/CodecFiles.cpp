@@ -53,7 +53,58 @@ bool WriteWithLibpng(std::FILE* file, const PngSpec& spec, WriteJob& job) {
     return true;
 }
 
+struct JpegJump {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+struct JpegWriteJob {
+    jpeg_compress_struct cinfo{};
+    JpegJump err{};
+    ~JpegWriteJob() { jpeg_destroy_compress(&cinfo); }
+};
+
+void JumpOnError(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegJump*>(cinfo->err)->jump, 1);
+}
+
+bool WriteWithLibjpeg(std::FILE* file, const JpegSpec& spec, std::uint8_t* row, JpegWriteJob& job) {
+    job.cinfo.err = jpeg_std_error(&job.err.pub);
+    job.err.pub.error_exit = JumpOnError;
+    if (setjmp(job.err.jump)) return false;
+    jpeg_create_compress(&job.cinfo);
+    jpeg_stdio_dest(&job.cinfo, file);
+    job.cinfo.image_width = JDIMENSION(spec.width);
+    job.cinfo.image_height = JDIMENSION(spec.height);
+    job.cinfo.input_components = spec.components;
+    job.cinfo.in_color_space = spec.colourSpace;
+    jpeg_set_defaults(&job.cinfo);
+    if (spec.progressive) jpeg_simple_progression(&job.cinfo);
+    jpeg_start_compress(&job.cinfo, TRUE);
+    JSAMPROW rows[1] = {row};
+    while (job.cinfo.next_scanline < job.cinfo.image_height) {
+        for (int i = 0; i < spec.width * spec.components; ++i)
+            row[i] = std::uint8_t(i * 8 + job.cinfo.next_scanline * 5);
+        jpeg_write_scanlines(&job.cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&job.cinfo);
+    return true;
+}
+
 }  // namespace
+
+bool WriteJpegFile(const std::string& path, const JpegSpec& spec) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::vector<std::uint8_t> row(std::size_t(spec.width) * spec.components);
+    bool ok;
+    {
+        JpegWriteJob job;
+        ok = WriteWithLibjpeg(file, spec, row.data(), job);
+    }
+    std::fclose(file);
+    return ok;
+}
 
 bool WritePngFile(const std::string& path, const PngSpec& spec) {
     std::FILE* file = std::fopen(path.c_str(), "wb");

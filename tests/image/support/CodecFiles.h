@@ -1,12 +1,16 @@
-// Files for the codec tests: a scratch folder, whole-file reads and writes, and PNG files made
-// with libpng itself, so that the reader meets forms our own writer never produces.
+// Files for the codec tests: a scratch folder, whole-file reads and writes, and PNG and JPEG
+// files made with libpng and libjpeg themselves, in forms our own writers never produce.
 #pragma once
 
 #include <png.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "image/JpegLib.h"
 
 std::string ScratchPath(const std::string& name);
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
@@ -25,6 +29,16 @@ struct PngSpec {
 
 // Writes the file with libpng; false when libpng refuses the description.
 bool WritePngFile(const std::string& path, const PngSpec& spec);
+
+// A JPEG made with libjpeg from a generated picture, in forms our writer never makes.
+struct JpegSpec {
+    int width = 8;
+    int height = 8;
+    int components = 3;
+    J_COLOR_SPACE colourSpace = JCS_RGB;
+    bool progressive = false;
+};
+bool WriteJpegFile(const std::string& path, const JpegSpec& spec);
 
 // The chunks of a PNG file in order: type and data.
 struct PngChunk {
