@@ -1,7 +1,7 @@
 // Writes the fuzz seed corpora (fuzz/corpus/png, fuzz/corpus/jpeg) from generated pictures,
 // through our own writers and, for the forms they never produce, through libpng and libjpeg
 // directly.
-// Not part of the suite; run it by hand when the seeds should change:
+// Not run with the suite; run it by hand when the seeds should change:
 //   velorine_tests --gtest_also_run_disabled_tests --gtest_filter='FuzzSeeds.*'
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(FuzzSeeds, DISABLED_WriteSeedCorpora) {
 
     struct Libpng {
         const char* name;
-        PngSpec spec;
+        PngRecipe recipe;
     };
     const Libpng others[] = {
         {"rgba16_interlaced",
@@ -83,7 +83,7 @@ TEST(FuzzSeeds, DISABLED_WriteSeedCorpora) {
                               {17, 5, 3, JCS_RGB, true}));
     for (const Libpng& o : others)
         EXPECT_TRUE(
-            WritePngFile(SourcePath(std::string("fuzz/corpus/png/") + o.name + ".png"), o.spec))
+            WritePngFile(SourcePath(std::string("fuzz/corpus/png/") + o.name + ".png"), o.recipe))
             << o.name;
 }
 

@@ -84,22 +84,22 @@ struct RawReadJob {
     ~RawReadJob() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
-bool ReadRaw(std::FILE* file, PngSpec& spec, RawReadJob& job) {
+bool ReadRaw(std::FILE* file, PngRecipe& recipe, RawReadJob& job) {
     job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     job.info = png_create_info_struct(job.png);
     if (setjmp(png_jmpbuf(job.png))) return false;
     png_init_io(job.png, file);
     png_read_info(job.png, job.info);
-    spec.width = int(png_get_image_width(job.png, job.info));
-    spec.height = int(png_get_image_height(job.png, job.info));
-    spec.colorType = png_get_color_type(job.png, job.info);
-    spec.bitDepth = png_get_bit_depth(job.png, job.info);
+    recipe.width = int(png_get_image_width(job.png, job.info));
+    recipe.height = int(png_get_image_height(job.png, job.info));
+    recipe.colorType = png_get_color_type(job.png, job.info);
+    recipe.bitDepth = png_get_bit_depth(job.png, job.info);
     png_set_interlace_handling(job.png);
     png_read_update_info(job.png, job.info);
     const std::size_t rowBytes = png_get_rowbytes(job.png, job.info);
-    spec.rows.assign(rowBytes * std::size_t(spec.height), 0);
+    recipe.rows.assign(rowBytes * std::size_t(recipe.height), 0);
     std::vector<png_bytep> rows;
-    for (int y = 0; y < spec.height; ++y) rows.push_back(spec.rows.data() + y * rowBytes);
+    for (int y = 0; y < recipe.height; ++y) rows.push_back(recipe.rows.data() + y * rowBytes);
     png_read_image(job.png, rows.data());
     return true;
 }
@@ -108,17 +108,17 @@ bool ReadRaw(std::FILE* file, PngSpec& spec, RawReadJob& job) {
 // referenced through a non-interlaced copy of their raw samples (the suite's interlaced 16-bit
 // files have neither PLTE nor tRNS).
 std::string NonInterlacedCopy(const std::string& path) {
-    PngSpec spec;
+    PngRecipe recipe;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     bool ok;
     {
         RawReadJob job;
-        ok = ReadRaw(file, spec, job);
+        ok = ReadRaw(file, recipe, job);
     }
     std::fclose(file);
     EXPECT_TRUE(ok);
     const std::string copy = ScratchPath("deinterlaced.png");
-    EXPECT_TRUE(WritePngFile(copy, spec));
+    EXPECT_TRUE(WritePngFile(copy, recipe));
     return copy;
 }
 
@@ -290,7 +290,7 @@ TEST(PngSuite, InterlacedFilesGiveTheBufferOfTheirNonInterlacedTwins) {
 
 struct FormCase {
     const char* name;
-    PngSpec spec;
+    PngRecipe recipe;
     int depth, flags, paletteCount;
     std::vector<std::uint8_t> topRow;  // leading bytes of the picture's top row in memory
     std::vector<std::uint8_t> bottomRow;
@@ -357,7 +357,7 @@ TEST(PngRead, EachColourTypeBecomesItsBufferForm) {
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = ScratchPath("form.png");
-        ASSERT_TRUE(WritePngFile(path, c.spec));
+        ASSERT_TRUE(WritePngFile(path, c.recipe));
         CImageImplPNG image("");
         ASSERT_EQ(image.Load(path), 1);
         EXPECT_EQ(image.imageDepth, c.depth);
@@ -390,7 +390,7 @@ TEST(PngRead, GreyPalettesAreTheRampOfTheirDepth) {
 TEST(PngRead, TransparencyIsCompositedOverTheBackground) {
     struct Case {
         const char* name;
-        PngSpec spec;
+        PngRecipe recipe;
         std::vector<std::uint8_t> top;  // the top row in memory
     };
     const std::vector<Case> cases = {
@@ -407,7 +407,7 @@ TEST(PngRead, TransparencyIsCompositedOverTheBackground) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = ScratchPath("alpha.png");
-        ASSERT_TRUE(WritePngFile(path, c.spec));
+        ASSERT_TRUE(WritePngFile(path, c.recipe));
         CImageImplPNG image("");
         ASSERT_EQ(image.Load(path), 1);
         EXPECT_EQ(std::vector<std::uint8_t>(image.imageBits, image.imageBits + c.top.size()),
@@ -455,14 +455,14 @@ TEST(PngRead, FileThatCannotBeOpenedChangesNothingButTheName) {
 }
 
 // A picture whose every row differs, so that a misplaced row shows.
-PngSpec NoisyPicture(bool interlaced) {
-    PngSpec spec{23, 17, PNG_COLOR_TYPE_RGB, 8, interlaced, {}, {}, {}};
+PngRecipe NoisyPicture(bool interlaced) {
+    PngRecipe recipe{23, 17, PNG_COLOR_TYPE_RGB, 8, interlaced, {}, {}, {}};
     std::uint32_t seed = 12345;
     for (int i = 0; i < 23 * 17 * 3; ++i) {
         seed = seed * 1103515245 + 12345;
-        spec.rows.push_back(std::uint8_t(seed >> 16));
+        recipe.rows.push_back(std::uint8_t(seed >> 16));
     }
-    return spec;
+    return recipe;
 }
 
 TEST(PngRead, TruncatedFilesFailAndLeaveTheRowsReadSoFar) {

@@ -30,25 +30,25 @@ struct WriteJob {
     ~WriteJob() { png_destroy_write_struct(&png, info ? &info : nullptr); }
 };
 
-bool WriteWithLibpng(std::FILE* file, const PngSpec& spec, WriteJob& job) {
+bool WriteWithLibpng(std::FILE* file, const PngRecipe& recipe, WriteJob& job) {
     job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     job.info = png_create_info_struct(job.png);
     if (setjmp(png_jmpbuf(job.png))) return false;
     png_init_io(job.png, file);
-    png_set_IHDR(job.png, job.info, png_uint_32(spec.width), png_uint_32(spec.height),
-                 spec.bitDepth, spec.colorType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(job.png, job.info, png_uint_32(recipe.width), png_uint_32(recipe.height),
+                 recipe.bitDepth, recipe.colorType,
+                 recipe.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.plte.empty())
-        png_set_PLTE(job.png, job.info, spec.plte.data(), int(spec.plte.size()));
-    if (!spec.trns.empty())
-        png_set_tRNS(job.png, job.info, spec.trns.data(), int(spec.trns.size()), nullptr);
+    if (!recipe.plte.empty())
+        png_set_PLTE(job.png, job.info, recipe.plte.data(), int(recipe.plte.size()));
+    if (!recipe.trns.empty())
+        png_set_tRNS(job.png, job.info, recipe.trns.data(), int(recipe.trns.size()), nullptr);
     png_write_info(job.png, job.info);
     const std::size_t rowBytes = png_get_rowbytes(job.png, job.info);
-    const int passes = spec.interlaced ? png_set_interlace_handling(job.png) : 1;
+    const int passes = recipe.interlaced ? png_set_interlace_handling(job.png) : 1;
     for (int pass = 0; pass < passes; ++pass)
-        for (int y = 0; y < spec.height; ++y)
-            png_write_row(job.png, spec.rows.data() + y * rowBytes);
+        for (int y = 0; y < recipe.height; ++y)
+            png_write_row(job.png, recipe.rows.data() + y * rowBytes);
     png_write_end(job.png, job.info);
     return true;
 }
@@ -68,22 +68,23 @@ void JumpOnError(j_common_ptr cinfo) {
     std::longjmp(reinterpret_cast<JpegJump*>(cinfo->err)->jump, 1);
 }
 
-bool WriteWithLibjpeg(std::FILE* file, const JpegSpec& spec, std::uint8_t* row, JpegWriteJob& job) {
+bool WriteWithLibjpeg(std::FILE* file, const JpegRecipe& recipe, std::uint8_t* row,
+                      JpegWriteJob& job) {
     job.cinfo.err = jpeg_std_error(&job.err.pub);
     job.err.pub.error_exit = JumpOnError;
     if (setjmp(job.err.jump)) return false;
     jpeg_create_compress(&job.cinfo);
     jpeg_stdio_dest(&job.cinfo, file);
-    job.cinfo.image_width = JDIMENSION(spec.width);
-    job.cinfo.image_height = JDIMENSION(spec.height);
-    job.cinfo.input_components = spec.components;
-    job.cinfo.in_color_space = spec.colourSpace;
+    job.cinfo.image_width = JDIMENSION(recipe.width);
+    job.cinfo.image_height = JDIMENSION(recipe.height);
+    job.cinfo.input_components = recipe.components;
+    job.cinfo.in_color_space = recipe.colourSpace;
     jpeg_set_defaults(&job.cinfo);
-    if (spec.progressive) jpeg_simple_progression(&job.cinfo);
+    if (recipe.progressive) jpeg_simple_progression(&job.cinfo);
     jpeg_start_compress(&job.cinfo, TRUE);
     JSAMPROW rows[1] = {row};
     while (job.cinfo.next_scanline < job.cinfo.image_height) {
-        for (int i = 0; i < spec.width * spec.components; ++i)
+        for (int i = 0; i < recipe.width * recipe.components; ++i)
             row[i] = std::uint8_t(i * 8 + job.cinfo.next_scanline * 5);
         jpeg_write_scanlines(&job.cinfo, rows, 1);
     }
@@ -93,26 +94,26 @@ bool WriteWithLibjpeg(std::FILE* file, const JpegSpec& spec, std::uint8_t* row, 
 
 }  // namespace
 
-bool WriteJpegFile(const std::string& path, const JpegSpec& spec) {
+bool WriteJpegFile(const std::string& path, const JpegRecipe& recipe) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    std::vector<std::uint8_t> row(std::size_t(spec.width) * spec.components);
+    std::vector<std::uint8_t> row(std::size_t(recipe.width) * recipe.components);
     bool ok;
     {
         JpegWriteJob job;
-        ok = WriteWithLibjpeg(file, spec, row.data(), job);
+        ok = WriteWithLibjpeg(file, recipe, row.data(), job);
     }
     std::fclose(file);
     return ok;
 }
 
-bool WritePngFile(const std::string& path, const PngSpec& spec) {
+bool WritePngFile(const std::string& path, const PngRecipe& recipe) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     bool ok;
     {
         WriteJob job;
-        ok = WriteWithLibpng(file, spec, job);
+        ok = WriteWithLibpng(file, recipe, job);
     }
     std::fclose(file);
     return ok;

@@ -16,7 +16,7 @@ std::string ScratchPath(const std::string& name);
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-struct PngSpec {
+struct PngRecipe {
     int width = 1;
     int height = 1;
     int colorType = PNG_COLOR_TYPE_RGB;
@@ -28,17 +28,17 @@ struct PngSpec {
 };
 
 // Writes the file with libpng; false when libpng refuses the description.
-bool WritePngFile(const std::string& path, const PngSpec& spec);
+bool WritePngFile(const std::string& path, const PngRecipe& recipe);
 
 // A JPEG made with libjpeg from a generated picture, in forms our writer never makes.
-struct JpegSpec {
+struct JpegRecipe {
     int width = 8;
     int height = 8;
     int components = 3;
     J_COLOR_SPACE colourSpace = JCS_RGB;
     bool progressive = false;
 };
-bool WriteJpegFile(const std::string& path, const JpegSpec& spec);
+bool WriteJpegFile(const std::string& path, const JpegRecipe& recipe);
 
 // The chunks of a PNG file in order: type and data.
 struct PngChunk {
