@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstdio>
+
 #include "image/ImageImpl.h"
 
+// JPEG pictures through libjpeg. Reading always gives an 8-bit paletted buffer: a 256-level grey
+// palette for greyscale files, at most 128 colours chosen by the library for colour files.
 class CImageImplJPEG : public CImageImplFile {
 public:
     using CImageImplFile::CImageImplFile;
     int Load(const std::string& fileName) override;
     int Save(const std::string& fileName) override;
+
+    // The same on a file already open in byte mode, which the caller closes (fmemopen works).
+    int Read(std::FILE* file);
+    int Write(std::FILE* file);
+
     int quality = 30;
 };

@@ -1,12 +1,192 @@
 #include "image/ImageImplPNG.h"
 
-// Placeholder until the reader lands.
+#include <png.h>
+
+#include <cinttypes>
+#include <csetjmp>
+#include <cstdio>
+
+#include "image/CodecLimits.h"
+
+// libpng reports errors by longjmp into the function that set the jump target. The functions
+// that set it below hold nothing with a destructor; what they create lives in a job record of
+// their caller's frame, which the jump never skips and which releases it on every way out
+// (an exception from the buffer included).
+
+namespace {
+
+// Alpha and transparent pixels are composited over this colour; grey images over black.
+constexpr png_color_16 kBackground = {0, 31, 127, 255, 0};
+
+// Each side is far above any picture we show yet keeps libpng's row buffers modest; the pixel
+// limit then bounds the area.
+constexpr png_uint_32 kMaxSide = 1000000;
+constexpr png_uint_32 kChunkCacheMax = 128;
+constexpr png_alloc_size_t kChunkMallocMax = 8 * 1024 * 1024;
+
+struct PngReadJob {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngReadJob() = default;
+    PngReadJob(const PngReadJob&) = delete;
+    PngReadJob& operator=(const PngReadJob&) = delete;
+    ~PngReadJob() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+struct PngWriteJob {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    PngWriteJob() = default;
+    PngWriteJob(const PngWriteJob&) = delete;
+    PngWriteJob& operator=(const PngWriteJob&) = delete;
+    ~PngWriteJob() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+};
+
+// The buffer that a decoded PNG becomes.
+struct DecodedForm {
+    int depth;
+    int flags;      // colour type at creation
+    int greyCount;  // entries of the grey palette when the file has no PLTE, 0 for none
+};
+
+DecodedForm DecodedFormOf(int colorType, int bitDepth) {
+    switch (colorType) {
+        case PNG_COLOR_TYPE_GRAY:
+            return bitDepth == 16 ? DecodedForm{8, 0, 256}
+                                  : DecodedForm{bitDepth, 0, 1 << bitDepth};
+        case PNG_COLOR_TYPE_PALETTE:
+            return {bitDepth, 3, 0};
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return {8, 0, 256};
+        default:  // truecolour, with or without alpha
+            return {24, 2, 0};
+    }
+}
+
+int ReadPng(std::FILE* file, CImageImpl& image, PngReadJob& job) {
+    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!job.png) return 0;
+    job.info = png_create_info_struct(job.png);
+    if (!job.info) return 0;
+    if (setjmp(png_jmpbuf(job.png))) return 0;
+
+    png_set_user_limits(job.png, kMaxSide, kMaxSide);
+    png_set_chunk_cache_max(job.png, kChunkCacheMax);
+    png_set_chunk_malloc_max(job.png, kChunkMallocMax);
+    png_init_io(job.png, file);
+    png_read_info(job.png, job.info);
+
+    png_uint_32 width = 0, height = 0;
+    int bitDepth = 0, colorType = 0, interlace = 0;
+    png_get_IHDR(job.png, job.info, &width, &height, &bitDepth, &colorType, &interlace, nullptr,
+                 nullptr);
+
+    png_set_background(job.png, &kBackground, PNG_BACKGROUND_GAMMA_SCREEN, 0, 1.0);
+    if (bitDepth == 16) png_set_strip_16(job.png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) && colorType != PNG_COLOR_TYPE_PALETTE)
+        png_set_bgr(job.png);
+    const int passes = interlace != PNG_INTERLACE_NONE ? png_set_interlace_handling(job.png) : 1;
+
+    const DecodedForm form = DecodedFormOf(colorType, bitDepth);
+    if (!PictureSizeAllowed(width, height, form.depth)) return 0;
+    if (image.Create(int(width), int(height), form.depth, form.flags) == 0) return 0;
+
+    // Taken before the first row: libpng composites a palette's tRNS into it in place then.
+    png_colorp plte = nullptr;
+    int plteCount = 0;
+    if (png_get_PLTE(job.png, job.info, &plte, &plteCount) & PNG_INFO_PLTE)
+        image.SetPalette(plteCount, reinterpret_cast<const std::uint8_t*>(plte));
+    else if (form.greyCount > 0)
+        image.SetGreyPalette(form.greyCount);
+
+    // Rows go straight into the buffer, top of the picture into the last memory row. libpng
+    // merges each interlace pass into what the row already holds.
+    for (int pass = 0; pass < passes; ++pass) {
+        std::uint8_t* row =
+            image.imageBits + std::int64_t(image.imageHeight - 1) * image.imageStride;
+        for (int y = 0; y < image.imageHeight; ++y, row -= image.imageStride)
+            png_read_row(job.png, row, nullptr);
+    }
+    png_read_end(job.png, job.info);
+    return 1;
+}
+
+// The colour type written: the depth decides between truecolour and the paletted or grey
+// forms, so a buffer whose flags disagree with its depth still gets a header that fits its
+// rows.
+int WrittenColorType(const CImageImpl& image) {
+    if (image.imageDepth > 8) return PNG_COLOR_TYPE_RGB;
+    return image.imageFlags & PNG_COLOR_MASK_PALETTE ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_GRAY;
+}
+
+int WritePng(std::FILE* file, const CImageImpl& image, PngWriteJob& job, png_color* plte) {
+    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!job.png) return 0;
+    job.info = png_create_info_struct(job.png);
+    if (!job.info) return 0;
+    if (setjmp(png_jmpbuf(job.png))) return 0;
+    png_init_io(job.png, file);
+
+    const int channels = image.imageDepth <= 8 ? 1 : 3;
+    const int colorType = WrittenColorType(image);
+    png_set_IHDR(job.png, job.info, png_uint_32(image.imageWidth), png_uint_32(image.imageHeight),
+                 image.imageDepth / channels, colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+
+    if ((image.imageFlags & PNG_COLOR_MASK_PALETTE) && image.imagePalette) {
+        std::printf("writig paleta[%d %d %" PRIxPTR "]", colorType, 1,
+                    reinterpret_cast<std::uintptr_t>(image.imagePalette.get()));
+        // A paletted file may not hold more entries than its indices reach.
+        int count = 256;
+        if (colorType == PNG_COLOR_TYPE_PALETTE && image.imageDepth < 8)
+            count = 1 << image.imageDepth;
+        for (int i = 0; i < count; ++i) {
+            std::uint8_t r = 0, g = 0, b = 0;
+            GetPaletteRGB(image.imagePalette.get(), i, r, g, b);
+            plte[i] = {r, g, b};
+        }
+        png_set_PLTE(job.png, job.info, plte, count);
+    }
+    if (image.imageDepth == 24) png_set_bgr(job.png);
+    png_write_info(job.png, job.info);
+
+    const std::uint8_t* row =
+        image.imageBits + std::int64_t(image.imageHeight - 1) * image.imageStride;
+    for (int y = 0; y < image.imageHeight; ++y, row -= image.imageStride)
+        png_write_row(job.png, row);
+    png_write_end(job.png, job.info);
+    return 1;
+}
+
+}  // namespace
+
+int CImageImplPNG::Read(std::FILE* file) {
+    PngReadJob job;
+    return ReadPng(file, *this, job);
+}
+
+int CImageImplPNG::Write(std::FILE* file) {
+    if (!RowsInsideBlock(*this)) return 0;
+    PngWriteJob job;
+    png_color plte[256] = {};
+    return WritePng(file, *this, job, plte);
+}
+
 int CImageImplPNG::Load(const std::string& fileName) {
-    UseFileName(fileName);
-    return 0;
+    std::FILE* file = std::fopen(UseFileName(fileName).c_str(), "rb");
+    if (!file) return 0;
+    const int result = Read(file);
+    std::fclose(file);
+    return result;
 }
 
 int CImageImplPNG::Save(const std::string& fileName) {
-    UseFileName(fileName);
-    return 0;
+    const std::string& name = UseFileName(fileName);
+    // Refused before the file is touched: there are no rows to write.
+    if (!RowsInsideBlock(*this)) return 0;
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (!file) return 0;
+    int result = Write(file);
+    if (std::fclose(file) != 0) result = 0;
+    return result;
 }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdio>
+
 #include "image/ImageImpl.h"
 
+// PNG pictures through libpng. Every PNG reads as a 1-, 2-, 4- or 8-bit paletted buffer or a
+// 24-bit one; transparency is composited over a fixed background and not kept.
 class CImageImplPNG : public CImageImplFile {
 public:
     using CImageImplFile::CImageImplFile;
     int Load(const std::string& fileName) override;
     int Save(const std::string& fileName) override;
+
+    // The same on a file already open in byte mode, which the caller closes (fmemopen works).
+    int Read(std::FILE* file);
+    int Write(std::FILE* file);
 };

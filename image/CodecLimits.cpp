@@ -1,0 +1,22 @@
+#include "image/CodecLimits.h"
+
+#include <limits>
+
+bool PictureSizeAllowed(std::int64_t width, std::int64_t height, int depth) {
+    if (width <= 0 || height <= 0 || depth <= 0 || depth > 32) return false;
+    if (width > kMaxImagePixels || height > kMaxImagePixels) return false;
+    if (width * height > kMaxImagePixels) return false;
+    const std::int64_t stride = (width * depth + 31) / 32 * 4;
+    return stride <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool RowsInsideBlock(const CImageImpl& image) {
+    if (!image.imageBits || !image.imageDIB) return false;
+    if (image.imageWidth <= 0 || image.imageHeight <= 0 || image.imageDepth <= 0) return false;
+    const std::int64_t rowBytes = PackedRowBytes(image.imageWidth, image.imageDepth);
+    if (image.imageStride < rowBytes) return false;
+    const std::int64_t offset = image.imageBits - image.imageDIB;
+    const std::int64_t size = std::int64_t(image.GetDIBSize());
+    return offset >= 0 &&
+           offset + std::int64_t(image.imageStride) * (image.imageHeight - 1) + rowBytes <= size;
+}
