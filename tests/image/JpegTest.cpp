@@ -162,7 +162,7 @@ TEST(JpegRead, RefusedFilesLeaveThePreviousPicture) {
     const std::string cmyk = ScratchPath("cmyk.jpg");
     ASSERT_TRUE(WriteJpegFile(cmyk, {8, 8, 4, JCS_CMYK, false}));
     const std::string png = ScratchPath("really_a_png.jpg");
-    WriteBytes(png, ReadBytes(SharedTestDataPath("pngsuite/basn2c08.png")));
+    WriteFileBytes(png, ReadFileBytes(SharedTestDataPath("pngsuite/basn2c08.png")));
     const std::string files[] = {Shared("testorig12.jpg"),
                                  Shared("monkey12.jpg"),
                                  Shared("test_optimize_12b.jpg"),
@@ -195,7 +195,7 @@ TEST(JpegRead, TruncatedColourFilesFailUntouchedOrLoadWhole) {
     CImageImplJPEG source(ScratchPath("whole.jpg"));
     MakeGradient(source, 40, 24);
     ASSERT_EQ(source.Save(""), 1);
-    const std::vector<std::uint8_t> whole = ReadBytes(source.imageFileName);
+    const std::vector<std::uint8_t> whole = ReadFileBytes(source.imageFileName);
     CImageImplJPEG full("");
     ASSERT_EQ(full.Load(source.imageFileName), 1);
 
@@ -211,7 +211,7 @@ TEST(JpegRead, TruncatedColourFilesFailUntouchedOrLoadWhole) {
     const std::string cutPath = ScratchPath("cut.jpg");
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         SCOPED_TRACE(cut);
-        WriteBytes(cutPath, std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
+        WriteFileBytes(cutPath, std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
         CImageImplJPEG image("");
         ASSERT_GT(image.Create(5, 3, 24, -1), 0);
         const int result = image.Load(cutPath);
@@ -229,7 +229,7 @@ TEST(JpegRead, TruncatedColourFilesFailUntouchedOrLoadWhole) {
         }
     }
     // Without its end marker the file still holds every row.
-    WriteBytes(cutPath, std::vector<std::uint8_t>(whole.begin(), whole.end() - 2));
+    WriteFileBytes(cutPath, std::vector<std::uint8_t>(whole.begin(), whole.end() - 2));
     CImageImplJPEG image("");
     ASSERT_EQ(image.Load(cutPath), 1);
     ASSERT_EQ(image.GetDIBSize(), full.GetDIBSize());
@@ -241,7 +241,7 @@ TEST(JpegRead, RefusesAPictureAboveThePixelLimit) {
     CImageImplJPEG source(ScratchPath("small.jpg"));
     MakeGradient(source, 8, 8);
     ASSERT_EQ(source.Save(""), 1);
-    std::vector<std::uint8_t> file = ReadBytes(source.imageFileName);
+    std::vector<std::uint8_t> file = ReadFileBytes(source.imageFileName);
     std::size_t sof = 0;
     for (std::size_t i = 0; i + 1 < file.size() && sof == 0; ++i)
         if (file[i] == 0xFF && file[i + 1] == 0xC0) sof = i;
@@ -251,7 +251,7 @@ TEST(JpegRead, RefusesAPictureAboveThePixelLimit) {
     file[sof + 7] = 30000 >> 8;
     file[sof + 8] = 30000 & 0xFF;
     const std::string huge = ScratchPath("huge.jpg");
-    WriteBytes(huge, file);
+    WriteFileBytes(huge, file);
     CImageImplJPEG image("");
     ASSERT_GT(image.Create(5, 3, 24, -1), 0);
     EXPECT_EQ(image.Load(huge), 0);

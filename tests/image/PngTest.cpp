@@ -123,9 +123,9 @@ std::string NonInterlacedCopy(const std::string& path) {
 }
 
 Reference ReferenceDecode(std::string path, const png_color& background) {
-    const std::vector<std::uint8_t> original = ReadBytes(path);
+    const std::vector<std::uint8_t> original = ReadFileBytes(path);
     if (original[28] != 0 && original[24] == 16) path = NonInterlacedCopy(path);
-    const std::vector<std::uint8_t> file = WithoutColourSpace(ReadBytes(path));
+    const std::vector<std::uint8_t> file = WithoutColourSpace(ReadFileBytes(path));
     Reference ref;
     EXPECT_TRUE(
         SimplifiedDecode(file, PNG_FORMAT_RGB, &background, ref.rgb, ref.width, ref.height));
@@ -172,7 +172,7 @@ std::vector<std::string> SuiteFiles(bool corrupt) {
 void ExpectSameColours(const std::string& name) {
     SCOPED_TRACE(name);
     const std::string path = SharedTestDataPath("pngsuite/" + name);
-    const Header header = HeaderOf(ReadBytes(path));
+    const Header header = HeaderOf(ReadFileBytes(path));
     const bool colour = header.colorType & PNG_COLOR_MASK_COLOR;
     const png_color background = colour ? png_color{31, 127, 255} : png_color{0, 0, 0};
     const Reference ref = ReferenceDecode(path, background);
@@ -224,7 +224,7 @@ void ExpectSameColours(const std::string& name) {
 void ExpectBufferForm(const std::string& name) {
     SCOPED_TRACE(name);
     const std::string path = SharedTestDataPath("pngsuite/" + name);
-    const std::vector<std::uint8_t> file = ReadBytes(path);
+    const std::vector<std::uint8_t> file = ReadFileBytes(path);
     const Header header = HeaderOf(file);
     int plte = 0;
     for (const PngChunk& chunk : PngChunks(file))
@@ -436,7 +436,7 @@ TEST(PngRead, RefusesAPictureAboveThePixelLimitBeforeAllocating) {
         const std::string path = ScratchPath("small.png");
         ASSERT_TRUE(WritePngFile(path, {1, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3}, {}, {}}));
         const std::string huge = ScratchPath("huge.png");
-        WriteBytes(huge, WithSize(ReadBytes(path), width, height));
+        WriteFileBytes(huge, WithSize(ReadFileBytes(path), width, height));
         CImageImplPNG image("");
         ASSERT_GT(image.Create(3, 2, 24, -1), 0);
         EXPECT_EQ(image.Load(huge), 0);
@@ -470,7 +470,7 @@ TEST(PngRead, TruncatedFilesFailAndLeaveTheRowsReadSoFar) {
         SCOPED_TRACE(interlaced ? "interlaced" : "sequential");
         const std::string path = ScratchPath("whole.png");
         ASSERT_TRUE(WritePngFile(path, NoisyPicture(interlaced)));
-        const std::vector<std::uint8_t> whole = ReadBytes(path);
+        const std::vector<std::uint8_t> whole = ReadFileBytes(path);
         CImageImplPNG full("");
         ASSERT_EQ(full.Load(path), 1);
         const std::size_t rowBytes = 23 * 3;
@@ -486,7 +486,7 @@ TEST(PngRead, TruncatedFilesFailAndLeaveTheRowsReadSoFar) {
         const std::string cutPath = ScratchPath("cut.png");
         for (std::size_t cut = 0; cut < whole.size(); ++cut) {
             SCOPED_TRACE(cut);
-            WriteBytes(cutPath,
+            WriteFileBytes(cutPath,
                        std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
             CImageImplPNG image("");
             ASSERT_GT(image.Create(2, 2, 8, -1), 0);
@@ -538,10 +538,10 @@ void ExpectSameColoursAs(CImageImpl& a, CImageImpl& b) {
         }
 }
 
-Header WrittenHeader(const std::string& path) { return HeaderOf(ReadBytes(path)); }
+Header WrittenHeader(const std::string& path) { return HeaderOf(ReadFileBytes(path)); }
 
 std::size_t PlteSize(const std::string& path) {
-    for (const PngChunk& chunk : PngChunks(ReadBytes(path)))
+    for (const PngChunk& chunk : PngChunks(ReadFileBytes(path)))
         if (chunk.type == "PLTE") return chunk.data.size();
     return 0;
 }
@@ -627,9 +627,9 @@ TEST(PngWrite, RefusesBuffersWithoutAPngForm) {
 
     CImageImplPNG empty("");
     const std::string untouched = ScratchPath("untouched.png");
-    WriteBytes(untouched, {1, 2, 3});
+    WriteFileBytes(untouched, {1, 2, 3});
     EXPECT_EQ(empty.Save(untouched), 0);
-    EXPECT_EQ(ReadBytes(untouched).size(), 3u);
+    EXPECT_EQ(ReadFileBytes(untouched).size(), 3u);
 
     CImageImplPNG image("");
     ASSERT_GT(image.Create(4, 4, 24, -1), 0);

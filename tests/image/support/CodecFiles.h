@@ -13,8 +13,8 @@
 #include "image/JpegLib.h"
 
 std::string ScratchPath(const std::string& name);
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 struct PngRecipe {
     int width = 1;
