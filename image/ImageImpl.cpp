@@ -1,15 +1,353 @@
 #include "image/ImageImpl.h"
 
-// Placeholder bodies until the buffer lands.
-int CImageImpl::IsInside(int, int) { return 0; }
-int CImageImpl::Create(int, int, int, int) { return 0; }
-int CImageImpl::GetPixelIndex(int, int) { return -1; }
-int CImageImpl::GetPixelRGB(int, int, std::uint8_t&, std::uint8_t&, std::uint8_t&) { return 0; }
-int CImageImpl::SetPixelIndex(int, int, int) { return 0; }
-int CImageImpl::SetPixelRGB(int, int, std::uint8_t, std::uint8_t, std::uint8_t) { return 0; }
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "platform/MessageBox.h"
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 40;
+// Header plus room for 256 colour entries, reserved whatever the depth.
+constexpr std::size_t kReservedHead = kHeaderSize + 256 * 4;
+
+// The sixteen colours every new colour table starts from, as red, green, blue.
+constexpr std::uint8_t kStandardColours[16][3] = {
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+};
+
+std::uint32_t ColourTableEntries(int depth) {
+    switch (depth) {
+        case 1:
+            return 2;
+        case 2:
+            return 4;
+        case 4:
+            return 16;
+        case 8:
+            return 256;
+        default:
+            return 0;
+    }
+}
+
+std::int64_t RowSize(int depth, int width) { return (std::int64_t(depth) * width + 31) / 32 * 4; }
+
+std::uint8_t* PixelRowsOf(std::uint8_t* block) {
+    const BITMAPINFOHEADER h = ReadInfoHeader(block);
+    const std::size_t table = h.biCompression == BI_BITFIELDS ? 12 : std::size_t(h.biClrUsed) * 4;
+    return block + h.biSize + table;
+}
+
+std::uint32_t ReadU32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// One colour component from a bit-field pixel, scaled to 0-255 by the field's width.
+std::uint8_t FieldValue(std::uint32_t pixel, std::uint32_t mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0) ++shift;
+    const std::uint64_t max = mask >> shift;
+    return std::uint8_t(std::uint64_t((pixel & mask) >> shift) * 255 / max);
+}
+
+std::uint32_t FieldBits(std::uint8_t value, std::uint32_t mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0) ++shift;
+    const std::uint64_t max = mask >> shift;
+    return std::uint32_t((std::uint64_t(value) * max + 127) / 255 << shift) & mask;
+}
+
+}  // namespace
+
+DibBlock CreateDIB(int depth, int width, int height) {
+    if (width <= 0 || height <= 0 || depth < 1 || depth > 32) return {};
+    if (std::int64_t(width) * height > kMaxImagePixels) return {};
+    const std::int64_t imageSize = RowSize(depth, width) * height;
+
+    DibBlock block;
+    block.size = std::size_t(imageSize) + kReservedHead;
+    block.bytes.reset(new (std::nothrow) std::uint8_t[block.size]());
+    if (!block.bytes) return {};
+
+    BITMAPINFOHEADER h;
+    h.biWidth = width;
+    h.biHeight = height;
+    h.biBitCount = std::uint16_t(depth);
+    h.biSizeImage = std::uint32_t(imageSize);
+    h.biClrUsed = ColourTableEntries(depth);
+    WriteInfoHeader(block.bytes.get(), h);
+
+    std::uint8_t* table = block.bytes.get() + kHeaderSize;
+    for (std::uint32_t i = 0; i < h.biClrUsed; ++i) {
+        const std::uint8_t* c = kStandardColours[i % 16];
+        table[4 * i] = c[2];
+        table[4 * i + 1] = c[1];
+        table[4 * i + 2] = c[0];
+    }
+    return block;
+}
+
+int FillDIBColorTable(std::uint8_t* block, const CPalette* palette, int mode) {
+    if (palette == nullptr) palette = &CPalette::Default();
+    if (block == nullptr) return 0;
+    const BITMAPINFOHEADER h = ReadInfoHeader(block);
+    std::int64_t n = h.biClrUsed;
+    if (n == 0 && h.biBitCount <= 8) n = std::int64_t(1) << h.biBitCount;
+    if (n == 3 && h.biCompression == BI_BITFIELDS) n = 0;
+    if (n <= 0) return 1;
+
+    std::uint8_t* table = block + h.biSize;
+    if (mode == 1) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            const std::uint16_t word = std::uint16_t(i);
+            std::memcpy(table + 2 * i, &word, 2);
+        }
+        return 1;
+    }
+    n = std::min<std::int64_t>(n, 256);
+    std::array<PALETTEENTRY, 256> entries{};
+    palette->GetPaletteEntries(0, unsigned(n), entries.data());
+    for (std::int64_t i = 0; i < n; ++i) {
+        table[4 * i] = entries[i].peBlue;
+        table[4 * i + 1] = entries[i].peGreen;
+        table[4 * i + 2] = entries[i].peRed;
+        table[4 * i + 3] = 0;
+    }
+    return 1;
+}
+
+int BuildPalette(CPalette& palette, int count, const std::uint8_t* reds, const std::uint8_t* greens,
+                 const std::uint8_t* blues) {
+    if (palette.IsCreated()) return 0;
+    // A count the platform cannot hold (its entry count is 16 bits) leaves the object empty.
+    if (count < 1 || count > 65535) return 1;
+    std::vector<PALETTEENTRY> entries(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) entries[i] = {reds[i], greens[i], blues[i], 0};
+    palette.CreatePalette(entries.data(), count);
+    return 1;
+}
+
+int NearestPaletteIndex(const CPalette* palette, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    if (palette == nullptr) return -1;
+    return int(palette->GetNearestPaletteIndex(RGB(r, g, b)));
+}
+
+int GetPaletteRGB(const CPalette* palette, int index, std::uint8_t& r, std::uint8_t& g,
+                  std::uint8_t& b) {
+    if (palette == nullptr || index < 0 || index > 255) return 0;
+    PALETTEENTRY e;
+    if (palette->GetPaletteEntries(unsigned(index), 1, &e) != 1) return 0;
+    r = e.peRed;
+    g = e.peGreen;
+    b = e.peBlue;
+    return 1;
+}
+
+int CImageImpl::IsInside(int x, int y) {
+    return x >= 0 && x < imageWidth && y >= 0 && y < imageHeight ? 1 : 0;
+}
+
+int CImageImpl::Create(int width, int height, int depth, int flags) {
+    imageWidth = width;
+    imageHeight = height;
+    imageDepth = depth;
+    imageFlags = flags >= 0 ? flags : (depth <= 8 ? 0 : 2);
+    ReleaseDIB();
+    imagePalette.reset();
+
+    DibBlock block = CreateDIB(depth, width, height);
+    if (!block) return 0;
+    AdoptDIB(std::move(block));
+    imageStride = int(RowSize(depth, width));
+    return imageStride;
+}
+
+void CImageImpl::AdoptDIB(DibBlock block) {
+    dib_ = std::move(block);
+    imageDIB = dib_.bytes.get();
+    imageBits = imageDIB ? PixelRowsOf(imageDIB) : nullptr;
+}
+
+void CImageImpl::ReleaseDIB() {
+    dib_ = {};
+    imageDIB = nullptr;
+    imageBits = nullptr;
+}
+
+std::uint8_t* CImageImpl::PixelAddress(int x, int y) {
+    if (imageBits == nullptr || !IsInside(x, y)) return nullptr;
+    return imageBits + std::int64_t(y) * imageStride + ((std::int64_t(x) * imageDepth) >> 3);
+}
+
+int CImageImpl::GetPixelIndex(int x, int y) {
+    if (imageDepth > 8) return -1;
+    const std::uint8_t* p = PixelAddress(x, y);
+    if (p == nullptr) return -1;
+    if (imageDepth >= 8) return *p;
+    // Below 8 bits a byte holds several pixels, the leftmost in the most significant bits.
+    const int shift = 8 - imageDepth - int((std::int64_t(x) * imageDepth) & 7);
+    return (*p >> shift) & ((1 << imageDepth) - 1);
+}
+
+int CImageImpl::SetPixelIndex(int x, int y, int index) {
+    if (imageDepth > 8) return 0;
+    std::uint8_t* p = PixelAddress(x, y);
+    if (p == nullptr) return 0;
+    if (imageDepth >= 8) {
+        *p = std::uint8_t(index);
+        return 1;
+    }
+    const int shift = 8 - imageDepth - int((std::int64_t(x) * imageDepth) & 7);
+    const int mask = ((1 << imageDepth) - 1) << shift;
+    *p = std::uint8_t((*p & ~mask) | ((index << shift) & mask));
+    return 1;
+}
+
+int CImageImpl::GetPixelRGB(int x, int y, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
+    const std::uint8_t* p = PixelAddress(x, y);
+    if (p == nullptr) return 0;
+    const BITMAPINFOHEADER h = ReadInfoHeader(imageDIB);
+    if (imageDepth <= 8) {
+        const int index = GetPixelIndex(x, y);
+        if (imagePalette) return GetPaletteRGB(imagePalette.get(), index, r, g, b);
+        // Without a palette the colour table is in colour form: blue, green, red, 0.
+        std::int64_t entries = h.biClrUsed;
+        if (entries == 0) entries = std::int64_t(1) << imageDepth;
+        if (index < 0 || index >= entries || h.biCompression == BI_BITFIELDS) return 0;
+        const std::uint8_t* entry = imageDIB + h.biSize + 4 * index;
+        b = entry[0];
+        g = entry[1];
+        r = entry[2];
+        return 1;
+    }
+    switch (imageDepth) {
+        case 16: {
+            const std::uint32_t v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8;
+            if (h.biCompression == BI_BITFIELDS) {
+                const std::uint8_t* masks = imageDIB + kHeaderSize;
+                r = FieldValue(v, ReadU32(masks));
+                g = FieldValue(v, ReadU32(masks + 4));
+                b = FieldValue(v, ReadU32(masks + 8));
+            } else {
+                r = FieldValue(v, 0x7C00);
+                g = FieldValue(v, 0x03E0);
+                b = FieldValue(v, 0x001F);
+            }
+            return 1;
+        }
+        case 32:
+            if (h.biCompression == BI_BITFIELDS) {
+                const std::uint8_t* masks = imageDIB + kHeaderSize;
+                const std::uint32_t v = ReadU32(p);
+                r = FieldValue(v, ReadU32(masks));
+                g = FieldValue(v, ReadU32(masks + 4));
+                b = FieldValue(v, ReadU32(masks + 8));
+                return 1;
+            }
+            [[fallthrough]];
+        case 24:
+            b = p[0];
+            g = p[1];
+            r = p[2];
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+int CImageImpl::SetPixelRGB(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::uint8_t* p = PixelAddress(x, y);
+    if (p == nullptr) return 0;
+    if (imageFlags & 1) {
+        if (!imagePalette) return 0;
+        return SetPixelIndex(x, y, NearestPaletteIndex(imagePalette.get(), r, g, b));
+    }
+    const BITMAPINFOHEADER h = ReadInfoHeader(imageDIB);
+    switch (imageDepth) {
+        case 16: {
+            std::uint32_t v;
+            if (h.biCompression == BI_BITFIELDS) {
+                const std::uint8_t* masks = imageDIB + kHeaderSize;
+                v = FieldBits(r, ReadU32(masks)) | FieldBits(g, ReadU32(masks + 4)) |
+                    FieldBits(b, ReadU32(masks + 8));
+            } else {
+                v = FieldBits(r, 0x7C00) | FieldBits(g, 0x03E0) | FieldBits(b, 0x001F);
+            }
+            p[0] = std::uint8_t(v);
+            p[1] = std::uint8_t(v >> 8);
+            return 1;
+        }
+        case 32:
+            if (h.biCompression == BI_BITFIELDS) {
+                const std::uint8_t* masks = imageDIB + kHeaderSize;
+                const std::uint32_t v = FieldBits(r, ReadU32(masks)) |
+                                        FieldBits(g, ReadU32(masks + 4)) |
+                                        FieldBits(b, ReadU32(masks + 8));
+                std::memcpy(p, &v, 4);
+                return 1;
+            }
+            [[fallthrough]];
+        case 24:
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+            return 1;
+        default:
+            // A pixel narrower than three bytes cannot take a colour without a palette.
+            return 0;
+    }
+}
+
 int CImageImpl::Load(const std::string&) { return 0; }
 int CImageImpl::Save(const std::string&) { return 0; }
-void CImageImpl::AdoptDIB(DibBlock block) { dib_ = std::move(block); imageDIB = dib_.bytes.get(); }
-void CImageImpl::ReleaseDIB() { dib_ = {}; imageDIB = nullptr; imageBits = nullptr; }
-int CImageImpl::Draw(DrawingSurface*, int, int, int, int, int, int) { return 0; }
-int CImageImpl::StretchDraw(DrawingSurface*, int, int, int, int, int, int, int, int) { return 0; }
+
+int CImageImpl::AttachPalette(std::unique_ptr<CPalette> palette) {
+    imagePalette = std::move(palette);
+    imageFlags |= 3;
+    return FillDIBColorTable(imageDIB, imagePalette.get(), 1);
+}
+
+void CImageImpl::SetPalette(int count, const std::uint8_t* reds, const std::uint8_t* greens,
+                            const std::uint8_t* blues) {
+    if (greens == nullptr) greens = reds;
+    if (blues == nullptr) blues = greens;
+    auto palette = std::make_unique<CPalette>();
+    BuildPalette(*palette, count, reds, greens, blues);
+    AttachPalette(std::move(palette));
+}
+
+int CImageImpl::SetPalette(int count, const std::uint8_t* triples) {
+    if (imagePalette) AfxMessageBox("CImageImpl::imagePalette already exists!", MB_OK);
+    count = std::clamp(count, 0, 256);
+    std::uint8_t reds[256] = {}, greens[256] = {}, blues[256] = {};
+    for (int i = 0; i < count; ++i) {
+        reds[i] = triples[3 * i];
+        greens[i] = triples[3 * i + 1];
+        blues[i] = triples[3 * i + 2];
+    }
+    auto palette = std::make_unique<CPalette>();
+    BuildPalette(*palette, count, reds, greens, blues);
+    return AttachPalette(std::move(palette));
+}
+
+int CImageImpl::SetPalette(std::unique_ptr<CPalette> palette) {
+    if (!palette) return 0;
+    return AttachPalette(std::move(palette));
+}
+
+void CImageImpl::SetGreyPalette(int count) {
+    count = std::min(count, 256);
+    std::uint8_t reds[256] = {};
+    for (int i = 0; i < count; ++i) reds[i] = std::uint8_t(i * 256 / count);
+    SetPalette(count, reds, nullptr, nullptr);
+}

@@ -3,13 +3,13 @@
 // the SetPalette forms and imageBits/imageStride; drawing hands the block to the surface.
 #pragma once
 
-#include "platform/Gdi.h"
-#include "platform/Palette.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/Gdi.h"
+#include "platform/Palette.h"
 
 class DrawingSurface;
 
@@ -30,8 +30,8 @@ DibBlock CreateDIB(int depth, int width, int height);
 // Mode 1 writes the index form (16-bit words 0..n-1), any other mode the colour form read from
 // the palette (null: the platform's default palette). 0 for a null block.
 int FillDIBColorTable(std::uint8_t* block, const CPalette* palette, int mode);
-int BuildPalette(CPalette& palette, int count, const std::uint8_t* reds,
-                 const std::uint8_t* greens, const std::uint8_t* blues);
+int BuildPalette(CPalette& palette, int count, const std::uint8_t* reds, const std::uint8_t* greens,
+                 const std::uint8_t* blues);
 int NearestPaletteIndex(const CPalette* palette, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 int GetPaletteRGB(const CPalette* palette, int index, std::uint8_t& r, std::uint8_t& g,
                   std::uint8_t& b);
@@ -83,6 +83,8 @@ public:
 
 private:
     int AttachPalette(std::unique_ptr<CPalette> palette);
+    // The first byte of pixel (x, y), or null when it is outside or there is no block.
+    std::uint8_t* PixelAddress(int x, int y);
     DibBlock dib_;
 };
 
