@@ -57,40 +57,20 @@ void CGifLzwDecoder::InitCodes(int minCodeSize) {
     clearCode_ = 1 << minCodeSize;
     endCode_ = clearCode_ + 1;
     firstFree_ = slot_ = clearCode_ + 2;
-    bytesLeft_ = 0;
-    blockPos_ = 0;
-    bits_ = 0;
-    bitCount_ = 0;
     std::memset(block_, 0, sizeof block_);
 }
 
-// A sub-block of length 0 inside the data does not end it: the byte at the start of the
-// sub-block buffer (left from the previous sub-block) is taken as data, and the byte after the
-// zero is read as the next length.
-inline int CGifLzwDecoder::NextDataByte() {
-    if (bytesLeft_ <= 0) {
-        blockPos_ = 0;
-        const int length = source_->ReadByte();
-        if (length < 0) return length;
-        bytesLeft_ = length;
-        if (length != 0 && source_->ReadBytes(block_, std::size_t(length)) != std::size_t(length))
-            return -1;
-    }
-    --bytesLeft_;
-    return block_[blockPos_++];
-}
-
-inline int CGifLzwDecoder::NextCode() {
-    while (bitCount_ < codeWidth_) {
-        const int byte = NextDataByte();
-        if (byte < 0) return byte;
-        bits_ |= std::uint32_t(byte) << bitCount_;
-        bitCount_ += 8;
-    }
-    const int code = int(bits_ & kCodeMask[codeWidth_]);
-    bits_ >>= codeWidth_;
-    bitCount_ -= codeWidth_;
-    return code;
+// Reads the next sub-block into the buffer and returns its first byte, or a negative value when
+// the data ends. A sub-block of length 0 inside the data does not end it: the byte at the start
+// of the buffer (left from the previous sub-block) is taken as data, and the byte after the zero
+// is read as the next length.
+int CGifLzwDecoder::ReadSubBlock(int& bytesLeft) {
+    const int length = source_->ReadByte();
+    if (length < 0) return length;
+    if (length != 0 && source_->ReadBytes(block_, std::size_t(length)) != std::size_t(length))
+        return -1;
+    bytesLeft = length - 1;
+    return block_[0];
 }
 
 int CGifLzwDecoder::Decode(GifByteSource& source, GifLineSink& sink, int lineWidth) {
@@ -102,81 +82,133 @@ int CGifLzwDecoder::Decode(GifByteSource& source, GifLineSink& sink, int lineWid
     InitCodes(minCodeSize);
 
     std::unique_ptr<std::uint8_t[]> line(new (std::nothrow)
-                                             std::uint8_t[std::size_t(lineWidth) + 1]);
+                                             std::uint8_t[std::size_t(lineWidth) + kSlack]);
     if (!line) return kNoLineBuffer;
-    std::uint8_t* out = line.get();
+    std::uint8_t* const lineStart = line.get();
+    std::uint8_t* out = lineStart;
     int left = lineWidth;  // room in the line
+
+    // The running state lives in locals so that the byte stores below cannot make the compiler
+    // reload it from the object.
+    const int clear = clearCode_, end = endCode_, firstFree = firstFree_;
+    int width = codeWidth_, limit = limit_, slot = slot_;
+    std::uint64_t bits = 0;  // gathered bits not yet used, lowest first
+    int bitCount = 0;
+    int bytesLeft = 0;  // in the current sub-block; below 0 after a sub-block of length 0
+    const std::uint8_t* next = block_;
+    std::uint16_t* const prefix = prefix_;
+    std::uint8_t* const suffix = suffix_;
+    std::uint8_t* const stack = stack_;
+    std::uint8_t* const stackTop = stack_ + kMaxCodes;
+
+    auto nextCode = [&]() -> int {
+        if (bitCount < width) {
+            if (bytesLeft >= 3) {
+                // Three bytes of the current sub-block at once: the bytes come in the same order
+                // as one at a time, only earlier.
+                bits |= std::uint64_t(next[0] | next[1] << 8 | next[2] << 16) << bitCount;
+                next += 3;
+                bytesLeft -= 3;
+                bitCount += 24;
+            } else {
+                do {
+                    int byte;
+                    if (bytesLeft > 0) {
+                        --bytesLeft;
+                        byte = *next++;
+                    } else {
+                        byte = ReadSubBlock(bytesLeft);
+                        if (byte < 0) return byte;
+                        next = block_ + 1;
+                    }
+                    bits |= std::uint64_t(byte) << bitCount;
+                    bitCount += 8;
+                } while (bitCount < width);
+            }
+        }
+        const int code = int(bits & kCodeMask[width]);
+        bits >>= width;
+        bitCount -= width;
+        return code;
+    };
 
     int previous = 0;
     int first = 0;
-    std::uint8_t* const stackEnd = stack_ + kMaxCodes;
-
     for (;;) {
-        int code = NextCode();
+        int code = nextCode();
         if (code < 0) return 0;
-        if (code == endCode_) break;
+        if (code == end) break;
 
-        if (code == clearCode_) {
-            codeWidth_ = minCodeSize_ + 1;
-            slot_ = firstFree_;
-            limit_ = 1 << codeWidth_;
+        if (code == clear) {
+            width = minCodeSize + 1;
+            slot = firstFree;
+            limit = 1 << width;
             do {
-                code = NextCode();
+                code = nextCode();
                 if (code < 0) return 0;
-            } while (code == clearCode_);
-            if (code == endCode_) break;
-            if (code >= slot_) code = 0;
+            } while (code == clear);
+            if (code == end) break;
+            if (code >= slot) code = 0;
             previous = first = code;
             *out++ = std::uint8_t(code);
             if (--left == 0) {
-                const int answer = sink.PutLine(line.get(), lineWidth);
+                const int answer = sink.PutLine(lineStart, lineWidth);
                 if (answer < 0) return answer;
-                out = line.get();
+                out = lineStart;
                 left = lineWidth;
             }
             continue;
         }
 
-        // Unwind the string onto the stack, last byte first.
-        std::uint8_t* sp = stack_;
+        // Unwind the string onto the stack from its top down, so that it ends up in order.
+        std::uint8_t* sp = stackTop;
         int walk = code;
-        if (walk >= slot_) {
+        if (walk >= slot) {
             walk = previous;
-            *sp++ = std::uint8_t(first);
+            *--sp = std::uint8_t(first);
         }
-        while (walk >= firstFree_) {
-            if (sp == stackEnd) return kStringTooLong;
-            *sp++ = suffix_[walk];
-            walk = prefix_[walk];
+        while (walk >= firstFree) {
+            if (sp == stack) return kStringTooLong;
+            *--sp = suffix[walk];
+            walk = prefix[walk];
         }
-        if (sp == stackEnd) return kStringTooLong;
-        *sp++ = std::uint8_t(walk);
+        if (sp == stack) return kStringTooLong;
+        *--sp = std::uint8_t(walk);
 
-        if (slot_ < limit_) {
+        if (slot < limit) {
             first = walk;
-            suffix_[slot_] = std::uint8_t(walk);
-            prefix_[slot_] = std::uint16_t(previous);
-            ++slot_;
+            suffix[slot] = std::uint8_t(walk);
+            prefix[slot] = std::uint16_t(previous);
+            ++slot;
             previous = code;
         }
-        if (slot_ >= limit_ && codeWidth_ < kMaxCodeWidth) {
-            limit_ <<= 1;
-            ++codeWidth_;
+        if (slot >= limit && width < kMaxCodeWidth) {
+            limit <<= 1;
+            ++width;
         }
 
-        while (sp != stack_) {
-            const int n = std::min(int(sp - stack_), left);
-            for (int i = 0; i < n; ++i) *out++ = *--sp;
-            left -= n;
-            if (left == 0) {
-                const int answer = sink.PutLine(line.get(), lineWidth);
-                if (answer < 0) return answer;
-                out = line.get();
-                left = lineWidth;
-            }
+        int length = int(stackTop - sp);
+        if (length <= 8 && length < left) {
+            // Short strings, the common case: one fixed-size copy into the line's slack.
+            std::memcpy(out, sp, 8);
+            out += length;
+            left -= length;
+            continue;
         }
+        while (length >= left) {
+            std::memcpy(out, sp, std::size_t(left));
+            sp += left;
+            length -= left;
+            const int answer = sink.PutLine(lineStart, lineWidth);
+            if (answer < 0) return answer;
+            out = lineStart;
+            left = lineWidth;
+        }
+        std::memcpy(out, sp, std::size_t(length));
+        out += length;
+        left -= length;
     }
 
-    if (left < lineWidth) return sink.PutLine(line.get(), lineWidth - left);
+    if (left < lineWidth) return sink.PutLine(lineStart, lineWidth - left);
     return 0;
 }

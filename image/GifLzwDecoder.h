@@ -71,8 +71,7 @@ public:
 
 private:
     void InitCodes(int minCodeSize);
-    int NextCode();
-    int NextDataByte();
+    int ReadSubBlock(int& bytesLeft);
 
     GifByteSource* source_ = nullptr;
     int minCodeSize_ = 0;
@@ -82,13 +81,11 @@ private:
     int firstFree_ = 0;
     int limit_ = 0;
     int slot_ = 0;
-    int bytesLeft_ = 0;  // in the current sub-block; below 0 after a sub-block of length 0
-    int blockPos_ = 0;
-    std::uint32_t bits_ = 0;  // gathered bits not yet used, lowest first
-    int bitCount_ = 0;
     std::uint8_t block_[257] = {};
 
     std::uint16_t prefix_[kMaxCodes] = {};
     std::uint8_t suffix_[kMaxCodes] = {};
-    std::uint8_t stack_[kMaxCodes] = {};
+    // Room after the line and the stack for the fixed-size copy of short strings.
+    static constexpr int kSlack = 8;
+    std::uint8_t stack_[kMaxCodes + kSlack] = {};
 };
