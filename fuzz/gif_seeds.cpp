@@ -1,5 +1,6 @@
-// Writes the GIF fuzz seeds (fuzz/corpus/gif/) and the hand-made broken files of the reader's
-// tests (tests/data/corrupt/). Not part of the build; run from the project root:
+// Writes the GIF fuzz seeds (fuzz/corpus/gif/), the reader's fixture pair (tests/data/gif/: a
+// picture and its indices, one text line per row, top row first) and the hand-made broken files
+// of its tests (tests/data/corrupt/). Not part of the build; run from the project root:
 //   c++ -std=c++20 -I. -Itests fuzz/gif_seeds.cpp -o /tmp/gif_seeds && /tmp/gif_seeds
 #include <fstream>
 #include <random>
@@ -55,6 +56,19 @@ int main() {
     old.globalTable.clear();
     old.minCodeSize = 2;
     Write(corpus + "gif87a-no-table.gif", gifwriter::Encode(old));
+
+    Picture fixture = Noise(11, 7, 8, 7);
+    fixture.interlaced = true;
+    fixture.transparent = 5;
+    fixture.localTable = gifwriter::DistinctColours(8);
+    fixture.minCodeSize = 3;
+    Write("tests/data/gif/interlaced-transparent.gif", gifwriter::Encode(fixture));
+    std::ofstream rows("tests/data/gif/interlaced-transparent.txt");
+    for (int y = 0; y < fixture.height; ++y) {
+        for (int x = 0; x < fixture.width; ++x)
+            rows << (x ? " " : "") << int(fixture.pixels[std::size_t(y * fixture.width + x)]);
+        rows << "\n";
+    }
 
     const std::string corrupt = "tests/data/corrupt/";
     const Bytes good = gifwriter::Encode(plain);  // header 13, table 48, descriptor at 61

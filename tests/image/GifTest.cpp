@@ -496,6 +496,18 @@ TEST(GifReader, FileLoadsReadAcrossChunksLikeMemoryLoads) {
     std::filesystem::remove(path);
 }
 
+TEST(GifReader, FixtureDecodesToItsIndexRows) {
+    CImageImplGIF image(TestDataPath("gif/interlaced-transparent.gif"));
+    ASSERT_EQ(image.Load(""), 1);
+    std::ifstream rows(TestDataPath("gif/interlaced-transparent.txt"));
+    Bytes expected;
+    for (int v; rows >> v;) expected.push_back(std::uint8_t(v));
+    EXPECT_EQ(image.imageWidth, 11);
+    EXPECT_EQ(image.imageHeight, 7);
+    EXPECT_EQ(image.transparentIndex, 5);
+    EXPECT_EQ(Indices(image), expected);
+}
+
 // Broken files kept from fuzzing and by hand: each must give its result without a crash.
 TEST(GifReader, CorruptFiles) {
     struct Case {
