@@ -1,4 +1,96 @@
-#include "image/ImageImpl.h"
+#include <array>
+#include <cstring>
+#include <vector>
 
-int CImageImpl::Draw(DrawingSurface*, int, int, int, int, int, int) { return 0; }
-int CImageImpl::StretchDraw(DrawingSurface*, int, int, int, int, int, int, int, int) { return 0; }
+#include "image/ImageImpl.h"
+#include "platform/DrawingSurface.h"
+
+namespace {
+
+bool CanDrawOn(DrawingSurface* dc) { return dc != nullptr && dc->HasOutput(); }
+
+}  // namespace
+
+int CImageImpl::Draw(DrawingSurface* dc, int xDest, int yDest, int width, int height, int xSrc,
+                     int startScan) {
+    if (imageDIB == nullptr) return 0;
+    if (!CanDrawOn(dc)) return 1;
+    dc->RealizePalette();
+    if (width == -1) width = imageWidth;
+    if (height == -1) height = imageHeight;
+    dc->SetDIBitsToDevice(xDest, yDest, width, height, xSrc, 0, unsigned(startScan),
+                          unsigned(height), imageBits, imageDIB, DIB_PAL_COLORS);
+    return 1;
+}
+
+int CImageImpl::StretchDraw(DrawingSurface* dc, int xDest, int yDest, int destWidth, int destHeight,
+                            int xSrc, int ySrc, int srcWidth, int srcHeight) {
+    if (imageDIB == nullptr) return 0;
+    if (!CanDrawOn(dc)) return 1;
+    if (destWidth == -1) destWidth = imageWidth;
+    if (destHeight == -1) destHeight = imageHeight;
+    if (srcWidth == -1) srcWidth = imageWidth - xSrc;
+    if (srcHeight == -1) srcHeight = imageHeight - ySrc;
+    dc->RealizePalette();
+    dc->SetStretchBltMode(COLORONCOLOR);
+
+    auto blit = [&](std::uint32_t rop) {
+        dc->StretchDIBits(xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight,
+                          imageBits, imageDIB, DIB_PAL_COLORS, rop);
+    };
+    // Without a palette there are no black and white indices to build a mask from.
+    if (transparentIndex == -1 || !imagePalette) {
+        blit(SRCCOPY);
+        return 1;
+    }
+    DrawTransparent(blit);
+    return 1;
+}
+
+void CImageImpl::DrawTransparent(const std::function<void(std::uint32_t)>& blit) {
+    const int black = NearestPaletteIndex(imagePalette.get(), 0, 0, 0);
+    const int white = NearestPaletteIndex(imagePalette.get(), 255, 255, 255);
+    const int width = imageWidth, height = imageHeight;
+
+    if (imageDepth == 8 && imageStride >= width) {
+        // Straight on the rows: the mask turns the transparent index white and every other pixel
+        // black; the picture turns the transparent index black. A copy of the rows restores them.
+        std::array<std::uint8_t, 256> mask, picture;
+        for (int v = 0; v < 256; ++v) {
+            mask[v] = std::uint8_t(v == transparentIndex ? white : black);
+            picture[v] = std::uint8_t(v == transparentIndex ? black : v);
+        }
+        const std::size_t area = std::size_t(imageStride) * std::size_t(height);
+        std::vector<std::uint8_t> saved(imageBits, imageBits + area);
+        auto mapRows = [&](const std::array<std::uint8_t, 256>& table) {
+            for (int y = 0; y < height; ++y) {
+                const std::uint8_t* from = saved.data() + std::size_t(y) * imageStride;
+                std::uint8_t* to = imageBits + std::size_t(y) * imageStride;
+                for (int x = 0; x < width; ++x) to[x] = table[from[x]];
+            }
+        };
+        mapRows(mask);
+        blit(SRCAND);
+        mapRows(picture);
+        blit(SRCPAINT);
+        std::memcpy(imageBits, saved.data(), area);
+        return;
+    }
+
+    std::vector<std::uint8_t> scratch(std::size_t(width) * std::size_t(height));
+    auto at = [&](int x, int y) -> std::uint8_t& { return scratch[std::size_t(y) * width + x]; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            at(x, y) = std::uint8_t(GetPixelIndex(x, y));
+            SetPixelIndex(x, y, GetPixelIndex(x, y) == transparentIndex ? white : black);
+        }
+    blit(SRCAND);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            SetPixelIndex(x, y, at(x, y));
+            if (GetPixelIndex(x, y) == transparentIndex) SetPixelIndex(x, y, black);
+        }
+    blit(SRCPAINT);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) SetPixelIndex(x, y, at(x, y));
+}

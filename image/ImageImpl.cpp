@@ -351,3 +351,21 @@ void CImageImpl::SetGreyPalette(int count) {
     for (int i = 0; i < count; ++i) reds[i] = std::uint8_t(i * 256 / count);
     SetPalette(count, reds, nullptr, nullptr);
 }
+
+int CImageImpl::CopyImageFrom(const CImageImpl& source) {
+    if (&source == this) return 1;
+    if (source.imageDIB == nullptr) return 0;
+    DibBlock block;
+    block.size = source.dib_.size;
+    block.bytes = std::make_unique<std::uint8_t[]>(block.size);
+    std::memcpy(block.bytes.get(), source.dib_.bytes.get(), block.size);
+    AdoptDIB(std::move(block));
+    imageWidth = source.imageWidth;
+    imageHeight = source.imageHeight;
+    imageDepth = source.imageDepth;
+    imageFlags = source.imageFlags;
+    imageStride = source.imageStride;
+    transparentIndex = source.transparentIndex;
+    imagePalette = source.imagePalette ? std::make_unique<CPalette>(*source.imagePalette) : nullptr;
+    return 1;
+}

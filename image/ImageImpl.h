@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,10 @@ public:
     // Replaces the block with one a reader built itself (the BMP reader keeps the file's block);
     // imageBits is recomputed from its header. The caller has checked the block's layout.
     void AdoptDIB(DibBlock block);
+    // Makes this image a copy of another one: block, palette, sizes, flags and transparent
+    // index, so that a writer of one format can save a picture read by another. 0 when the
+    // source has no block (nothing changes).
+    int CopyImageFrom(const CImageImpl& source);
     void ReleaseDIB();
     std::size_t GetDIBSize() const { return dib_.size; }
 
@@ -83,6 +88,9 @@ public:
 
 private:
     int AttachPalette(std::unique_ptr<CPalette> palette);
+    // The two blits of a transparent draw: a mask (transparent pixels white, the rest black)
+    // ANDed, then the picture with its transparent pixels black ORed; the pixels are restored.
+    void DrawTransparent(const std::function<void(std::uint32_t rop)>& blit);
     // The first byte of pixel (x, y), or null when it is outside or there is no block.
     std::uint8_t* PixelAddress(int x, int y);
     DibBlock dib_;

@@ -1,34 +1,159 @@
 #include "image/ImageObject.h"
 
-// Placeholder until the image object lands.
-CImageObject::CImageObject() = default;
-CImageObject::CImageObject(const std::string& fileName, int type) { Load(fileName, type); }
-CImageObject::~CImageObject() = default;
-int CImageObject::GetStride() { return 0; }
-int CImageObject::GetWidth() { return 0; }
-int CImageObject::GetHeight() { return 0; }
-int CImageObject::GetDepth() { return 0; }
-int CImageObject::GetFlags() { return 0; }
-int CImageObject::IsInside(int, int) { return 0; }
-int CImageObject::Create(int, int, int, int) { return 0; }
-int CImageObject::CreateImpl(const std::string&, int) { return 0; }
-int CImageObject::Draw(DrawingSurface*, int, int, int, int, int, int) { return 0; }
-int CImageObject::StretchDraw(DrawingSurface*, int, int, int, int, int, int, int, int) { return 0; }
-int CImageObject::GetPixelIndex(int, int) { return -1; }
-int CImageObject::GetPixelRGB(int, int, std::uint8_t&, std::uint8_t&, std::uint8_t&) { return 0; }
-int CImageObject::SetPixelIndex(int, int, int) { return 0; }
-int CImageObject::SetPixelRGB(int, int, std::uint8_t, std::uint8_t, std::uint8_t) { return 0; }
-void CImageObject::SetPalette(int, const std::uint8_t*, const std::uint8_t*, const std::uint8_t*) {}
-int CImageObject::SetPalette(int, const std::uint8_t*) { return 0; }
-int CImageObject::SetPalette(std::unique_ptr<CPalette>) { return 0; }
-CPalette* CImageObject::GetPalette() { return nullptr; }
-int CImageObject::IsValid() { return 0; }
-CImageImpl* CImageObject::GetImpl() { return nullptr; }
-std::uint8_t* CImageObject::GetBits() { return nullptr; }
-int CImageObject::Load(const std::string& fileName, int type) {
-    imageFileName = fileName;
-    imageType = type;
-    return 0;
+#include <iterator>
+
+#include "image/ImageImplBMP.h"
+#include "image/ImageImplGIF.h"
+#include "image/ImageImplJPEG.h"
+#include "image/ImageImplPNG.h"
+
+namespace {
+
+struct ExtensionEntry {
+    const char* extension;
+    int type;
+};
+
+// Sorted, for the search by halving.
+constexpr ExtensionEntry kExtensions[] = {
+    {"BMP", IMAGE_BMP}, {"GIF", IMAGE_GIF}, {"JPG", IMAGE_JPEG},
+    {"PNG", IMAGE_PNG}, {"XPM", IMAGE_XPM},
+};
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// <0, 0, >0 as entry sorts before, equal to or after the extension, ASCII case ignored.
+int CompareIgnoringCase(const char* entry, const std::string& extension) {
+    std::size_t i = 0;
+    for (; entry[i] != '\0' && i < extension.size(); ++i) {
+        const unsigned char a = UpperAscii(entry[i]), b = UpperAscii(extension[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    if (entry[i] == '\0') return i == extension.size() ? 0 : -1;
+    return 1;
 }
-std::string GetFileExtension(const std::string&) { return {}; }
-int ImageTypeFromExtension(const std::string&) { return -1; }
+
+}  // namespace
+
+std::string GetFileExtension(const std::string& fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos) return {};
+    return fileName.substr(dot + 1);
+}
+
+int ImageTypeFromExtension(const std::string& extension) {
+    std::size_t low = 0, high = std::size(kExtensions);
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        const int order = CompareIgnoringCase(kExtensions[middle].extension, extension);
+        if (order == 0) return kExtensions[middle].type;
+        if (order < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return IMAGE_UNKNOWN;
+}
+
+CImageObject::CImageObject() = default;
+
+CImageObject::CImageObject(const std::string& fileName, int type) { Load(fileName, type); }
+
+CImageObject::~CImageObject() = default;
+
+int CImageObject::Load(const std::string& fileName, int type) {
+    const int previousType = imageType;
+    imageFileName = fileName;
+    if (type == -1) type = ImageTypeFromExtension(GetFileExtension(imageFileName));
+    imageType = type;
+    if (imageImpl && type == previousType) return imageImpl->Load(imageFileName);
+    if (!CreateImpl(imageFileName, type)) return 0;
+    return imageImpl->Load(imageFileName);
+}
+
+int CImageObject::CreateImpl(const std::string& fileName, int type) {
+    imageImpl.reset();
+    switch (type) {
+        case IMAGE_BMP:
+            imageImpl = std::make_unique<CImageImplBMP>(fileName);
+            break;
+        case IMAGE_JPEG:
+            imageImpl = std::make_unique<CImageImplJPEG>(fileName);
+            break;
+        case IMAGE_GIF:
+            imageImpl = std::make_unique<CImageImplGIF>(fileName);
+            break;
+        case IMAGE_PNG:
+            imageImpl = std::make_unique<CImageImplPNG>(fileName);
+            break;
+        default:
+            return 0;
+    }
+    return 1;
+}
+
+int CImageObject::Create(int width, int height, int depth, int flags) {
+    if (!imageImpl) {
+        CreateImpl("", IMAGE_BMP);
+        imageType = IMAGE_BMP;
+        imageFileName.clear();
+    }
+    return imageImpl->Create(width, height, depth, flags);
+}
+
+int CImageObject::GetStride() { return imageImpl ? imageImpl->imageStride : 0; }
+int CImageObject::GetWidth() { return imageImpl ? imageImpl->imageWidth : 0; }
+int CImageObject::GetHeight() { return imageImpl ? imageImpl->imageHeight : 0; }
+int CImageObject::GetDepth() { return imageImpl ? imageImpl->imageDepth : 0; }
+int CImageObject::GetFlags() { return imageImpl ? imageImpl->imageFlags : 0; }
+
+int CImageObject::IsInside(int x, int y) { return imageImpl ? imageImpl->IsInside(x, y) : 0; }
+
+int CImageObject::Draw(DrawingSurface* dc, int xDest, int yDest, int width, int height, int xSrc,
+                       int startScan) {
+    return imageImpl ? imageImpl->Draw(dc, xDest, yDest, width, height, xSrc, startScan) : 0;
+}
+
+int CImageObject::StretchDraw(DrawingSurface* dc, int xDest, int yDest, int destWidth,
+                              int destHeight, int xSrc, int ySrc, int srcWidth, int srcHeight) {
+    if (!imageImpl) return 0;
+    return imageImpl->StretchDraw(dc, xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth,
+                                  srcHeight);
+}
+
+int CImageObject::GetPixelIndex(int x, int y) {
+    return imageImpl ? imageImpl->GetPixelIndex(x, y) : -1;
+}
+
+int CImageObject::GetPixelRGB(int x, int y, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
+    return imageImpl ? imageImpl->GetPixelRGB(x, y, r, g, b) : 0;
+}
+
+int CImageObject::SetPixelIndex(int x, int y, int index) {
+    return imageImpl ? imageImpl->SetPixelIndex(x, y, index) : 0;
+}
+
+int CImageObject::SetPixelRGB(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return imageImpl ? imageImpl->SetPixelRGB(x, y, r, g, b) : 0;
+}
+
+void CImageObject::SetPalette(int count, const std::uint8_t* reds, const std::uint8_t* greens,
+                              const std::uint8_t* blues) {
+    if (imageImpl) imageImpl->SetPalette(count, reds, greens, blues);
+}
+
+int CImageObject::SetPalette(int count, const std::uint8_t* triples) {
+    return imageImpl ? imageImpl->SetPalette(count, triples) : 0;
+}
+
+int CImageObject::SetPalette(std::unique_ptr<CPalette> palette) {
+    return imageImpl ? imageImpl->SetPalette(std::move(palette)) : 0;
+}
+
+CPalette* CImageObject::GetPalette() { return imageImpl ? imageImpl->imagePalette.get() : nullptr; }
+
+int CImageObject::IsValid() { return imageImpl && imageImpl->imageDIB ? 1 : 0; }
+
+CImageImpl* CImageObject::GetImpl() { return imageImpl.get(); }
+
+std::uint8_t* CImageObject::GetBits() { return imageImpl ? imageImpl->imageBits : nullptr; }

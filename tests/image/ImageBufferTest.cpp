@@ -396,3 +396,28 @@ TEST(ImageBuffer, CreateReplacesBlockAndPalette) {
     EXPECT_EQ(image.transparentIndex, 5);
     EXPECT_EQ(image.imageDIB[40 + 4 * 9 + 2], 255) << "fresh table in colour form";
 }
+
+TEST(ImageBuffer, CopyImageFromDuplicatesBlockAndPalette) {
+    CImageImpl source;
+    ASSERT_NE(source.Create(3, 2, 4, -1), 0);
+    source.SetGreyPalette(16);
+    source.SetPixelIndex(2, 1, 9);
+    source.transparentIndex = 4;
+
+    CImageImpl copy;
+    EXPECT_EQ(copy.CopyImageFrom(CImageImpl()), 0);
+    EXPECT_EQ(copy.imageDIB, nullptr);
+    ASSERT_EQ(copy.CopyImageFrom(source), 1);
+    EXPECT_NE(copy.imageDIB, source.imageDIB);
+    EXPECT_EQ(copy.imageBits - copy.imageDIB, source.imageBits - source.imageDIB);
+    EXPECT_EQ(std::vector<std::uint8_t>(copy.imageDIB, copy.imageDIB + copy.GetDIBSize()),
+              std::vector<std::uint8_t>(source.imageDIB, source.imageDIB + source.GetDIBSize()));
+    EXPECT_EQ((std::vector<int>{copy.imageWidth, copy.imageHeight, copy.imageDepth, copy.imageFlags,
+                                copy.imageStride, copy.transparentIndex}),
+              (std::vector<int>{3, 2, 4, 3, 4, 4}));
+    ASSERT_NE(copy.imagePalette, nullptr);
+    EXPECT_NE(copy.imagePalette.get(), source.imagePalette.get());
+    std::uint8_t r, g, b;
+    ASSERT_EQ(copy.GetPixelRGB(2, 1, r, g, b), 1);
+    EXPECT_EQ(r, 9 * 16);
+}

@@ -1,0 +1,210 @@
+// velorine-image: inspects a picture, or converts it, through the program's own image layer.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/ImageImplBMP.h"
+#include "image/ImageImplJPEG.h"
+#include "image/ImageImplPNG.h"
+#include "image/ImageObject.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFileError = 1;
+constexpr int kUsageError = 2;
+
+constexpr const char* kHelp = R"(Usage: velorine-image [--type N] IN [OUT]
+
+Reads the picture IN through the image layer (its type from the extension: .bmp,
+.gif, .jpg, .png; or the type code N given with --type).
+
+With IN alone, prints one line:
+  width=W height=H depth=D flags=F palette=N transparent=T type=C
+  W, H   size in pixels          D  bits per pixel
+  F      colour-type flags (1 palette, 2 colour, 4 alpha)
+  N      palette entries (0 without a palette)
+  T      transparent palette index (-1 for none)
+  C      type code (0 BMP, 1 JPEG, 2 GIF, 3 XPM, 4 PNG, -1 unknown)
+
+With OUT, writes the picture by OUT's extension: .bmp, .png, .jpg through the
+image layer's writers, or .ppm: every pixel's colour as a binary PPM (P6), top
+row first. OUT is written to a temporary file beside it and renamed, so a failed
+write leaves no partial file.
+
+Options:
+  --type N   read IN as type N instead of by its extension
+  --help     show this text
+
+Exit status: 0 on success, 1 when IN cannot be read or OUT cannot be written,
+2 for a wrong command line.
+)";
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "velorine-image: %s\nTry 'velorine-image --help'.\n", message.c_str());
+    return kUsageError;
+}
+
+int FileError(const std::string& message) {
+    std::fprintf(stderr, "velorine-image: %s\n", message.c_str());
+    return kFileError;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+void PrintInfo(CImageObject& image) {
+    const CPalette* palette = image.GetPalette();
+    std::printf("width=%d height=%d depth=%d flags=%d palette=%d transparent=%d type=%d\n",
+                image.GetWidth(), image.GetHeight(), image.GetDepth(), image.GetFlags(),
+                palette ? palette->GetEntryCount() : 0, image.GetImpl()->transparentIndex,
+                image.GetType());
+}
+
+// A file created beside the target and renamed over it once complete; removed otherwise.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& target) : target_(target) {
+        const std::size_t slash = target.rfind('/');
+        const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+        std::string pattern = dir + ".velorine-image-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = mkstemp(name.data());
+        if (fd < 0) return;
+        // mkstemp makes the file private; the result gets the usual permissions.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        close(fd);
+        path_ = name.data();
+    }
+    ~TemporaryFile() {
+        if (!path_.empty()) std::remove(path_.c_str());
+    }
+    bool IsOpen() const { return !path_.empty(); }
+    const std::string& Path() const { return path_; }
+    bool Commit() {
+        if (std::rename(path_.c_str(), target_.c_str()) != 0) return false;
+        path_.clear();
+        return true;
+    }
+
+private:
+    std::string target_;
+    std::string path_;
+};
+
+// The colour of every pixel, top row first, so any decoder's output can be compared with ours.
+bool WritePpm(CImageObject& image, const std::string& path, std::string& error) {
+    const int width = image.GetWidth(), height = image.GetHeight();
+    std::vector<std::uint8_t> row(std::size_t(width) * 3);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                         std::fclose);
+    if (!file) return false;
+    std::fprintf(file.get(), "P6\n%d %d\n255\n", width, height);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &row[std::size_t(x) * 3];
+            if (!image.GetPixelRGB(x, y, p[0], p[1], p[2])) {
+                error = "pixel (" + std::to_string(x) + ", " + std::to_string(height - 1 - y) +
+                        ") has no colour";
+                return false;
+            }
+        }
+        if (std::fwrite(row.data(), 1, row.size(), file.get()) != row.size()) return false;
+    }
+    return std::fclose(file.release()) == 0;
+}
+
+// Saves through the writer of the output type, on a copy of the picture read.
+bool WriteWithLayer(CImageImpl& writer, CImageImpl& source, const std::string& path) {
+    return writer.CopyImageFrom(source) == 1 && writer.Save(path) == 1;
+}
+
+int Convert(CImageObject& image, const std::string& out) {
+    const std::string extension = Lower(GetFileExtension(out));
+    if (extension != "ppm" && extension != "bmp" && extension != "png" && extension != "jpg")
+        return FileError("cannot write " + out +
+                         ": unknown extension (use .bmp, .png, .jpg or .ppm)");
+
+    TemporaryFile temporary(out);
+    if (!temporary.IsOpen()) return FileError("cannot write " + out + ": " + std::strerror(errno));
+    std::string error;
+    bool written = false;
+    CImageImpl& source = *image.GetImpl();
+    if (extension == "ppm") {
+        written = WritePpm(image, temporary.Path(), error);
+    } else if (extension == "bmp") {
+        CImageImplBMP writer(temporary.Path());
+        written = WriteWithLayer(writer, source, temporary.Path());
+    } else if (extension == "png") {
+        CImageImplPNG writer(temporary.Path());
+        written = WriteWithLayer(writer, source, temporary.Path());
+    } else {
+        CImageImplJPEG writer(temporary.Path());
+        written = WriteWithLayer(writer, source, temporary.Path());
+    }
+    if (!written || !temporary.Commit())
+        return FileError("cannot write " + out + (error.empty() ? "" : ": " + error));
+    return kOk;
+}
+
+bool ParseType(std::string_view text, int& type) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, type);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    int type = -1;
+    bool optionsDone = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsDone || arg.size() < 2 || arg[0] != '-') {
+            files.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsDone = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kHelp, stdout);
+            return kOk;
+        } else if (arg == "--type" || arg.starts_with("--type=")) {
+            std::string_view value;
+            if (arg == "--type") {
+                if (i + 1 >= argc) return UsageError("--type needs a type code");
+                value = argv[++i];
+            } else {
+                value = arg.substr(7);
+            }
+            if (!ParseType(value, type))
+                return UsageError("--type needs a type code, not '" + std::string(value) + "'");
+        } else {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (files.empty() || files.size() > 2) return UsageError("expected IN [OUT]");
+
+    CImageObject image;
+    if (image.Load(files[0], type) != 1 || !image.IsValid())
+        return FileError("cannot read " + files[0]);
+    if (files.size() == 1) {
+        PrintInfo(image);
+        return kOk;
+    }
+    return Convert(image, files[1]);
+}

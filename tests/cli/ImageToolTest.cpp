@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "image/ImageImplBMP.h"
+#include "image/ImageObject.h"
+
+#ifdef VELORINE_IMAGE
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Quote(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class ImageTool : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("velorine-image-tool-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    ToolRun Tool(const std::vector<std::string>& args) const {
+        std::string command = Quote(VELORINE_IMAGE);
+        for (const std::string& a : args) command += " " + Quote(a);
+        command += " >" + Quote(Path("stdout")) + " 2>" + Quote(Path("stderr"));
+        const int raw = std::system(command.c_str());
+        ToolRun run;
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = ReadAll(dir_ / "stdout");
+        run.err = ReadAll(dir_ / "stderr");
+        return run;
+    }
+
+    // A 3 x 2 paletted picture saved as BMP, or a skip while the layer cannot write one.
+    std::string MakeBmp() {
+        CImageObject image;
+        image.Create(3, 2, 8, -1);
+        // A full table, so the count does not depend on how the file stores a short one.
+        std::uint8_t triples[256 * 3] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 10, 20, 30};
+        image.SetPalette(256, triples);
+        // Top row: 1 2 3; bottom row: 0 1 2.
+        for (int x = 0; x < 3; ++x) {
+            image.SetPixelIndex(x, 1, x + 1);
+            image.SetPixelIndex(x, 0, x);
+        }
+        const std::string path = Path("in.bmp");
+        if (image.GetImpl()->Save(path) != 1) return {};
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+std::vector<std::string> Listing(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(ImageTool, HelpAndCommandLineErrors) {
+    const ToolRun help = Tool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("width=W height=H depth=D flags=F palette=N transparent=T type=C"),
+              std::string::npos);
+    EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+
+    const std::vector<std::vector<std::string>> wrong = {
+        {},
+        {"--bogus", "a.bmp"},
+        {"a.bmp", "b.bmp", "c.bmp"},
+        {"--type"},
+        {"--type", "x", "a.bmp"},
+        {"--type=", "a.bmp"},
+        {"-q", "a.bmp"},
+    };
+    for (const auto& args : wrong) {
+        SCOPED_TRACE(args.empty() ? std::string("no arguments") : args[0]);
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_FALSE(run.err.empty());
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST_F(ImageTool, UnreadableInputsNameTheFile) {
+    std::ofstream(Path("garbage.bmp")) << "not a picture";
+    std::ofstream(Path("picture.jpeg")) << "x";
+    for (const std::string& in :
+         {Path("missing.png"), Path("garbage.bmp"), Path("picture.jpeg"), Path("icon.xpm")}) {
+        SCOPED_TRACE(in);
+        for (const auto& args :
+             {std::vector<std::string>{in}, std::vector<std::string>{in, Path("out.ppm")}}) {
+            const ToolRun run = Tool(args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_NE(run.err.find(in), std::string::npos) << run.err;
+            EXPECT_TRUE(run.out.empty());
+        }
+    }
+    EXPECT_FALSE(fs::exists(Path("out.ppm")));
+}
+
+TEST_F(ImageTool, InfoLineAndPixelDump) {
+    const std::string in = MakeBmp();
+    if (in.empty()) GTEST_SKIP() << "no BMP writer in this build";
+
+    ToolRun run = Tool({in});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "width=3 height=2 depth=8 flags=3 palette=256 transparent=-1 type=0\n");
+    run = Tool({"--type", "0", in});
+    EXPECT_EQ(run.status, 0) << run.err;
+
+    run = Tool({in, Path("out.PPM")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string expected = std::string("P6\n3 2\n255\n") +
+                                 std::string("\xFF\x00\x00\x00\xFF\x00\x0A\x14\x1E", 9) +
+                                 std::string("\x00\x00\x00\xFF\x00\x00\x00\xFF\x00", 9);
+    EXPECT_EQ(ReadAll(Path("out.PPM")), expected);
+    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "out.PPM", "stderr", "stdout"}))
+        << "no temporary file left";
+}
+
+TEST_F(ImageTool, ConversionsThroughTheLayersWriters) {
+    const std::string in = MakeBmp();
+    if (in.empty()) GTEST_SKIP() << "no BMP writer in this build";
+    for (const char* name : {"copy.bmp", "copy.png", "copy.jpg"}) {
+        SCOPED_TRACE(name);
+        const ToolRun run = Tool({in, Path(name)});
+        if (run.status != 0 && run.err.find("cannot write") != std::string::npos &&
+            std::string(name) != "copy.bmp") {
+            continue;  // that writer is not in this build
+        }
+        ASSERT_EQ(run.status, 0) << run.err;
+        const ToolRun info = Tool({Path(name)});
+        ASSERT_EQ(info.status, 0) << info.err;
+        EXPECT_NE(info.out.find("width=3 height=2 "), std::string::npos) << info.out;
+    }
+    // The BMP copy is the same picture, pixel for pixel.
+    ASSERT_EQ(Tool({Path("copy.bmp"), Path("copy.ppm")}).status, 0);
+    ASSERT_EQ(Tool({in, Path("in.ppm")}).status, 0);
+    EXPECT_EQ(ReadAll(Path("copy.ppm")), ReadAll(Path("in.ppm")));
+}
+
+TEST_F(ImageTool, UnwritableOutputsLeaveNoFile) {
+    const std::string in = MakeBmp();
+    if (in.empty()) GTEST_SKIP() << "no BMP writer in this build";
+    const std::vector<std::string> outs = {Path("no-such-folder/out.ppm"), Path("out.gif"),
+                                           Path("out.tiff"), Path("noextension")};
+    for (const std::string& out : outs) {
+        SCOPED_TRACE(out);
+        const ToolRun run = Tool({in, out});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(out), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "stderr", "stdout"}));
+}
+
+#endif
