@@ -53,6 +53,9 @@ protected:
     ~GifLineSink() = default;
 };
 
+// The string table belongs to the object and carries over between Decode calls, as entries past
+// the next free slot are only read for corrupt streams; the reader uses a fresh decoder per load
+// so that a load never depends on an earlier one.
 class CGifLzwDecoder {
 public:
     static constexpr int kNoLineBuffer = -10;  // also for a line width below 1
