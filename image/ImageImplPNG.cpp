@@ -49,6 +49,19 @@ struct DecodedForm {
     int greyCount;  // entries of the grey palette when the file has no PLTE, 0 for none
 };
 
+// Grey samples below 8 bits span the whole range: at 1 bit, 1 is white. The buffer's own ramp
+// (i * 256 / count) would show it as mid grey, so those depths get the full-range ramp
+// i * 255 / (count - 1); at 8 bits the two are the same.
+void AttachGreyPalette(CImageImpl& image, int count) {
+    if (count >= 256) {
+        image.SetGreyPalette(count);
+        return;
+    }
+    std::uint8_t levels[256] = {};
+    for (int i = 0; i < count; ++i) levels[i] = std::uint8_t(i * 255 / (count - 1));
+    image.SetPalette(count, levels, nullptr, nullptr);
+}
+
 DecodedForm DecodedFormOf(int colorType, int bitDepth) {
     switch (colorType) {
         case PNG_COLOR_TYPE_GRAY:
@@ -97,7 +110,7 @@ int ReadPng(std::FILE* file, CImageImpl& image, PngReadJob& job) {
     if (png_get_PLTE(job.png, job.info, &plte, &plteCount) & PNG_INFO_PLTE)
         image.SetPalette(plteCount, reinterpret_cast<const std::uint8_t*>(plte));
     else if (form.greyCount > 0)
-        image.SetGreyPalette(form.greyCount);
+        AttachGreyPalette(image, form.greyCount);
 
     // Rows go straight into the buffer, top of the picture into the last memory row. libpng
     // merges each interlace pass into what the row already holds.

@@ -161,7 +161,6 @@ std::vector<std::string> SuiteFiles(bool corrupt) {
 // us check per pixel:
 // - palette files keep their PLTE colours, transparent entries included (the palette is taken
 //   before libpng composites it);
-// - grey below 8 bits shows sample v through the grey ramp v * 256 / 2^depth, not v's true level;
 // - other pixels that are opaque, or fully transparent (then the background), match the
 //   composited decode exactly; 16-bit files keep the high byte where the simplified API rounds,
 //   so they may differ by 1;
@@ -195,10 +194,6 @@ void ExpectSameColours(const std::string& name) {
             int allowed = tolerance;
             if (header.colorType == PNG_COLOR_TYPE_PALETTE) {
                 for (int k = 0; k < 3; ++k) expected[k] = s[k];
-            } else if (!colour && header.bitDepth < 8) {
-                const int levels = (1 << header.bitDepth) - 1;
-                const int index = c[0] * levels / 255;
-                for (int k = 0; k < 3; ++k) expected[k] = index * 256 / (levels + 1);
             } else if (alpha == 0 || alpha == 255) {
                 for (int k = 0; k < 3; ++k) expected[k] = c[k];
             } else {
@@ -375,7 +370,7 @@ TEST(PngRead, GreyPalettesAreTheRampOfTheirDepth) {
     const std::string path = ScratchPath("grey.png");
     ASSERT_TRUE(WritePngFile(path, {2, 1, PNG_COLOR_TYPE_GRAY, 4, false, {0xF0}, {}, {}}));
     ASSERT_EQ(image.Load(path), 1);
-    EXPECT_EQ(PixelOf(image, 0, 0).r, 240);  // sample 15 of 16 levels: 15 * 256 / 16
+    EXPECT_EQ(PixelOf(image, 0, 0).r, 255);  // sample 15 of 16 levels is white
     EXPECT_EQ(PixelOf(image, 1, 0).r, 0);
 
     ASSERT_TRUE(WritePngFile(
