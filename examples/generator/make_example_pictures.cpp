@@ -79,12 +79,12 @@ QImage DrawPoster(const Poster& p) {
     return image;
 }
 
-// A 96 x 96 tile: gold stars and a dark ring on a transparent ground.
+// A 96 x 96 tile: pale gold stars and a pink ring on a transparent ground.
 std::vector<std::uint8_t> BackgroundGif() {
     gifwriter::Picture gif;
     gif.width = gif.height = 96;
     gif.globalTable = {255, 0, 255,  // 0: transparent
-                       230, 180, 40, 120, 20, 30, 0, 0, 0, 255, 255, 255};
+                       245, 222, 150, 225, 190, 190, 0, 0, 0, 255, 255, 255};
     gif.minCodeSize = 3;
     gif.globalTable.resize(8 * 3);
     gif.transparent = 0;
