@@ -3,6 +3,7 @@
 #include "cli/render/PdfPageBox.h"
 #include "cover/DrawCover.h"
 #include "platform/RecordingSurface.h"
+#include "platform/qt/DibImageCache.h"
 #include "platform/qt/QPainterSurface.h"
 
 #include <QBuffer>
@@ -26,19 +27,21 @@ constexpr double kVectorDpi = 2540;
 
 int WholeMillimetres(double mm) { return int(std::floor(mm + 1e-9)); }
 
-QPainterSurfaceOptions SurfaceOptions(const CoverJob& job, double dpi, bool raster) {
+QPainterSurfaceOptions SurfaceOptions(const CoverJob& job, double dpi, bool raster,
+                                      DibImageCache* images) {
     QPainterSurfaceOptions o;
     o.widthMm = WholeMillimetres(job.page.widthMm);
     o.heightMm = WholeMillimetres(job.page.heightMm);
     o.dpi = dpi;
     o.printing = true;
     o.raster = raster;
+    o.images = images;
     return o;
 }
 
 void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, double dpi,
-            bool raster) {
-    QPainterSurface surface(painter, SurfaceOptions(job, dpi, raster));
+            bool raster, DibImageCache* images = nullptr) {
+    QPainterSurface surface(painter, SurfaceOptions(job, dpi, raster, images));
     DrawCover(surface, film, job.style, job.background);
 }
 
@@ -102,11 +105,14 @@ bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& f
             error = "cannot start the PDF document";
             return false;
         }
+        // One set of decoded pictures for the whole document, so a picture drawn on every page
+        // (the background's tiles) is stored in the file once.
+        DibImageCache images;
         bool first = true;
         for (const CVelorineDoc* film : films) {
             if (!first) writer.newPage();
             first = false;
-            DrawOn(painter, *film, job, kVectorDpi, false);
+            DrawOn(painter, *film, job, kVectorDpi, false, &images);
             if (pageDone) pageDone();
         }
         painter.end();

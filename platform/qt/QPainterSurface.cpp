@@ -1,6 +1,6 @@
 #include "platform/qt/QPainterSurface.h"
 
-#include "platform/DibPixels.h"
+#include "platform/qt/DibImageCache.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,22 +14,14 @@ namespace {
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-// Vector targets cannot AND or OR: the pixels that would leave the destination unchanged are
-// made transparent instead.
-QImage WithoutColour(const QImage& picture, QRgb colour) {
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if ((row[x] & 0x00FFFFFF) == (colour & 0x00FFFFFF)) row[x] = 0;
-    }
-    return out;
-}
-
 }  // namespace
 
 QPainterSurface::QPainterSurface(QPainter& painter, QPainterSurfaceOptions options)
-    : painter_(painter), options_(options) {
+    : painter_(painter), options_(options), cache_(options.images) {
+    if (!cache_) {
+        ownCache_ = std::make_unique<DibImageCache>();
+        cache_ = ownCache_.get();
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -137,6 +129,10 @@ void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x
     t.scale((x1 - x0) / source.width(), (y1 - y0) / source.height());
     painter_.setWorldTransform(t, true);
     const QRectF target(0, 0, source.width(), source.height());
+    // A PDF may store large pictures (posters, already photographs) as JPEG; small ones and
+    // masks must keep every pixel exactly.
+    painter_.setRenderHint(QPainter::LosslessImageRendering,
+                           rop != SRCCOPY || qint64(picture.width()) * picture.height() <= 65536);
     if (options_.raster) {
         if (rop == SRCAND)
             painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -144,34 +140,25 @@ void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x
             painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         painter_.drawImage(target, picture, source);
     } else if (rop == SRCAND) {
-        painter_.drawImage(target, WithoutColour(picture, qRgb(255, 255, 255)), source);
+        painter_.drawImage(target, cache_->WithoutColour(picture, qRgb(255, 255, 255)), source);
     } else if (rop == SRCPAINT) {
-        painter_.drawImage(target, WithoutColour(picture, qRgb(0, 0, 0)), source);
+        painter_.drawImage(target, cache_->WithoutColour(picture, qRgb(0, 0, 0)), source);
     } else {
         painter_.drawImage(target, picture, source);
     }
     painter_.restore();
 }
 
-namespace {
-
-// The decoded block as an image that shares the decoded pixels while it lives.
-QImage AsImage(DecodedDib& d) {
-    return QImage(reinterpret_cast<const uchar*>(d.argb.data()), d.width, d.height,
-                  d.width * 4, QImage::Format_RGB32);
-}
-
-}  // namespace
 
 int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc,
                                    int ySrc, int srcWidth, int srcHeight,
                                    const std::uint8_t* bits, const std::uint8_t* dib,
                                    unsigned usage, std::uint32_t rop) {
-    DecodedDib decoded;
-    if (!DecodeDib(dib, bits, usage, palette_, decoded)) return 0;
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_);
+    if (picture.isNull()) return 0;
     // Source y counts from the bottom row of the picture; the decoded rows are top-down.
-    const QRectF source(xSrc, decoded.height - ySrc - srcHeight, srcWidth, srcHeight);
-    Blit(AsImage(decoded), source, ToDeviceX(xDest), ToDeviceY(yDest),
+    const QRectF source(xSrc, picture.height() - ySrc - srcHeight, srcWidth, srcHeight);
+    Blit(picture, source, ToDeviceX(xDest), ToDeviceY(yDest),
          ToDeviceX(xDest + destWidth), ToDeviceY(yDest + destHeight), rop);
     return srcHeight;
 }
@@ -180,14 +167,14 @@ int QPainterSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int heig
                                        int ySrc, unsigned startScan, unsigned scanLines,
                                        const std::uint8_t* bits, const std::uint8_t* dib,
                                        unsigned usage) {
-    DecodedDib decoded;
-    if (!DecodeDib(dib, bits, usage, palette_, decoded)) return 0;
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_);
+    if (picture.isNull()) return 0;
     // The supplied rows start at startScan counted from the bottom of the picture.
     const int firstRowFromBottom = int(startScan) + ySrc;
     const int rows = std::min<int>(height, int(scanLines) - ySrc);
     if (rows <= 0) return 0;
-    const QRectF source(xSrc, decoded.height - firstRowFromBottom - rows, width, rows);
+    const QRectF source(xSrc, picture.height() - firstRowFromBottom - rows, width, rows);
     const double x0 = ToDeviceX(xDest), y0 = ToDeviceY(yDest);
-    Blit(AsImage(decoded), source, x0, y0, x0 + width, y0 + rows, SRCCOPY);
+    Blit(picture, source, x0, y0, x0 + width, y0 + rows, SRCCOPY);
     return rows;
 }

@@ -10,6 +10,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+
+class DibImageCache;
 class QImage;
 class QPainter;
 
@@ -22,6 +25,8 @@ struct QPainterSurfaceOptions {
     // SVG, printers) have none: there SRCAND leaves the source's white pixels out and SRCPAINT
     // its black ones, which is what the transparent-picture idiom produces on paper.
     bool raster = true;
+    // Decoded pictures shared beyond this surface (all pages of one PDF); null: the surface's own.
+    DibImageCache* images = nullptr;
 };
 
 class QPainterSurface : public DrawingSurface {
@@ -81,4 +86,6 @@ private:
     unsigned textAlign_ = TA_LEFT | TA_TOP;
     const CPalette* palette_ = nullptr;
     int stretchMode_ = BLACKONWHITE;
+    DibImageCache* cache_ = nullptr;
+    std::unique_ptr<DibImageCache> ownCache_;
 };

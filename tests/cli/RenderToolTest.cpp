@@ -1,4 +1,5 @@
 // velorine-render from the outside: outputs, numbering, errors and page geometry.
+#include "support/GifWriter.h"
 #include "support/Paths.h"
 #include "support/RunTool.h"
 #include "support/ScratchDir.h"
@@ -134,6 +135,52 @@ TEST_F(RenderTool, PresetChangesTheLook) {
     EXPECT_NE(trace.find("SelectObject brush 0x00FFFFFF\nSelectObject pen 0 0 0x00000000\nRectangle 1850"),
               std::string::npos);
     EXPECT_NE(trace.find("SetTextColor 0x00FF0000"), std::string::npos) << "blue summary";
+}
+
+// One 2 x 2 transparent GIF stretched over the whole cover: red, transparent / green, blue.
+TEST_F(RenderTool, TransparentBackgroundShowsThePaperAndFoldMarksInPngAndPdf) {
+    gifwriter::Picture gif;
+    gif.width = gif.height = 2;
+    gif.globalTable = {255, 0, 0, 9, 9, 9, 0, 255, 0, 0, 0, 255};
+    gif.minCodeSize = 2;
+    gif.pixels = {0, 1, 2, 3};
+    gif.transparent = 1;
+    const auto bytes = gifwriter::Encode(gif);
+    const std::string picture = dir.File("fond.gif");
+    WriteBytes(picture, std::string(bytes.begin(), bytes.end()));
+    WriteBytes(profile, "[Settings]\nIsFondImage=1\nNbXMosaique=1\nNbYMosaique=1\nImageFondPath=" +
+                            picture + "\n");
+
+    const std::string film = dir.File("sans-affiche.Film");  // no poster beside it
+    WriteBytes(film, ReadBytes(Example("le-voyage.Film")));
+    const ToolRun hasPdftoppm = RunTool("sh", {"-c", "command -v pdftoppm"}, dir.Path());
+    for (const std::string kind : {"png", "pdf"}) {
+        if (kind == "pdf" && hasPdftoppm.status != 0) continue;
+        const std::string out = dir.File("cover." + kind);
+        ASSERT_EQ(Render({film, "-o", out, "--dpi", "100"}).status, 0);
+        std::string png = out;
+        if (kind == "pdf") {
+            ASSERT_EQ(RunTool("pdftoppm", {"-r", "100", "-png", "-singlefile", out, dir.File("page")},
+                              dir.Path()).status, 0);
+            png = dir.File("page.png");
+        }
+        const QImage image(QString::fromStdString(png));
+        ASSERT_FALSE(image.isNull()) << kind;
+        auto at = [&](int x, int y) { return image.pixel(int(x * 100 / 2540.0), int(y * 100 / 2540.0)); };
+        auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) < 8 && std::abs(qGreen(a) - qGreen(b)) < 8 &&
+                   std::abs(qBlue(a) - qBlue(b)) < 8;
+        };
+        // Quarters of the cover (1850..27850 by 650..20350 down the page), away from the texts.
+        EXPECT_TRUE(near(at(4000, 1000), qRgb(255, 0, 0))) << kind;
+        EXPECT_TRUE(near(at(27000, 19500), qRgb(0, 0, 255))) << kind;
+        EXPECT_TRUE(near(at(4000, 19000), qRgb(0, 255, 0))) << kind;
+        EXPECT_TRUE(near(at(20000, 8000), qRgb(255, 255, 255))) << kind << ": the paper shows through";
+        // The spine/front fold mark at x 16450 shows through the transparent quarter.
+        int dark = 0;
+        for (int x = 16450 - 60; x <= 16450 + 60; x += 10) dark += qGray(at(x, 8000)) < 100;
+        EXPECT_GT(dark, 0) << kind;
+    }
 }
 
 }  // namespace
