@@ -1,0 +1,69 @@
+// A film's poster: the JPEG beside the film file, kept only when it has a size.
+#include "film/VelorineDoc.h"
+#include "image/ImageImplJPEG.h"
+#include "image/ImageImplPNG.h"
+#include "image/ImageObject.h"
+#include "support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small true-colour picture written by one of the layer's writers.
+template <typename Writer>
+void WritePicture(const std::string& path, int w, int h) {
+    Writer picture(path);
+    ASSERT_GT(picture.Create(w, h, 24, -1), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) picture.SetPixelRGB(x, y, std::uint8_t(x * 9), 80, std::uint8_t(y * 7));
+    ASSERT_EQ(picture.Save(""), 1);
+}
+
+class Poster : public testing::Test {
+protected:
+    std::unique_ptr<CVelorineDoc> Open(const std::string& filmName) {
+        const std::string film = dir.File(filmName);
+        WriteBytes(film, "Titre\r\nR\xE9" "alisateur\r\n");
+        auto doc = std::make_unique<CVelorineDoc>();
+        std::string error;
+        EXPECT_TRUE(doc->OnOpenDocument(film, error)) << error;
+        EXPECT_EQ(doc->m_strTitre, "Titre") << "the film opens whatever happens to its poster";
+        return doc;
+    }
+    ScratchDir dir;
+};
+
+TEST_F(Poster, TheJpegBesideTheFilmIsLoaded) {
+    WritePicture<CImageImplJPEG>(dir.File("Voyage.jpg"), 30, 45);
+    const auto doc = Open("Voyage.Film");
+    ASSERT_NE(doc->m_pAffiche, nullptr);
+    EXPECT_EQ(doc->m_pAffiche->GetWidth(), 30);
+    EXPECT_EQ(doc->m_pAffiche->GetHeight(), 45);
+    EXPECT_EQ(doc->m_pAffiche->GetType(), IMAGE_JPEG);
+}
+
+TEST_F(Poster, TheLastFourCharactersAreReplacedWhateverTheName) {
+    WritePicture<CImageImplJPEG>(dir.File("abcjpg"), 4, 4);
+    EXPECT_NE(Open("abc.txt")->m_pAffiche, nullptr);
+}
+
+TEST_F(Poster, NoUsablePictureLeavesNoPoster) {
+    EXPECT_EQ(Open("Absent.Film")->m_pAffiche, nullptr);
+
+    WritePicture<CImageImplPNG>(dir.File("Png.jpg"), 8, 8);  // a PNG under a JPEG name
+    EXPECT_EQ(Open("Png.Film")->m_pAffiche, nullptr);
+
+    WriteBytes(dir.File("Vide.jpg"), "");
+    EXPECT_EQ(Open("Vide.Film")->m_pAffiche, nullptr);
+}
+
+TEST_F(Poster, AJpegCutAfterItsHeaderKeepsItsSize) {
+    WritePicture<CImageImplJPEG>(dir.File("full.jpg"), 64, 64);
+    const std::string bytes = ReadBytes(dir.File("full.jpg"));
+    WriteBytes(dir.File("Coupe.jpg"), bytes.substr(0, bytes.size() * 2 / 3));
+    const auto doc = Open("Coupe.Film");
+    ASSERT_NE(doc->m_pAffiche, nullptr);
+    EXPECT_EQ(doc->m_pAffiche->GetWidth(), 64);
+}
+
+}  // namespace
