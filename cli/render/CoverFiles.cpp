@@ -62,6 +62,18 @@ bool Commit(QSaveFile& file, std::string& error) {
     return false;
 }
 
+// The whole file through a temporary renamed into place.
+bool WriteWhole(const std::string& path, const std::string& bytes, std::string& error) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!Open(file, error)) return false;
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    return Commit(file, error);
+}
+
 }  // namespace
 
 std::optional<OutputKind> OutputKindOf(const std::string& path) {
@@ -120,15 +132,7 @@ bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& f
     std::string pdf = bytes.toStdString();
     bytes.clear();
     SetExactPageBoxes(pdf, job.page.widthMm * 72 / 25.4, job.page.heightMm * 72 / 25.4);
-
-    QSaveFile file(QString::fromStdString(path));
-    if (!Open(file, error)) return false;
-    if (file.write(pdf.data(), qint64(pdf.size())) != qint64(pdf.size())) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return Commit(file, error);
+    return WriteWhole(path, pdf, error);
 }
 
 bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
@@ -192,12 +196,5 @@ bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJo
     DrawCover(surface, film, job.style, job.background);
     std::string text;
     for (const auto& line : surface.Calls()) text += line + '\n';
-    QSaveFile file(QString::fromStdString(path));
-    if (!Open(file, error)) return false;
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return Commit(file, error);
+    return WriteWhole(path, text, error);
 }

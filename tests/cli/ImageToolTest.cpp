@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include "support/RunTool.h"
+#include "support/ScratchDir.h"
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -18,24 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quote(const std::string& arg) {
-    std::string q = "'";
-    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 class ImageTool : public testing::Test {
 protected:
     void SetUp() override {
@@ -50,15 +35,7 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     ToolRun Tool(const std::vector<std::string>& args) const {
-        std::string command = Quote(VELORINE_IMAGE);
-        for (const std::string& a : args) command += " " + Quote(a);
-        command += " >" + Quote(Path("stdout")) + " 2>" + Quote(Path("stderr"));
-        const int raw = std::system(command.c_str());
-        ToolRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadAll(dir_ / "stdout");
-        run.err = ReadAll(dir_ / "stderr");
-        return run;
+        return RunTool(VELORINE_IMAGE, args, dir_);
     }
 
     // A 3 x 2 paletted picture saved as BMP, or a skip while the layer cannot write one.
@@ -147,7 +124,7 @@ TEST_F(ImageTool, InfoLineAndPixelDump) {
     const std::string expected = std::string("P6\n3 2\n255\n") +
                                  std::string("\xFF\x00\x00\x00\xFF\x00\x0A\x14\x1E", 9) +
                                  std::string("\x00\x00\x00\xFF\x00\x00\x00\xFF\x00", 9);
-    EXPECT_EQ(ReadAll(Path("out.PPM")), expected);
+    EXPECT_EQ(ReadBytes(Path("out.PPM")), expected);
     EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "out.PPM", "stderr", "stdout"}))
         << "no temporary file left";
 }
@@ -170,7 +147,7 @@ TEST_F(ImageTool, ConversionsThroughTheLayersWriters) {
     // The BMP copy is the same picture, pixel for pixel.
     ASSERT_EQ(Tool({Path("copy.bmp"), Path("copy.ppm")}).status, 0);
     ASSERT_EQ(Tool({in, Path("in.ppm")}).status, 0);
-    EXPECT_EQ(ReadAll(Path("copy.ppm")), ReadAll(Path("in.ppm")));
+    EXPECT_EQ(ReadBytes(Path("copy.ppm")), ReadBytes(Path("in.ppm")));
 }
 
 TEST_F(ImageTool, UnwritableOutputsLeaveNoFile) {
