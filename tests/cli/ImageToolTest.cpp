@@ -125,7 +125,7 @@ TEST_F(ImageTool, InfoLineAndPixelDump) {
                                  std::string("\xFF\x00\x00\x00\xFF\x00\x0A\x14\x1E", 9) +
                                  std::string("\x00\x00\x00\xFF\x00\x00\x00\xFF\x00", 9);
     EXPECT_EQ(ReadBytes(Path("out.PPM")), expected);
-    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "out.PPM", "stderr", "stdout"}))
+    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "out.PPM", "tool-stderr", "tool-stdout"}))
         << "no temporary file left";
 }
 
@@ -162,7 +162,7 @@ TEST_F(ImageTool, UnwritableOutputsLeaveNoFile) {
         EXPECT_NE(run.err.find(out), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(out));
     }
-    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "stderr", "stdout"}));
+    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "tool-stderr", "tool-stdout"}));
 }
 
 #endif

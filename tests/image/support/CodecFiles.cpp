@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "image/support/CodecFiles.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +10,9 @@
 #include <fstream>
 #include <iterator>
 
+// Per process: ctest runs the tests side by side, and two of them may use the same name.
 std::string ScratchPath(const std::string& name) {
-    return ::testing::TempDir() + "velorine_codec_" + name;
+    return ::testing::TempDir() + "velorine_codec_" + std::to_string(::getpid()) + "_" + name;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
