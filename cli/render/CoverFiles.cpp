@@ -1,12 +1,11 @@
 #include "cli/render/CoverFiles.h"
 
-#include "cli/render/PdfPageBox.h"
+#include "cli/render/ExactPageBoxDevice.h"
 #include "cover/DrawCover.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/QPainterSurface.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -95,44 +94,69 @@ std::string NumberedPath(const std::string& path, int index) {
     return path.substr(0, dot) + "-" + std::to_string(index) + path.substr(dot);
 }
 
-bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& films,
-              const CoverJob& job, std::string& error, const std::function<void()>& pageDone) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("Velorine"));
-        writer.setTitle(QStringLiteral("Velorine covers"));
-        writer.setResolution(int(kVectorDpi));
-        // Page sizes are named portrait; a wider page is the same size turned.
-        const double w = job.page.widthMm, h = job.page.heightMm;
-        const QPageSize pageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter,
-                                 QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(pageSize,
-                                         w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = "cannot start the PDF document";
-            return false;
-        }
-        // One set of decoded pictures for the whole document, so a picture drawn on every page
-        // (the background's tiles) is stored in the file once.
-        DibImageCache images;
-        bool first = true;
-        for (const CVelorineDoc* film : films) {
-            if (!first) writer.newPage();
-            first = false;
-            DrawOn(painter, *film, job, kVectorDpi, false, &images);
-            if (pageDone) pageDone();
-        }
-        painter.end();
+PdfCoverWriter::PdfCoverWriter(std::string path, const CoverJob& job)
+    : path_(std::move(path)), job_(job) {}
+
+PdfCoverWriter::~PdfCoverWriter() {
+    if (painter_ && painter_->isActive()) painter_->end();
+    if (file_) file_->cancelWriting();
+}
+
+bool PdfCoverWriter::Start(std::string& error) {
+    file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
+    if (!Open(*file_, error)) return false;
+    const double w = job_.page.widthMm, h = job_.page.heightMm;
+    device_ = std::make_unique<ExactPageBoxDevice>(*file_, w * 72 / 25.4, h * 72 / 25.4);
+    writer_ = std::make_unique<QPdfWriter>(device_.get());
+    writer_->setCreator(QStringLiteral("Velorine"));
+    writer_->setTitle(QStringLiteral("Velorine covers"));
+    writer_->setResolution(int(kVectorDpi));
+    // Page sizes are named portrait; a wider page is the same size turned.
+    const QPageSize pageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter,
+                             QString(), QPageSize::ExactMatch);
+    writer_->setPageLayout(QPageLayout(pageSize,
+                                       w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0)));
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(writer_.get())) {
+        error = "cannot start the PDF document";
+        return false;
     }
-    std::string pdf = bytes.toStdString();
-    bytes.clear();
-    SetExactPageBoxes(pdf, job.page.widthMm * 72 / 25.4, job.page.heightMm * 72 / 25.4);
-    return WriteWhole(path, pdf, error);
+    return true;
+}
+
+bool PdfCoverWriter::AddPage(const CVelorineDoc& film, std::string& error) {
+    if (pages_ == 0) {
+        if (!Start(error)) return false;
+    } else {
+        writer_->newPage();
+    }
+    DrawOn(*painter_, film, job_, kVectorDpi, false, &images_);
+    ++pages_;
+    return true;
+}
+
+bool PdfCoverWriter::Finish(std::string& error) {
+    if (pages_ == 0) {
+        error = "no page to write";
+        return false;
+    }
+    painter_->end();
+    if (!device_->Finish()) {
+        error = file_->errorString().toStdString();
+        return false;
+    }
+    const bool ok = Commit(*file_, error);
+    file_.reset();
+    return ok;
+}
+
+bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& films,
+              const CoverJob& job, std::string& error) {
+    PdfCoverWriter writer(path, job);
+    for (const CVelorineDoc* film : films)
+        if (!writer.AddPage(*film, error)) return false;
+    return writer.Finish(error);
 }
 
 bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob& job,

@@ -4,13 +4,19 @@
 #include "cli/render/RenderOptions.h"
 #include "settings/CoverStyle.h"
 
-#include <functional>
+#include "platform/qt/DibImageCache.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class CVelorineDoc;
 class CImageObject;
+class ExactPageBoxDevice;
+class QPainter;
+class QPdfWriter;
+class QSaveFile;
 
 enum class OutputKind { Pdf, Png, Svg, Trace };
 
@@ -27,10 +33,33 @@ struct CoverJob {
 };
 
 // Each writes through a temporary file renamed into place, so a failure leaves no partial
-// file; on failure error says why. WritePdf calls pageDone after each page.
+// file; on failure error says why.
+
+// A PDF of one page per film, written as the films come: nothing of a page is kept once it is
+// drawn but the pictures it may share with the next pages. The file appears only on Finish.
+class PdfCoverWriter {
+public:
+    PdfCoverWriter(std::string path, const CoverJob& job);
+    ~PdfCoverWriter();
+    bool AddPage(const CVelorineDoc& film, std::string& error);
+    // False when no page was added or the file cannot be completed.
+    bool Finish(std::string& error);
+
+private:
+    bool Start(std::string& error);
+
+    std::string path_;
+    CoverJob job_;
+    int pages_ = 0;
+    DibImageCache images_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<ExactPageBoxDevice> device_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
 bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& films,
-              const CoverJob& job, std::string& error,
-              const std::function<void()>& pageDone = {});
+              const CoverJob& job, std::string& error);
 bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
               std::string& error);
 bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob& job,

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -91,49 +92,44 @@ int main(int argc, char** argv) {
     job.style = CoverStyle;
     job.background = &BackgroundImage;
 
+    // Films are read, drawn and dropped one at a time, so a batch of any length runs in the
+    // memory of one film.
     int status = 0;
-    std::vector<std::unique_ptr<CVelorineDoc>> films;  // null where the film could not be read
-    for (const std::string& path : options.films) {
-        auto doc = std::make_unique<CVelorineDoc>();
+    const std::size_t count = options.films.size();
+    ProgressBar progress(count, options.progress && count > 1 && isatty(2));
+    std::optional<PdfCoverWriter> pdf;
+    if (*kind == OutputKind::Pdf) pdf.emplace(options.output, job);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& path = options.films[i];
+        CVelorineDoc film;
         std::string error;
-        if (doc->OnOpenDocument(path, error)) {
-            films.push_back(std::move(doc));
-        } else {
+        if (!film.OnOpenDocument(path, error)) {
             Report(path, error);
-            films.push_back(nullptr);
             status = 1;
+            progress.Step();
+            continue;
         }
-    }
-
-    ProgressBar progress(films.size(), options.progress && films.size() > 1 && isatty(2));
-    std::string error;
-    if (*kind == OutputKind::Pdf) {
-        std::vector<const CVelorineDoc*> pages;
-        for (const auto& f : films)
-            if (f) pages.push_back(f.get());
-        if (pages.empty()) return 1;
-        if (!WritePdf(options.output, pages, job, error, [&] { progress.Step(); })) {
-            Report(options.output, error);
-            return 1;
-        }
-        return status;
-    }
-
-    for (std::size_t i = 0; i < films.size(); ++i) {
-        progress.Step();
-        if (!films[i]) continue;
-        const std::string out =
-            films.size() == 1 ? options.output : NumberedPath(options.output, int(i + 1));
+        const std::string out = count == 1 ? options.output : NumberedPath(options.output, int(i + 1));
         bool ok = false;
         switch (*kind) {
-            case OutputKind::Png: ok = WritePng(out, *films[i], job, error); break;
-            case OutputKind::Svg: ok = WriteSvg(out, *films[i], job, error); break;
-            case OutputKind::Trace: ok = WriteTrace(out, *films[i], job, error); break;
-            case OutputKind::Pdf: break;
+            case OutputKind::Pdf: ok = pdf->AddPage(film, error); break;
+            case OutputKind::Png: ok = WritePng(out, film, job, error); break;
+            case OutputKind::Svg: ok = WriteSvg(out, film, job, error); break;
+            case OutputKind::Trace: ok = WriteTrace(out, film, job, error); break;
         }
+        progress.Step();
         if (!ok) {
-            Report(out, error);
+            Report(*kind == OutputKind::Pdf ? options.output : out, error);
+            if (*kind == OutputKind::Pdf) return 1;
             status = 1;
+        }
+    }
+    if (pdf) {
+        std::string error;
+        if (!pdf->Finish(error)) {
+            // Every film failed: they are reported already, and there is no document.
+            if (status == 0) Report(options.output, error);
+            return 1;
         }
     }
     return status;

@@ -71,6 +71,22 @@ TEST_F(RenderTool, UnreadableFilmIsReportedAndTheOthersStillRendered) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(RenderTool, PdfKeepsTheReadableFilmsAndNoneGivesNoFile) {
+    const std::string out = dir.File("covers.pdf");
+    ToolRun run = Render({dir.File("a.Film"), Example("le-voyage.Film"), dir.File("b.Film"), "-o", out});
+    EXPECT_EQ(run.status, 1);
+    const std::string pdf = ReadBytes(out);
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/MediaBox"); at != std::string::npos; at = pdf.find("/MediaBox", at + 1)) ++pages;
+    EXPECT_EQ(pages, 1u);
+
+    const std::string none = dir.File("none.pdf");
+    run = Render({dir.File("a.Film"), "-o", none});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(fs::exists(none));
+    EXPECT_EQ(run.err.find("no page"), std::string::npos) << "only the film is reported: " << run.err;
+}
+
 TEST_F(RenderTool, UnwritableOutputLeavesNoFile) {
     const std::string out = dir.File("no-such-folder/covers.pdf");
     const ToolRun run = Render({Example("le-voyage.Film"), "-o", out});
