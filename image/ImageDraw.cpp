@@ -34,46 +34,47 @@ int CImageImpl::StretchDraw(DrawingSurface* dc, int xDest, int yDest, int destWi
     dc->RealizePalette();
     dc->SetStretchBltMode(COLORONCOLOR);
 
-    auto blit = [&](std::uint32_t rop) {
+    auto blit = [&](std::uint32_t rop, const std::uint8_t* bits) {
         dc->StretchDIBits(xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight,
-                          imageBits, imageDIB, DIB_PAL_COLORS, rop);
+                          bits, imageDIB, DIB_PAL_COLORS, rop);
     };
     // Without a palette there are no black and white indices to build a mask from.
     if (transparentIndex == -1 || !imagePalette) {
-        blit(SRCCOPY);
+        blit(SRCCOPY, imageBits);
         return 1;
     }
     DrawTransparent(blit);
     return 1;
 }
 
-void CImageImpl::DrawTransparent(const std::function<void(std::uint32_t)>& blit) {
+void CImageImpl::DrawTransparent(
+    const std::function<void(std::uint32_t, const std::uint8_t*)>& blit) {
     const int black = NearestPaletteIndex(imagePalette.get(), 0, 0, 0);
     const int white = NearestPaletteIndex(imagePalette.get(), 255, 255, 255);
     const int width = imageWidth, height = imageHeight;
 
     if (imageDepth == 8 && imageStride >= width) {
-        // Straight on the rows: the mask turns the transparent index white and every other pixel
-        // black; the picture turns the transparent index black. A copy of the rows restores them.
-        std::array<std::uint8_t, 256> mask, picture;
-        for (int v = 0; v < 256; ++v) {
-            mask[v] = std::uint8_t(v == transparentIndex ? white : black);
-            picture[v] = std::uint8_t(v == transparentIndex ? black : v);
-        }
+        // The two passes' rows are built beside the image and handed to the blits, so the
+        // image's own rows are never touched: the mask turns the transparent index white and
+        // every other pixel black, the picture turns the transparent index black. Row padding
+        // is kept as the passes would leave it.
+        const std::uint8_t t = std::uint8_t(transparentIndex), w = std::uint8_t(white),
+                           b = std::uint8_t(black);
+        const bool inRange = transparentIndex >= 0 && transparentIndex <= 255;
         const std::size_t area = std::size_t(imageStride) * std::size_t(height);
-        std::vector<std::uint8_t> saved(imageBits, imageBits + area);
-        auto mapRows = [&](const std::array<std::uint8_t, 256>& table) {
-            for (int y = 0; y < height; ++y) {
-                const std::uint8_t* from = saved.data() + std::size_t(y) * imageStride;
-                std::uint8_t* to = imageBits + std::size_t(y) * imageStride;
-                for (int x = 0; x < width; ++x) to[x] = table[from[x]];
-            }
-        };
-        mapRows(mask);
-        blit(SRCAND);
-        mapRows(picture);
-        blit(SRCPAINT);
-        std::memcpy(imageBits, saved.data(), area);
+        std::vector<std::uint8_t> rows(imageBits, imageBits + area);
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* from = imageBits + std::size_t(y) * imageStride;
+            std::uint8_t* to = rows.data() + std::size_t(y) * imageStride;
+            for (int x = 0; x < width; ++x) to[x] = (inRange && from[x] == t) ? w : b;
+        }
+        blit(SRCAND, rows.data());
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* from = imageBits + std::size_t(y) * imageStride;
+            std::uint8_t* to = rows.data() + std::size_t(y) * imageStride;
+            for (int x = 0; x < width; ++x) to[x] = (inRange && from[x] == t) ? b : from[x];
+        }
+        blit(SRCPAINT, rows.data());
         return;
     }
 
@@ -84,13 +85,13 @@ void CImageImpl::DrawTransparent(const std::function<void(std::uint32_t)>& blit)
             at(x, y) = std::uint8_t(GetPixelIndex(x, y));
             SetPixelIndex(x, y, GetPixelIndex(x, y) == transparentIndex ? white : black);
         }
-    blit(SRCAND);
+    blit(SRCAND, imageBits);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             SetPixelIndex(x, y, at(x, y));
             if (GetPixelIndex(x, y) == transparentIndex) SetPixelIndex(x, y, black);
         }
-    blit(SRCPAINT);
+    blit(SRCPAINT, imageBits);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) SetPixelIndex(x, y, at(x, y));
 }

@@ -90,7 +90,8 @@ private:
     int AttachPalette(std::unique_ptr<CPalette> palette);
     // The two blits of a transparent draw: a mask (transparent pixels white, the rest black)
     // ANDed, then the picture with its transparent pixels black ORed; the pixels are restored.
-    void DrawTransparent(const std::function<void(std::uint32_t rop)>& blit);
+    void DrawTransparent(
+        const std::function<void(std::uint32_t rop, const std::uint8_t* bits)>& blit);
     // The first byte of pixel (x, y), or null when it is outside or there is no block.
     std::uint8_t* PixelAddress(int x, int y);
     DibBlock dib_;

@@ -4,7 +4,54 @@
 #include "platform/Gdi.h"
 #include "platform/Palette.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
+
+// A 128-bit fingerprint of the bytes, read once and copied nowhere: four independent
+// multiply-rotate lanes over 32-byte strides (so the processor runs them side by side), folded
+// into two words with the length.
+class Fingerprint {
+public:
+    void Add(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        length_ += size;
+        std::size_t i = 0;
+        for (; i + 32 <= size; i += 32)
+            for (int k = 0; k < 4; ++k) lanes_[k] = Round(lanes_[k], Word(p + i + 8 * k));
+        for (; i + 8 <= size; i += 8) lanes_[0] = Round(lanes_[0], Word(p + i));
+        std::uint64_t last = 0;
+        std::memcpy(&last, p + i, size - i);
+        lanes_[1] = Round(lanes_[1], last ^ (std::uint64_t(size - i) << 56));
+    }
+    std::string Key() const {
+        const std::uint64_t parts[3] = {Mix(lanes_[0] ^ std::rotl(lanes_[1], 17) ^ length_),
+                                        Mix(lanes_[2] ^ std::rotl(lanes_[3], 23) ^ ~length_),
+                                        length_};
+        return std::string(reinterpret_cast<const char*>(parts), sizeof parts);
+    }
+
+private:
+    static constexpr std::uint64_t kP1 = 0x9E3779B185EBCA87ull, kP2 = 0xC2B2AE3D27D4EB4Full;
+    static std::uint64_t Word(const unsigned char* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    static std::uint64_t Round(std::uint64_t lane, std::uint64_t v) {
+        return std::rotl(lane + v * kP2, 31) * kP1;
+    }
+    static std::uint64_t Mix(std::uint64_t v) {
+        v ^= v >> 33;
+        v *= 0xFF51AFD7ED558CCDull;
+        v ^= v >> 33;
+        v *= 0xC4CEB9FE1A85EC53ull;
+        return v ^ (v >> 33);
+    }
+    std::uint64_t lanes_[4] = {kP1 + kP2, kP2, 0, 0 - kP1};
+    std::uint64_t length_ = 0;
+};
 
 // Every byte that decides the decoded colours.
 std::string KeyOf(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
@@ -18,18 +65,16 @@ std::string KeyOf(const std::uint8_t* dib, const std::uint8_t* bits, unsigned us
     else if (h.biBitCount <= 8)
         table = std::size_t(h.biClrUsed ? std::min<std::uint32_t>(h.biClrUsed, 256) : 1u << h.biBitCount) *
                 (usage == DIB_PAL_COLORS ? 2 : 4);
-    std::string key;
-    key.reserve(40 + table + std::size_t(stride * rows) + 8);
-    key.append(reinterpret_cast<const char*>(dib), 40);
-    key.push_back(char(usage));
-    key.append(reinterpret_cast<const char*>(dib) + h.biSize, table);
+    Fingerprint f;
+    f.Add(dib, 40);
+    f.Add(&usage, sizeof usage);
+    f.Add(dib + h.biSize, table);
     if (usage == DIB_PAL_COLORS && h.biBitCount <= 8) {
         const CPalette& p = palette ? *palette : CPalette::Default();
-        key.append(reinterpret_cast<const char*>(p.Entries().data()),
-                   p.Entries().size() * sizeof(PALETTEENTRY));
+        f.Add(p.Entries().data(), p.Entries().size() * sizeof(PALETTEENTRY));
     }
-    if (stride > 0 && rows > 0) key.append(reinterpret_cast<const char*>(bits), std::size_t(stride * rows));
-    return key;
+    if (stride > 0 && rows > 0) f.Add(bits, std::size_t(stride * rows));
+    return f.Key();
 }
 
 QImage DropColour(const QImage& picture, QRgb colour) {

@@ -16,8 +16,8 @@ public:
     explicit DibImageCache(std::size_t capacity = 8) : capacity_(capacity) {}
 
     // The block's pixels as colours, top row first, or a null image when it cannot be decoded.
-    // Keyed on the bytes that decide the colours (header, colour table, palette, rows), so a
-    // block whose pixels changed since is decoded anew.
+    // Keyed on a 128-bit fingerprint of the bytes that decide the colours (header, colour
+    // table, palette, rows), so a block whose pixels changed since is decoded anew.
     QImage Decode(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                   const CPalette* palette);
     // The decoded image with one colour made transparent, kept alongside it.

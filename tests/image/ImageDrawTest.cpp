@@ -181,7 +181,7 @@ TEST(ImageDraw, TransparentDrawMasksThenPaintsAndRestores) {
         for (const BlitRecorder::Call* c : {&dc.calls[2], &dc.calls[3]}) {
             EXPECT_EQ(std::vector<long long>(c->args.begin(), c->args.end() - 1),
                       (std::vector<long long>{1, 2, 30, -20, 0, 0, 5, 3, DIB_PAL_COLORS}));
-            EXPECT_EQ(c->bits, image.imageBits);
+            EXPECT_EQ(c->dib, image.imageDIB) << "the image's own header and colour table";
         }
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
