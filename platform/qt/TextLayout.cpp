@@ -68,6 +68,11 @@ std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetricsF& fm, do
         return out;
     }
     const double slack = fm.height();
+    // Most texts fit on one line: the growing candidates are never wider than the whole.
+    if (fm.horizontalAdvance(s) <= width - slack) {
+        out.push_back(line);
+        return out;
+    }
     auto isSpace = [&](qsizetype i) { return s[i] == QLatin1Char(' '); };
     // advance[i]: the advance of the run of spaces or of the word that starts at i; a text
     // repeats most of its words, and nearly all of its spaces, so each is shaped once.
