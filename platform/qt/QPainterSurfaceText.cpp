@@ -90,12 +90,11 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
     painter_.setPen(ToQColor(textColor_));
     const double underlineY = fm.underlinePos(), underlineWidth = std::max(1.0, fm.lineWidth());
     for (const TextLine& line : lines) {
-        const double width = fm.horizontalAdvance(line.text);
-        double x = left;
+        double x = left;  // left-aligned lines need no measure
         if (format & DT_CENTER)
-            x = left + (boxWidth - width) / 2;
+            x = left + (boxWidth - fm.horizontalAdvance(line.text)) / 2;
         else if (format & DT_RIGHT)
-            x = right - width;
+            x = right - fm.horizontalAdvance(line.text);
         if (options_.raster) x = std::floor(x);
         const double baseline = y + ascent;
         painter_.drawText(QPointF(x, baseline), line.text);

@@ -1,5 +1,7 @@
 #include "platform/qt/TextLayout.h"
 
+#include <QHash>
+
 namespace {
 
 TextLine StripPrefixes(const QString& s, bool process) {
@@ -44,12 +46,16 @@ std::vector<QString> Paragraphs(const QString& text, bool singleLine) {
 
 // Greedy word wrap: a line takes as many whole words as fit; a single word wider than the box
 // stays whole on its line and is clipped. Spaces at a break belong to neither line.
-std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetricsF& fm,
-                                   double width) {
+//
+// Whether a candidate line fits is decided by measuring it whole. Shaping the growing line
+// again for every word made long texts quadratic, so each word and each run of spaces is
+// measured once and a candidate is first judged by their sum: with kerning off nothing joins
+// glyphs across a space, so the sum is the whole measure, and only a candidate within a line
+// height of the width is measured whole to be sure.
+std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetricsF& fm, double width) {
     std::vector<TextLine> out;
     const QString& s = line.text;
     const qsizetype n = s.size();
-    qsizetype start = 0;
     auto cut = [&](qsizetype from, qsizetype to) {
         TextLine piece;
         piece.text = s.mid(from, to - from);
@@ -61,19 +67,51 @@ std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetricsF& fm,
         out.push_back(line);
         return out;
     }
+    const double slack = fm.height();
+    // Most texts fit on one line: the growing candidates are never wider than the whole.
+    if (fm.horizontalAdvance(s) <= width - slack) {
+        out.push_back(line);
+        return out;
+    }
+    auto isSpace = [&](qsizetype i) { return s[i] == QLatin1Char(' '); };
+    // advance[i]: the advance of the run of spaces or of the word that starts at i; a text
+    // repeats most of its words, and nearly all of its spaces, so each is shaped once.
+    std::vector<double> advance(std::size_t(n), 0.0);
+    QHash<QString, double> measured;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i;
+        while (j < n && isSpace(j) == isSpace(i)) ++j;
+        const QString token = s.mid(i, j - i);
+        auto it = measured.constFind(token);
+        if (it == measured.constEnd()) it = measured.insert(token, fm.horizontalAdvance(token));
+        advance[std::size_t(i)] = *it;
+        i = j;
+    }
+    qsizetype start = 0;
     while (start < n) {
         qsizetype end = -1;  // end of the last word that fits; the first word always stays
+        double sum = 0;
         for (qsizetype pos = start; pos < n;) {
-            while (pos < n && s[pos] == QLatin1Char(' ')) ++pos;
-            while (pos < n && s[pos] != QLatin1Char(' ')) ++pos;
-            const bool fits = fm.horizontalAdvance(s.mid(start, pos - start)) <= width;
+            for (int run = 0; run < 2 && pos < n; ++run) {
+                if (isSpace(pos) != (run == 0)) continue;
+                sum += advance[std::size_t(pos)];
+                const bool space = isSpace(pos);
+                while (pos < n && isSpace(pos) == space) ++pos;
+            }
+            bool fits;
+            if (sum <= width - slack)
+                fits = true;
+            else if (sum > width + slack)
+                fits = false;
+            else
+                fits = fm.horizontalAdvance(s.mid(start, pos - start)) <= width;
             if (!fits && end >= 0) break;
             end = pos;
             if (!fits) break;
         }
         cut(start, end);
         start = end;
-        while (start < n && s[start] == QLatin1Char(' ')) ++start;
+        while (start < n && isSpace(start)) ++start;
     }
     return out;
 }
