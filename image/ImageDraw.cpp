@@ -5,6 +5,15 @@
 #include "image/ImageImpl.h"
 #include "platform/DrawingSurface.h"
 
+struct CImageImpl::PreparedTransparency {
+    std::vector<std::uint8_t> source;  // the image's rows the two below were made from
+    int transparent = -1, white = 0, black = 0;
+    std::vector<std::uint8_t> mask, picture;
+};
+
+CImageImpl::CImageImpl() = default;
+CImageImpl::~CImageImpl() = default;
+
 namespace {
 
 bool CanDrawOn(DrawingSurface* dc) { return dc != nullptr && dc->HasOutput(); }
@@ -58,23 +67,34 @@ void CImageImpl::DrawTransparent(
         // image's own rows are never touched: the mask turns the transparent index white and
         // every other pixel black, the picture turns the transparent index black. Row padding
         // is kept as the passes would leave it.
-        const std::uint8_t t = std::uint8_t(transparentIndex), w = std::uint8_t(white),
-                           b = std::uint8_t(black);
-        const bool inRange = transparentIndex >= 0 && transparentIndex <= 255;
         const std::size_t area = std::size_t(imageStride) * std::size_t(height);
-        std::vector<std::uint8_t> rows(imageBits, imageBits + area);
-        for (int y = 0; y < height; ++y) {
-            const std::uint8_t* from = imageBits + std::size_t(y) * imageStride;
-            std::uint8_t* to = rows.data() + std::size_t(y) * imageStride;
-            for (int x = 0; x < width; ++x) to[x] = (inRange && from[x] == t) ? w : b;
+        PreparedTransparency* p = prepared_.get();
+        if (!p || p->transparent != transparentIndex || p->white != white || p->black != black ||
+            p->source.size() != area || std::memcmp(p->source.data(), imageBits, area) != 0) {
+            prepared_ = std::make_unique<PreparedTransparency>();
+            p = prepared_.get();
+            p->source.assign(imageBits, imageBits + area);
+            p->transparent = transparentIndex;
+            p->white = white;
+            p->black = black;
+            const std::uint8_t t = std::uint8_t(transparentIndex), w = std::uint8_t(white),
+                               b = std::uint8_t(black);
+            const bool inRange = transparentIndex >= 0 && transparentIndex <= 255;
+            p->mask.assign(imageBits, imageBits + area);
+            p->picture.assign(imageBits, imageBits + area);
+            for (int y = 0; y < height; ++y) {
+                const std::uint8_t* from = imageBits + std::size_t(y) * imageStride;
+                std::uint8_t* mask = p->mask.data() + std::size_t(y) * imageStride;
+                std::uint8_t* picture = p->picture.data() + std::size_t(y) * imageStride;
+                for (int x = 0; x < width; ++x) {
+                    const bool clear = inRange && from[x] == t;
+                    mask[x] = clear ? w : b;
+                    picture[x] = clear ? b : from[x];
+                }
+            }
         }
-        blit(SRCAND, rows.data());
-        for (int y = 0; y < height; ++y) {
-            const std::uint8_t* from = imageBits + std::size_t(y) * imageStride;
-            std::uint8_t* to = rows.data() + std::size_t(y) * imageStride;
-            for (int x = 0; x < width; ++x) to[x] = (inRange && from[x] == t) ? b : from[x];
-        }
-        blit(SRCPAINT, rows.data());
+        blit(SRCAND, p->mask.data());
+        blit(SRCPAINT, p->picture.data());
         return;
     }
 

@@ -39,10 +39,10 @@ int GetPaletteRGB(const CPalette* palette, int index, std::uint8_t& r, std::uint
 
 class CImageImpl {
 public:
-    CImageImpl() = default;
+    CImageImpl();
     CImageImpl(const CImageImpl&) = delete;
     CImageImpl& operator=(const CImageImpl&) = delete;
-    virtual ~CImageImpl() = default;
+    virtual ~CImageImpl();
 
     virtual int IsInside(int x, int y);
     // Returns the row stride, or 0 when the block cannot be made (the requested sizes stay).
@@ -95,6 +95,10 @@ private:
     // The first byte of pixel (x, y), or null when it is outside or there is no block.
     std::uint8_t* PixelAddress(int x, int y);
     DibBlock dib_;
+    // The rows of the last transparent draw's two blits, kept while the pixels they came from
+    // stay the same (a mosaic draws one picture once per cell).
+    struct PreparedTransparency;
+    std::unique_ptr<PreparedTransparency> prepared_;
 };
 
 // An image named after the file it is read from and written to. Load and Save of the format

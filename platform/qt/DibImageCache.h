@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <list>
-#include <string>
+#include <vector>
 
 class CPalette;
 
@@ -16,20 +16,46 @@ public:
     explicit DibImageCache(std::size_t capacity = 8) : capacity_(capacity) {}
 
     // The block's pixels as colours, top row first, or a null image when it cannot be decoded.
-    // Keyed on a 128-bit fingerprint of the bytes that decide the colours (header, colour
-    // table, palette, rows), so a block whose pixels changed since is decoded anew.
+    // A hit needs every byte that decides the colours (header, colour table, palette, rows) to
+    // be what it was, so a block whose pixels changed since is decoded anew.
     QImage Decode(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                   const CPalette* palette);
     // The decoded image with one colour made transparent, kept alongside it.
     QImage WithoutColour(const QImage& picture, QRgb colour);
+    // What a mask ANDed then a picture ORed leave: the picture where the mask is black,
+    // transparent where it is white. Null unless the mask is only pure black and pure white and
+    // the picture is black wherever the mask is white (then only the two real raster
+    // operations give the right result). Kept alongside the picture.
+    QImage MaskedPicture(const QImage& mask, const QImage& picture);
 
 private:
+    // Where the bytes of one draw are.
+    struct Source {
+        const std::uint8_t* dib = nullptr;
+        const std::uint8_t* bits = nullptr;
+        unsigned usage = 0;
+        std::size_t tableSize = 0;
+        const void* palette = nullptr;
+        std::size_t paletteSize = 0;
+        std::size_t rowsSize = 0;
+    };
+    static Source SourceOf(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
+                           const CPalette* palette);
+
+    // A decoded picture and a copy of the bytes it was decoded from.
     struct Entry {
-        std::string key;
+        const std::uint8_t* dib = nullptr;  // where they were: looked at first
+        const std::uint8_t* bits = nullptr;
+        unsigned usage = 0;
+        std::uint8_t header[40] = {};
+        std::vector<std::uint8_t> table, palette, rows;
+        bool Matches(const Source& s) const;
         QImage image;
         QImage withoutWhite, withoutBlack;
+        qint64 maskedWith = 0;  // cacheKey of the mask that masked was made with
+        QImage masked;
+        bool maskedValid = false;
     };
-    Entry* Find(const std::string& key);
 
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recent first

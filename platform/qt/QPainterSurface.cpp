@@ -29,7 +29,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, QPainterSurfaceOptions optio
     ApplyPen();
 }
 
-QPainterSurface::~QPainterSurface() = default;
+QPainterSurface::~QPainterSurface() { FlushPendingMask(); }
 
 int QPainterSurface::SetMapMode(int mode) { return std::exchange(mapMode_, mode); }
 
@@ -87,12 +87,14 @@ LOGFONT QPainterSurface::SelectObject(const LOGFONT& font) {
 void QPainterSurface::MoveTo(int x, int y) { position_ = QPointF(ToDeviceX(x), ToDeviceY(y)); }
 
 void QPainterSurface::LineTo(int x, int y) {
+    FlushPendingMask();
     const QPointF to(ToDeviceX(x), ToDeviceY(y));
     painter_.drawLine(position_, to);
     position_ = to;
 }
 
 void QPainterSurface::Rectangle(int left, int top, int right, int bottom) {
+    FlushPendingMask();
     double x0 = ToDeviceX(left), x1 = ToDeviceX(right);
     double y0 = ToDeviceY(top), y1 = ToDeviceY(bottom);
     if (x1 < x0) std::swap(x0, x1);
@@ -103,6 +105,7 @@ void QPainterSurface::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void QPainterSurface::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+    FlushPendingMask();
     double x0 = ToDeviceX(x), x1 = ToDeviceX(x + cx);
     double y0 = ToDeviceY(y), y1 = ToDeviceY(mapMode_ == MM_HIMETRIC ? y - cy : y + cy);
     if (x1 < x0) std::swap(x0, x1);
@@ -155,18 +158,51 @@ int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int dest
                                    const std::uint8_t* bits, const std::uint8_t* dib,
                                    unsigned usage, std::uint32_t rop) {
     const QImage picture = cache_->Decode(dib, bits, usage, palette_);
-    if (picture.isNull()) return 0;
+    if (picture.isNull()) {
+        FlushPendingMask();
+        return 0;
+    }
     // Source y counts from the bottom row of the picture; the decoded rows are top-down.
-    const QRectF source(xSrc, picture.height() - ySrc - srcHeight, srcWidth, srcHeight);
-    Blit(picture, source, ToDeviceX(xDest), ToDeviceY(yDest),
-         ToDeviceX(xDest + destWidth), ToDeviceY(yDest + destHeight), rop);
+    PendingMask blit{picture,
+                     QRectF(xSrc, picture.height() - ySrc - srcHeight, srcWidth, srcHeight),
+                     ToDeviceX(xDest),
+                     ToDeviceY(yDest),
+                     ToDeviceX(xDest + destWidth),
+                     ToDeviceY(yDest + destHeight)};
+    // The transparent-picture idiom, a black-and-white mask ANDed then the picture ORed onto
+    // the same place, leaves exactly the picture where the mask is black and the destination
+    // where it is white. On a raster device the pair is drawn as that one picture with its
+    // clear pixels left out, which gives the same pixels in one pass.
+    if (options_.raster && rop == SRCAND) {
+        FlushPendingMask();
+        pending_ = std::move(blit);
+        return srcHeight;
+    }
+    if (pending_ && rop == SRCPAINT && pending_->SamePlace(blit)) {
+        const QImage combined = cache_->MaskedPicture(pending_->picture, picture);
+        if (!combined.isNull()) {
+            pending_.reset();
+            Blit(combined, blit.source, blit.x0, blit.y0, blit.x1, blit.y1, SRCCOPY);
+            return srcHeight;
+        }
+    }
+    FlushPendingMask();
+    Blit(picture, blit.source, blit.x0, blit.y0, blit.x1, blit.y1, rop);
     return srcHeight;
+}
+
+void QPainterSurface::FlushPendingMask() {
+    if (!pending_) return;
+    const PendingMask mask = std::move(*pending_);
+    pending_.reset();
+    Blit(mask.picture, mask.source, mask.x0, mask.y0, mask.x1, mask.y1, SRCAND);
 }
 
 int QPainterSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int height, int xSrc,
                                        int ySrc, unsigned startScan, unsigned scanLines,
                                        const std::uint8_t* bits, const std::uint8_t* dib,
                                        unsigned usage) {
+    FlushPendingMask();
     const QImage picture = cache_->Decode(dib, bits, usage, palette_);
     if (picture.isNull()) return 0;
     // The supplied rows start at startScan counted from the bottom of the picture.

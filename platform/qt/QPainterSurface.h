@@ -6,14 +6,15 @@
 #include "platform/DrawingSurface.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class DibImageCache;
-class QImage;
 class QPainter;
 
 struct QPainterSurfaceOptions {
@@ -73,6 +74,19 @@ private:
     void Blit(const QImage& picture, const QRectF& source, double x0, double y0, double x1,
               double y1, std::uint32_t rop);
 
+    // A raster SRCAND blit held back to see whether the SRCPAINT of the same picture follows.
+    struct PendingMask {
+        QImage picture;
+        QRectF source;
+        double x0, y0, x1, y1;
+        bool SamePlace(const PendingMask& o) const {
+            return picture.size() == o.picture.size() && source == o.source && x0 == o.x0 &&
+                   y0 == o.y0 && x1 == o.x1 && y1 == o.y1;
+        }
+    };
+    // Draws a held-back mask for real; every drawing operation calls it first.
+    void FlushPendingMask();
+
     QPainter& painter_;
     QPainterSurfaceOptions options_;
     LOGPEN pen_;
@@ -88,4 +102,5 @@ private:
     int stretchMode_ = BLACKONWHITE;
     DibImageCache* cache_ = nullptr;
     std::unique_ptr<DibImageCache> ownCache_;
+    std::optional<PendingMask> pending_;
 };

@@ -37,6 +37,7 @@ QFont QPainterSurface::RealiseFont(const LOGFONT& lf) const {
 }
 
 void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
+    FlushPendingMask();
     const QString text = FromCp1252(bytes);
     painter_.save();
     painter_.setFont(qfont_);
@@ -65,6 +66,7 @@ void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
 }
 
 int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned format) {
+    FlushPendingMask();
     double left = ToDeviceX(box.left), right = ToDeviceX(box.right);
     double top = ToDeviceY(box.top), bottom = ToDeviceY(box.bottom);
     if (right < left) std::swap(left, right);

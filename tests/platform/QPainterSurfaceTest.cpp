@@ -1,6 +1,7 @@
 // The QPainter surface: where the cover's pixels land, and DrawText's own line layout.
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
+#include "image/ImageImpl.h"
 #include "platform/qt/QPainterSurface.h"
 #include "platform/qt/TextLayout.h"
 #include "settings/CoverStyle.h"
@@ -170,6 +171,53 @@ TEST(DrawText, LinesAreOneFontHeightApartWithoutLeading) {
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_NEAR(tops[1] - tops[0], lineHeight, 1.0);
     EXPECT_LT(lineHeight, fm.lineSpacing()) << "the font has leading that must not be used";
+}
+
+}  // namespace
+
+namespace {
+
+// The mask-and-paint pair of a transparent draw on a raster device: every pixel must be
+// (destination AND mask) OR picture, whether the surface draws the pair as one picture (a
+// palette with pure black and white) or with the two raster operations (a palette without).
+TEST(RasterBlits, TransparentPairGivesAndThenOrPixels) {
+    for (bool pure : {true, false}) {
+        SCOPED_TRACE(pure ? "pure black and white" : "near black and white");
+        CImageImpl picture;
+        picture.Create(4, 3, 8, -1);
+        const std::uint8_t v = pure ? 0 : 6, w = pure ? 255 : 249;
+        const std::uint8_t rgb[] = {v, v, v, w, w, w, 200, 30, 90, 10, 220, 40};
+        picture.SetPalette(4, rgb);
+        picture.transparentIndex = 3;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) picture.SetPixelIndex(x, y, (x + y) % 4);
+
+        QImage image(8, 6, QImage::Format_RGB32);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) image.setPixel(x, y, qRgb(x * 30, y * 40, 255 - x * 20));
+        const QImage before = image.copy();
+        {
+            QPainter painter(&image);
+            QPainterSurface surface(painter, {});
+            surface.SelectPalette(picture.imagePalette.get(), true);
+            picture.StretchDraw(&surface, 2, 1, 4, 3, 0, 0, -1, -1);  // 1:1 in pixels
+        }
+        auto colour = [&](int index) {
+            return qRgb(rgb[3 * index], rgb[3 * index + 1], rgb[3 * index + 2]);
+        };
+        const QRgb black = colour(0), white = colour(1);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) {
+                QRgb expected = before.pixel(x, y);
+                if (x >= 2 && x < 6 && y >= 1 && y < 4) {
+                    const int index = picture.GetPixelIndex(x - 2, 2 - (y - 1));  // rows bottom-up
+                    const bool clear = index == 3;
+                    const QRgb mask = clear ? white : black, paint = clear ? black : colour(index);
+                    expected = ((expected & mask) | paint) | 0xFF000000;
+                }
+                EXPECT_EQ(image.pixel(x, y), expected) << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
