@@ -132,6 +132,7 @@ bool PdfCoverWriter::AddPage(const CVelorineDoc& film, std::string& error) {
         writer_->newPage();
     }
     DrawOn(*painter_, film, job_, kVectorDpi, false, &images_);
+    images_.EndPage();
     ++pages_;
     return true;
 }

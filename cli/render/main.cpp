@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -56,6 +57,10 @@ void Report(const std::string& path, const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures are allocated and freed film after film; a fixed threshold keeps the large ones
+    // mapped on their own, so their memory goes back at once and a batch of any length stays
+    // at the size of one film (the adaptive threshold would move them onto the heap for good).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     RenderOptions options;
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const auto problem = ParseRenderOptions(args, options)) {

@@ -4,6 +4,7 @@
 #include "platform/Gdi.h"
 #include "platform/Palette.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -62,6 +63,7 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
             if ((pass == 0) != (it->bits == bits && it->dib == dib)) continue;
             if (!it->Matches(source)) continue;
             entries_.splice(entries_.begin(), entries_, it);
+            entries_.front().drawnOnPage = true;
             return entries_.front().image;
         }
 
@@ -85,6 +87,25 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
     entries_.push_front(std::move(entry));
     if (entries_.size() > capacity_) entries_.pop_back();
     return image;
+}
+
+void DibImageCache::EndPage() {
+    std::vector<const std::uint8_t*> dropped;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        // An entry made again from rows dropped at the last page's end is one that recurs.
+        if (it->drawnOnPage && !it->recurring &&
+            std::find(droppedAtLastPage_.begin(), droppedAtLastPage_.end(), it->bits) !=
+                droppedAtLastPage_.end())
+            it->recurring = true;
+        if (it->drawnOnPage && it->recurring) {
+            it->drawnOnPage = false;
+            ++it;
+        } else {
+            dropped.push_back(it->bits);
+            it = entries_.erase(it);
+        }
+    }
+    droppedAtLastPage_ = std::move(dropped);
 }
 
 QImage DibImageCache::WithoutColour(const QImage& picture, QRgb colour) {

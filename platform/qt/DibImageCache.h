@@ -20,6 +20,11 @@ public:
     // be what it was, so a block whose pixels changed since is decoded anew.
     QImage Decode(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                   const CPalette* palette);
+    // Keeps, of what the page that ends drew, only what goes on from page to page (a
+    // background, drawn from the same rows on every page), so a long document never holds
+    // more than one page's own pictures.
+    void EndPage();
+
     // The decoded image with one colour made transparent, kept alongside it.
     QImage WithoutColour(const QImage& picture, QRgb colour);
     // What a mask ANDed then a picture ORed leave: the picture where the mask is black,
@@ -50,6 +55,8 @@ private:
         std::uint8_t header[40] = {};
         std::vector<std::uint8_t> table, palette, rows;
         bool Matches(const Source& s) const;
+        bool drawnOnPage = true;
+        bool recurring = false;  // drawn on more than one page
         QImage image;
         QImage withoutWhite, withoutBlack;
         qint64 maskedWith = 0;  // cacheKey of the mask that masked was made with
@@ -59,4 +66,5 @@ private:
 
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recent first
+    std::vector<const std::uint8_t*> droppedAtLastPage_;
 };
