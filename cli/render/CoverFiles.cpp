@@ -20,9 +20,12 @@
 
 namespace {
 
-// Vector outputs use a device unit of exactly 0.01 mm, the cover's own unit: every position and
-// the SVG's page size are exact.
-constexpr double kVectorDpi = 2540;
+// Vector outputs keep positions as exact numbers whatever the device grid. The PDF's grid is
+// 1200 dpi: a finer one makes the font engine work on huge glyphs for nothing (2540 dpi cost
+// two thirds more time per page). The SVG's is 2540 dpi, one unit exactly 0.01 mm, because
+// its page size is a whole number of device units.
+constexpr double kPdfDpi = 1200;
+constexpr double kSvgDpi = 2540;
 
 int WholeMillimetres(double mm) { return int(std::floor(mm + 1e-9)); }
 
@@ -110,7 +113,7 @@ bool PdfCoverWriter::Start(std::string& error) {
     writer_ = std::make_unique<QPdfWriter>(device_.get());
     writer_->setCreator(QStringLiteral("Velorine"));
     writer_->setTitle(QStringLiteral("Velorine covers"));
-    writer_->setResolution(int(kVectorDpi));
+    writer_->setResolution(int(kPdfDpi));
     // Page sizes are named portrait; a wider page is the same size turned.
     const QPageSize pageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter,
                              QString(), QPageSize::ExactMatch);
@@ -131,7 +134,7 @@ bool PdfCoverWriter::AddPage(const CVelorineDoc& film, std::string& error) {
     } else {
         writer_->newPage();
     }
-    DrawOn(*painter_, film, job_, kVectorDpi, false, &images_);
+    DrawOn(*painter_, film, job_, kPdfDpi, false, &images_);
     images_.EndPage();
     ++pages_;
     return true;
@@ -192,10 +195,10 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
     {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        const QSize size = PixelSize(job.page, kVectorDpi);
+        const QSize size = PixelSize(job.page, kSvgDpi);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(int(kVectorDpi));
+        svg.setResolution(int(kSvgDpi));
         svg.setTitle(QStringLiteral("Velorine cover"));
         QPainter painter;
         if (!painter.begin(&svg)) {
@@ -204,7 +207,7 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
             return false;
         }
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        DrawOn(painter, film, job, kVectorDpi, false);
+        DrawOn(painter, film, job, kSvgDpi, false);
         painter.end();
     }
     return Commit(file, error);
