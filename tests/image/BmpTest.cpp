@@ -31,7 +31,7 @@ std::uint32_t Get32(const std::uint8_t* p) {
 }
 
 // A BMP file as a test wants it, including the ways real files get it wrong.
-struct BmpSpec {
+struct BmpRecipe {
     bool fileHeader = true;
     std::uint32_t headerSize = 40;  // 12: OS/2 core header with 3-byte colour entries
     std::int32_t width = 4;
@@ -47,7 +47,7 @@ struct BmpSpec {
     std::optional<std::uint32_t> offBits;
 };
 
-Bytes MakeBmp(const BmpSpec& s) {
+Bytes MakeBmp(const BmpRecipe& s) {
     const bool core = s.headerSize == 12;
     const std::size_t fileHeader = s.fileHeader ? 14 : 0;
     const std::size_t masksBehind = s.headerSize < 52 ? 4 * s.masks.size() : 0;
@@ -251,21 +251,21 @@ TEST(BmpSuite, OddLayoutsQtGetsRightMatch) {
 TEST(BmpRead, ColourTableBecomesThePalette) {
     struct Case {
         const char* what;
-        BmpSpec spec;
+        BmpRecipe recipe;
         int paletteEntries;  // 0: no palette
         int flags;
     };
-    BmpSpec eight;
+    BmpRecipe eight;
     eight.width = 2;
     eight.height = 1;
     eight.colours = Greys(256);
     eight.pixels = {5, 255, 0, 0};
-    BmpSpec trueColour;
+    BmpRecipe trueColour;
     trueColour.bitCount = 24;
     trueColour.width = 1;
     trueColour.height = 1;
     trueColour.pixels = {1, 2, 3, 0};
-    BmpSpec hinted = trueColour;
+    BmpRecipe hinted = trueColour;
     hinted.clrUsed = 16;
     hinted.colours = Greys(16);
     const Case cases[] = {
@@ -275,7 +275,7 @@ TEST(BmpRead, ColourTableBecomesThePalette) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Bytes file = MakeBmp(c.spec);
+        const Bytes file = MakeBmp(c.recipe);
         CImageImplBMP image("");
         ASSERT_EQ(image.LoadMemory(file.data(), file.size()), 1);
         EXPECT_EQ(image.imageFlags, c.flags);
@@ -298,7 +298,7 @@ TEST(BmpRead, ColourTableBecomesThePalette) {
 }
 
 TEST(BmpRead, Os2CoreHeaderIsWidenedAndWrittenBackAsWindows) {
-    BmpSpec os2;
+    BmpRecipe os2;
     os2.headerSize = 12;
     os2.bitCount = 4;
     os2.width = 3;
@@ -330,14 +330,14 @@ TEST(BmpRead, Os2CoreHeaderIsWidenedAndWrittenBackAsWindows) {
 }
 
 TEST(BmpRead, BareDibTakesPixelsRightBehindTheColourTable) {
-    BmpSpec spec;
-    spec.fileHeader = false;
-    spec.width = 2;
-    spec.height = 2;
-    spec.clrUsed = 4;
-    spec.colours = Greys(4);
-    spec.pixels = {1, 2, 0, 0, 3, 0, 0, 0};
-    const Bytes bare = MakeBmp(spec);
+    BmpRecipe recipe;
+    recipe.fileHeader = false;
+    recipe.width = 2;
+    recipe.height = 2;
+    recipe.clrUsed = 4;
+    recipe.colours = Greys(4);
+    recipe.pixels = {1, 2, 0, 0, 3, 0, 0, 0};
+    const Bytes bare = MakeBmp(recipe);
     CImageImplBMP image("");
     ASSERT_EQ(image.LoadMemory(bare.data(), bare.size()), 1);
     EXPECT_EQ(image.GetPixelIndex(0, 0), 1);
@@ -347,12 +347,12 @@ TEST(BmpRead, BareDibTakesPixelsRightBehindTheColourTable) {
 }
 
 TEST(BmpRead, TopDownRowsAreStoredBottomUp) {
-    BmpSpec spec;
-    spec.width = 1;
-    spec.height = -3;
-    spec.colours = Greys(256);
-    spec.pixels = {7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0};  // top row first
-    const Bytes file = MakeBmp(spec);
+    BmpRecipe recipe;
+    recipe.width = 1;
+    recipe.height = -3;
+    recipe.colours = Greys(256);
+    recipe.pixels = {7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0};  // top row first
+    const Bytes file = MakeBmp(recipe);
     CImageImplBMP image("");
     ASSERT_EQ(image.LoadMemory(file.data(), file.size()), 1);
     EXPECT_EQ(image.imageHeight, 3);
@@ -392,14 +392,14 @@ TEST(BmpRead, RunLengthStreamsExpandIntoRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BmpSpec spec;
-        spec.width = 4;
-        spec.height = 2;
-        spec.bitCount = c.bitCount;
-        spec.compression = c.bitCount == 8 ? BI_RLE8 : BI_RLE4;
-        spec.colours = Greys(c.bitCount == 8 ? 256 : 16);
-        spec.pixels = c.stream;
-        const Bytes file = MakeBmp(spec);
+        BmpRecipe recipe;
+        recipe.width = 4;
+        recipe.height = 2;
+        recipe.bitCount = c.bitCount;
+        recipe.compression = c.bitCount == 8 ? BI_RLE8 : BI_RLE4;
+        recipe.colours = Greys(c.bitCount == 8 ? 256 : 16);
+        recipe.pixels = c.stream;
+        const Bytes file = MakeBmp(recipe);
         CImageImplBMP image("");
         ASSERT_EQ(image.LoadMemory(file.data(), file.size()), 1);
         EXPECT_EQ(HeaderOf(image).biCompression, BI_RGB);
@@ -415,11 +415,11 @@ TEST(BmpRead, RunLengthStreamsExpandIntoRows) {
 }
 
 TEST(BmpRead, PicturesThatCannotBeShownAreRefused) {
-    BmpSpec good;
+    BmpRecipe good;
     good.colours = Greys(256);
     good.pixels.assign(8, 0);
     auto with = [&](auto change) {
-        BmpSpec s = good;
+        BmpRecipe s = good;
         change(s);
         return MakeBmp(s);
     };
@@ -433,33 +433,33 @@ TEST(BmpRead, PicturesThatCannotBeShownAreRefused) {
     Put32(headerSize13, 14, 13);
     const Case cases[] = {
         {"shorter than a file header", tooShort},
-        {"width 0", with([](BmpSpec& s) { s.width = 0; })},
-        {"negative width", with([](BmpSpec& s) { s.width = -4; })},
-        {"height 0", with([](BmpSpec& s) { s.height = 0; })},
-        {"height -2^31", with([](BmpSpec& s) { s.height = INT32_MIN; })},
-        {"over the pixel limit", with([](BmpSpec& s) { s.width = s.height = 1 << 14; })},
-        {"bit count 3", with([](BmpSpec& s) { s.bitCount = 3; })},
-        {"two planes", with([](BmpSpec& s) { s.planes = 2; })},
-        {"JPEG inside", with([](BmpSpec& s) { s.compression = 4; })},
-        {"RLE8 at 4 bits", with([](BmpSpec& s) {
+        {"width 0", with([](BmpRecipe& s) { s.width = 0; })},
+        {"negative width", with([](BmpRecipe& s) { s.width = -4; })},
+        {"height 0", with([](BmpRecipe& s) { s.height = 0; })},
+        {"height -2^31", with([](BmpRecipe& s) { s.height = INT32_MIN; })},
+        {"over the pixel limit", with([](BmpRecipe& s) { s.width = s.height = 1 << 14; })},
+        {"bit count 3", with([](BmpRecipe& s) { s.bitCount = 3; })},
+        {"two planes", with([](BmpRecipe& s) { s.planes = 2; })},
+        {"JPEG inside", with([](BmpRecipe& s) { s.compression = 4; })},
+        {"RLE8 at 4 bits", with([](BmpRecipe& s) {
              s.bitCount = 4;
              s.compression = BI_RLE8;
          })},
-        {"bit fields at 8 bits", with([](BmpSpec& s) {
+        {"bit fields at 8 bits", with([](BmpRecipe& s) {
              s.compression = BI_BITFIELDS;
              s.masks = {1, 2, 4};
          })},
         {"header size 13", headerSize13},
-        {"colour table cut short", with([](BmpSpec& s) {
+        {"colour table cut short", with([](BmpRecipe& s) {
              s.colours.resize(10);
              s.offBits = 1078;
          })},
-        {"pixels after the end", with([](BmpSpec& s) { s.offBits = 100000; })},
-        {"table far past the end", with([](BmpSpec& s) {
+        {"pixels after the end", with([](BmpRecipe& s) { s.offBits = 100000; })},
+        {"table far past the end", with([](BmpRecipe& s) {
              s.fileHeader = false;
              s.clrUsed = 0x40000000;
          })},
-        {"indices without colours", with([](BmpSpec& s) {
+        {"indices without colours", with([](BmpRecipe& s) {
              s.colours.clear();
              s.offBits = 54;
          })},
@@ -473,18 +473,18 @@ TEST(BmpRead, PicturesThatCannotBeShownAreRefused) {
 }
 
 TEST_F(BmpFiles, TruncatedFilesFailOrGiveASaneImage) {
-    BmpSpec plain;
+    BmpRecipe plain;
     plain.width = 5;
     plain.height = 3;
     plain.clrUsed = 16;
     plain.colours = Greys(16);
     for (int i = 0; i < 24; ++i) plain.pixels.push_back(std::uint8_t(i % 16));
-    BmpSpec rle = plain;
+    BmpRecipe rle = plain;
     rle.compression = BI_RLE8;
     rle.pixels = {5, 1, 0, 0, 0, 5, 1, 2, 3, 4, 5, 0, 0, 0, 2, 9, 0, 1};
-    for (const BmpSpec* spec : {&plain, &rle}) {
-        const Bytes file = MakeBmp(*spec);
-        const std::size_t pixelsAt = file.size() - spec->pixels.size();
+    for (const BmpRecipe* recipe : {&plain, &rle}) {
+        const Bytes file = MakeBmp(*recipe);
+        const std::size_t pixelsAt = file.size() - recipe->pixels.size();
         for (std::size_t cut = 0; cut <= file.size(); ++cut) {
             SCOPED_TRACE(cut);
             const Bytes part(file.begin(), file.begin() + cut);
@@ -514,19 +514,19 @@ TEST_F(BmpFiles, TruncatedFilesFailOrGiveASaneImage) {
 }
 
 TEST_F(BmpFiles, ReadDIBLeavesTheFileAtThePixels) {
-    BmpSpec spec;
-    spec.colours = Greys(16);
-    spec.clrUsed = 16;
-    spec.offBits = 14 + 40 + 64 + 6;  // a gap before the pixels
-    spec.pixels = {0, 0, 0, 0, 0, 0, 0xAB};
-    const Bytes file = MakeBmp(spec);
+    BmpRecipe recipe;
+    recipe.colours = Greys(16);
+    recipe.clrUsed = 16;
+    recipe.offBits = 14 + 40 + 64 + 6;  // a gap before the pixels
+    recipe.pixels = {0, 0, 0, 0, 0, 0, 0xAB};
+    const Bytes file = MakeBmp(recipe);
     WriteAll(Path("gap.bmp"), file);
     std::FILE* f = std::fopen(Path("gap.bmp").c_str(), "rb");
     ASSERT_NE(f, nullptr);
     DibBlock headers = ReadDIB(f);
     ASSERT_TRUE(headers);
     EXPECT_EQ(headers.size, 40u + 64);
-    EXPECT_EQ(std::ftell(f), long(*spec.offBits));
+    EXPECT_EQ(std::ftell(f), long(*recipe.offBits));
     EXPECT_EQ(std::fgetc(f), 0xAB);
     std::fclose(f);
 }
