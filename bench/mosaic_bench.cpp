@@ -72,6 +72,10 @@ void TransparentMosaic(benchmark::State& state) { Pass(state, true); }
 void OpaqueMosaic(benchmark::State& state) { Pass(state, false); }
 BENCHMARK(TransparentMosaic)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpaqueMosaic)->Unit(benchmark::kMillisecond);
+// A fixed number of passes, for timing the two as whole processes side by side (a noisy
+// machine's drift cancels out when the two runs alternate).
+BENCHMARK(TransparentMosaic)->Name("TransparentMosaic/300passes")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpaqueMosaic)->Name("OpaqueMosaic/300passes")->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
