@@ -7,6 +7,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 
@@ -64,7 +66,7 @@ TEST_F(RenderTool, UnreadableFilmIsReportedAndTheOthersStillRendered) {
         Render({Example("le-voyage.Film"), missing, Example("cent-ans-plus-tard.Film"), "-o", out,
                 "--dpi", "30"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(missing + ": No such file or directory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(missing + ": " + std::strerror(ENOENT)), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(dir.File("cover-1.png")));
     EXPECT_FALSE(fs::exists(dir.File("cover-2.png")));
     EXPECT_TRUE(fs::exists(dir.File("cover-3.png")));

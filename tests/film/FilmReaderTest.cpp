@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <array>
 #include <string>
 
@@ -121,10 +124,10 @@ TEST(FilmReader, UnreadableFileReportsWhyAndLeavesTheDocument) {
     std::filesystem::create_directory(folder);
     struct Case {
         std::string path;
-        const char* reason;
+        std::string reason;  // the system's text, in the user's language
     };
-    for (const Case& c : {Case{dir.File("absent.Film"), "No such file or directory"},
-                          Case{folder, "Is a directory"}}) {
+    for (const Case& c : {Case{dir.File("absent.Film"), std::strerror(ENOENT)},
+                          Case{folder, std::strerror(EISDIR)}}) {
         CVelorineDoc doc;
         doc.m_strTitre = "avant";
         std::string error;
