@@ -1,21 +1,21 @@
 // What one repaint costs at screen resolution (96 dpi): the whole cover pass with a poster and
 // a 10 x 10 mosaic of a 256 x 256 GIF, transparent against opaque.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
 #include "platform/qt/QPainterSurface.h"
 #include "settings/CoverStyle.h"
 #include "support/GifWriter.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -32,10 +32,10 @@ std::string WriteGif(bool transparent) {
                 std::hypot(x - 128, y - 128) < 100 ? std::uint8_t((x ^ y) | 1) : 0;
     gif.transparent = transparent ? 0 : -1;
     const auto bytes = gifwriter::Encode(gif);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              (transparent ? "velorine-bench-transparent.gif"
-                                           : "velorine-bench-opaque.gif"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() /
+         (transparent ? "velorine-bench-transparent.gif" : "velorine-bench-opaque.gif"))
+            .string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
@@ -46,7 +46,9 @@ void Pass(benchmark::State& state, bool transparent) {
     CVelorineDoc film;
     film.m_strTitre = "Le Voyage";
     film.m_strRealisateur = "Film de H\xE9l\xE8ne Marchand";
-    film.m_strActeurs = "Avec...\nL\xE9" "a Dufresne\n\xC9tienne Roux";
+    film.m_strActeurs =
+        "Avec...\nL\xE9"
+        "a Dufresne\n\xC9tienne Roux";
     film.m_strResume = "Un \xE9t\xE9 \xE0 Cannes, deux cousins traversent la France.";
     film.m_pAffiche = std::make_unique<CImageObject>();
     film.m_pAffiche->Create(600, 900, 24, -1);
@@ -74,8 +76,14 @@ BENCHMARK(TransparentMosaic)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpaqueMosaic)->Unit(benchmark::kMillisecond);
 // A fixed number of passes, for timing the two as whole processes side by side (a noisy
 // machine's drift cancels out when the two runs alternate).
-BENCHMARK(TransparentMosaic)->Name("TransparentMosaic/300passes")->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpaqueMosaic)->Name("OpaqueMosaic/300passes")->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransparentMosaic)
+    ->Name("TransparentMosaic/300passes")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpaqueMosaic)
+    ->Name("OpaqueMosaic/300passes")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

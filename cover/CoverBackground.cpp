@@ -1,7 +1,6 @@
 // The picture background: the cover covered by a mosaic of stretched copies of the background
 // picture, or its two diagonals when there is no picture.
 #include "cover/DrawCover.h"
-
 #include "image/ImageObject.h"
 #include "settings/CoverStyle.h"
 

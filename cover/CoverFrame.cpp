@@ -1,6 +1,5 @@
 // The fold marks, the solid background and the small-poster box.
 #include "cover/DrawCover.h"
-
 #include "settings/CoverStyle.h"
 
 namespace {

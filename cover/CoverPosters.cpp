@@ -1,6 +1,5 @@
 // The film's poster, fitted into the front panel and into the picture box on the spine.
 #include "cover/DrawCover.h"
-
 #include "image/ImageObject.h"
 
 namespace {

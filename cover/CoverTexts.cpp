@@ -1,10 +1,9 @@
 // The spine title and the eight back texts.
-#include "cover/DrawCover.h"
+#include <cstring>
 
+#include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
 #include "settings/CoverStyle.h"
-
-#include <cstring>
 
 namespace {
 
@@ -22,7 +21,7 @@ LOGFONT CoverFont() {
 struct BackText {
     const std::string FilmRecord::*text;
     COLORREF CoverStyleRecord::*colour;
-    int height;  // tenths of a point
+    int height;                    // tenths of a point
     int left, top, right, bottom;  // from the page centre
     unsigned format;
 };
@@ -32,14 +31,22 @@ constexpr unsigned kLeft = DT_WORDBREAK;
 constexpr unsigned kStrip = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
 
 const BackText kBackTexts[] = {
-    {&FilmRecord::m_strTitre, &CoverStyleRecord::CouleurTitre, -250, -12800, 9290, -1800, 6090, kCentred},
-    {&FilmRecord::m_strRealisateur, &CoverStyleRecord::CouleurRealisateur, -150, -12800, 5880, -1800, 5080, kCentred},
-    {&FilmRecord::m_strActeurs, &CoverStyleRecord::CouleurActeurs, -150, -12800, 4870, -1800, 1050, kCentred},
-    {&FilmRecord::m_strResume, &CoverStyleRecord::CouleurResume, -150, -12800, 750, -1800, -7900, kLeft},
-    {&FilmRecord::m_strAnnee, &CoverStyleRecord::CouleurAnnee, -150, -12800, -8100, -10590, -9610, kStrip},
-    {&FilmRecord::m_strPays, &CoverStyleRecord::CouleurPays, -150, -10590, -8100, -6910, -9610, kStrip},
-    {&FilmRecord::m_strType, &CoverStyleRecord::CouleurType, -150, -6910, -8100, -3790, -9610, kStrip},
-    {&FilmRecord::m_strDuree, &CoverStyleRecord::CouleurDuree, -150, -3790, -8100, -1800, -9610, kStrip},
+    {&FilmRecord::m_strTitre, &CoverStyleRecord::CouleurTitre, -250, -12800, 9290, -1800, 6090,
+     kCentred},
+    {&FilmRecord::m_strRealisateur, &CoverStyleRecord::CouleurRealisateur, -150, -12800, 5880,
+     -1800, 5080, kCentred},
+    {&FilmRecord::m_strActeurs, &CoverStyleRecord::CouleurActeurs, -150, -12800, 4870, -1800, 1050,
+     kCentred},
+    {&FilmRecord::m_strResume, &CoverStyleRecord::CouleurResume, -150, -12800, 750, -1800, -7900,
+     kLeft},
+    {&FilmRecord::m_strAnnee, &CoverStyleRecord::CouleurAnnee, -150, -12800, -8100, -10590, -9610,
+     kStrip},
+    {&FilmRecord::m_strPays, &CoverStyleRecord::CouleurPays, -150, -10590, -8100, -6910, -9610,
+     kStrip},
+    {&FilmRecord::m_strType, &CoverStyleRecord::CouleurType, -150, -6910, -8100, -3790, -9610,
+     kStrip},
+    {&FilmRecord::m_strDuree, &CoverStyleRecord::CouleurDuree, -150, -3790, -8100, -1800, -9610,
+     kStrip},
 };
 
 void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& title, LOGFONT lf) {

@@ -2,11 +2,11 @@
 // (0.01 mm units), centred on the page. Screen, printer, preview, files and tests all call it.
 #pragma once
 
-#include "platform/DrawingSurface.h"
-
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/DrawingSurface.h"
 
 class CVelorineDoc;
 class CImageObject;

@@ -25,8 +25,8 @@ public:
     CVelorineDoc(const CVelorineDoc&) = delete;
     CVelorineDoc& operator=(const CVelorineDoc&) = delete;
 
-    // Reads the film's eight lines from path, then its poster (see LoadPoster). On failure, returns false with the reason
-    // (the system's error text) in error and leaves the document as it was.
+    // Reads the film's eight lines from path, then its poster (see LoadPoster). On failure, returns
+    // false with the reason (the system's error text) in error and leaves the document as it was.
     bool OnOpenDocument(const std::string& path, std::string& error);
     // The path of the file read, empty before.
     const std::string& GetPathName() const { return m_strPathName; }

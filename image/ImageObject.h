@@ -2,10 +2,10 @@
 // implementation that reads, holds and writes pictures of that type.
 #pragma once
 
-#include "image/ImageImpl.h"
-
 #include <memory>
 #include <string>
+
+#include "image/ImageImpl.h"
 
 // Fixed codes: they are stored in profiles.
 enum ImageType : int {
@@ -40,8 +40,8 @@ public:
     virtual int CreateImpl(const std::string& fileName, int type);
     virtual int Draw(DrawingSurface* dc, int xDest, int yDest, int width, int height, int xSrc,
                      int startScan);
-    virtual int StretchDraw(DrawingSurface* dc, int xDest, int yDest, int destWidth,
-                            int destHeight, int xSrc, int ySrc, int srcWidth, int srcHeight);
+    virtual int StretchDraw(DrawingSurface* dc, int xDest, int yDest, int destWidth, int destHeight,
+                            int xSrc, int ySrc, int srcWidth, int srcHeight);
     virtual int GetPixelIndex(int x, int y);
     virtual int GetPixelRGB(int x, int y, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
     virtual int SetPixelIndex(int x, int y, int index);

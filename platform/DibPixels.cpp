@@ -1,11 +1,11 @@
 #include "platform/DibPixels.h"
 
-#include "platform/Gdi.h"
-#include "platform/Palette.h"
-
 #include <array>
 #include <bit>
 #include <cstring>
+
+#include "platform/Gdi.h"
+#include "platform/Palette.h"
 
 namespace {
 

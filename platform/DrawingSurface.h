@@ -4,10 +4,10 @@
 // origin at the top-left corner of the drawing area.
 #pragma once
 
-#include "platform/Gdi.h"
-
 #include <cstdint>
 #include <string_view>
+
+#include "platform/Gdi.h"
 
 class CPalette;
 
@@ -59,10 +59,9 @@ public:
     // dib is the packed bitmap block (info header, colour table); bits its first pixel row.
     // Rows are bottom-up. A negative destination extent mirrors the picture in that direction,
     // so in MM_HIMETRIC a negative height draws it upright, extending downward.
-    virtual int SetDIBitsToDevice(int xDest, int yDest, int width, int height, int xSrc,
-                                  int ySrc, unsigned startScan, unsigned scanLines,
-                                  const std::uint8_t* bits, const std::uint8_t* dib,
-                                  unsigned usage) = 0;
+    virtual int SetDIBitsToDevice(int xDest, int yDest, int width, int height, int xSrc, int ySrc,
+                                  unsigned startScan, unsigned scanLines, const std::uint8_t* bits,
+                                  const std::uint8_t* dib, unsigned usage) = 0;
     virtual int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc,
                               int ySrc, int srcWidth, int srcHeight, const std::uint8_t* bits,
                               const std::uint8_t* dib, unsigned usage, std::uint32_t rop) = 0;

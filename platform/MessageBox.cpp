@@ -1,8 +1,8 @@
 #include "platform/MessageBox.h"
 
-#include "platform/Gdi.h"
-
 #include <cstdio>
+
+#include "platform/Gdi.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // selected into a drawing surface.
 #pragma once
 
-#include "platform/Gdi.h"
-
 #include <vector>
+
+#include "platform/Gdi.h"
 
 class CPalette {
 public:

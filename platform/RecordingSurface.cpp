@@ -1,9 +1,9 @@
 #include "platform/RecordingSurface.h"
 
-#include "platform/Palette.h"
-
 #include <cstdio>
 #include <utility>
+
+#include "platform/Palette.h"
 
 namespace {
 
@@ -29,9 +29,12 @@ std::string DibName(const std::uint8_t* dib) {
 
 std::string RopName(std::uint32_t rop) {
     switch (rop) {
-        case SRCCOPY: return "SRCCOPY";
-        case SRCAND: return "SRCAND";
-        case SRCPAINT: return "SRCPAINT";
+        case SRCCOPY:
+            return "SRCCOPY";
+        case SRCAND:
+            return "SRCAND";
+        case SRCPAINT:
+            return "SRCPAINT";
         default: {
             char buf[16];
             std::snprintf(buf, sizeof buf, "0x%08X", rop);
@@ -56,11 +59,21 @@ std::string RecordingSurface::QuoteText(std::string_view text) {
     std::string s = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '\n': s += "\\n"; break;
-            case '\r': s += "\\r"; break;
-            case '\t': s += "\\t"; break;
-            case '"': s += "\\\""; break;
-            case '\\': s += "\\\\"; break;
+            case '\n':
+                s += "\\n";
+                break;
+            case '\r':
+                s += "\\r";
+                break;
+            case '\t':
+                s += "\\t";
+                break;
+            case '"':
+                s += "\\\"";
+                break;
+            case '\\':
+                s += "\\\\";
+                break;
             default:
                 if (c < 0x20 || c > 0x7E) {
                     char buf[8];
@@ -90,13 +103,24 @@ int RecordingSurface::SetMapMode(int mode) {
 int RecordingSurface::GetDeviceCaps(int index) const {
     int value = 0;
     switch (index) {
-        case HORZSIZE: value = metrics_.widthMm; break;
-        case VERTSIZE: value = metrics_.heightMm; break;
-        case HORZRES: value = int(metrics_.widthMm * (long long)metrics_.dpi * 10 / 254); break;
-        case VERTRES: value = int(metrics_.heightMm * (long long)metrics_.dpi * 10 / 254); break;
+        case HORZSIZE:
+            value = metrics_.widthMm;
+            break;
+        case VERTSIZE:
+            value = metrics_.heightMm;
+            break;
+        case HORZRES:
+            value = int(metrics_.widthMm * (long long)metrics_.dpi * 10 / 254);
+            break;
+        case VERTRES:
+            value = int(metrics_.heightMm * (long long)metrics_.dpi * 10 / 254);
+            break;
         case LOGPIXELSX:
-        case LOGPIXELSY: value = metrics_.dpi; break;
-        default: break;
+        case LOGPIXELSY:
+            value = metrics_.dpi;
+            break;
+        default:
+            break;
     }
     Record("GetDeviceCaps" + Join({index}) + " -> " + std::to_string(value));
     return value;
@@ -178,8 +202,9 @@ int RecordingSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int hei
                                         int ySrc, unsigned startScan, unsigned scanLines,
                                         const std::uint8_t*, const std::uint8_t* dib,
                                         unsigned usage) {
-    Record("SetDIBitsToDevice" + Join({xDest, yDest, width, height, xSrc, ySrc, startScan, scanLines}) +
-           " " + DibName(dib) + Join({usage}));
+    Record("SetDIBitsToDevice" +
+           Join({xDest, yDest, width, height, xSrc, ySrc, startScan, scanLines}) + " " +
+           DibName(dib) + Join({usage}));
     return int(scanLines);
 }
 

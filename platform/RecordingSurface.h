@@ -9,10 +9,10 @@
 // or null; a bitmap as dib(WxHxBITS); raster operations by name (SRCCOPY, SRCAND, SRCPAINT).
 #pragma once
 
-#include "platform/DrawingSurface.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/DrawingSurface.h"
 
 struct SurfaceMetrics {
     int widthMm = 297;   // HORZSIZE

@@ -6,9 +6,9 @@
 
 class ProfileFile;
 
-
-// Fill CoverStyle and BackgroundImage (the picture loaded from its path and type) from the profile; absent keys give the defaults, a
-// missing or unreadable file gives all of them. Values are taken unchanged, without range check.
+// Fill CoverStyle and BackgroundImage (the picture loaded from its path and type) from the profile;
+// absent keys give the defaults, a missing or unreadable file gives all of them. Values are taken
+// unchanged, without range check.
 void LoadCoverStyle(const ProfileFile& profile);
 void LoadCoverStyle(const std::string& profilePath);
 void LoadCoverStyle();  // DefaultProfilePath()

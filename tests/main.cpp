@@ -1,8 +1,8 @@
 // Test entry: a QGuiApplication on the offscreen platform, so that fonts and raster surfaces
 // work without a display.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <cstdlib>
 
 int main(int argc, char** argv) {

@@ -1,11 +1,5 @@
 #include "cli/render/CoverFiles.h"
 
-#include "cli/render/ExactPageBoxDevice.h"
-#include "cover/DrawCover.h"
-#include "platform/RecordingSurface.h"
-#include "platform/qt/DibImageCache.h"
-#include "platform/qt/QPainterSurface.h"
-
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,10 +7,15 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
+#include "cli/render/ExactPageBoxDevice.h"
+#include "cover/DrawCover.h"
+#include "platform/RecordingSurface.h"
+#include "platform/qt/DibImageCache.h"
+#include "platform/qt/QPainterSurface.h"
 
 namespace {
 
@@ -117,9 +116,8 @@ bool PdfCoverWriter::Start(std::string& error) {
     // Page sizes are named portrait; a wider page is the same size turned.
     const QPageSize pageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter,
                              QString(), QPageSize::ExactMatch);
-    writer_->setPageLayout(QPageLayout(pageSize,
-                                       w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                       QMarginsF(0, 0, 0, 0)));
+    writer_->setPageLayout(QPageLayout(
+        pageSize, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(writer_.get())) {
         error = "cannot start the PDF document";

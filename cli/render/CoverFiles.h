@@ -1,15 +1,14 @@
 // Writing rendered covers to files: PDF pages, PNG and SVG images, traces.
 #pragma once
 
-#include "cli/render/RenderOptions.h"
-#include "settings/CoverStyle.h"
-
-#include "platform/qt/DibImageCache.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "cli/render/RenderOptions.h"
+#include "platform/qt/DibImageCache.h"
+#include "settings/CoverStyle.h"
 
 class CVelorineDoc;
 class CImageObject;

@@ -68,8 +68,8 @@ void ExactPageBoxDevice::Process() {
             Forward(close);
             continue;
         }
-        const std::string exact = "0 " + Number(ury - height_) + " " + Number(width_) + " " +
-                                  Number(ury);
+        const std::string exact =
+            "0 " + Number(ury - height_) + " " + Number(width_) + " " + Number(ury);
         Forward(open);
         Emit(exact);
         edits_.push_back({received_, qint64(exact.size()) - qint64(close - open)});

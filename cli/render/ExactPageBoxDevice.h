@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QIODevice>
-
 #include <string>
 #include <vector>
 

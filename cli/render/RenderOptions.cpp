@@ -103,7 +103,9 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
         } else if (a == "--page") {
             if (!value(v)) return "--page needs a size";
             const auto page = ParsePageSize(v);
-            if (!page) return "unknown page size '" + v + "' (A4, A4-portrait, letter, letter-portrait or WxH in mm)";
+            if (!page)
+                return "unknown page size '" + v +
+                       "' (A4, A4-portrait, letter, letter-portrait or WxH in mm)";
             options.page = *page;
         } else if (a == "--dpi") {
             if (!value(v)) return "--dpi needs a number";

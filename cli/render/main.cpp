@@ -1,4 +1,12 @@
 // velorine-render: covers from .Film files to PDF, PNG, SVG or trace files, without a display.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
 #include "cli/render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
 #include "film/VelorineDoc.h"
@@ -7,14 +15,6 @@
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"
 #include "settings/CoverStyleProfile.h"
-
-#include <QGuiApplication>
-
-#include <cstdio>
-#include <malloc.h>
-#include <memory>
-#include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -114,13 +114,22 @@ int main(int argc, char** argv) {
             progress.Step();
             continue;
         }
-        const std::string out = count == 1 ? options.output : NumberedPath(options.output, int(i + 1));
+        const std::string out =
+            count == 1 ? options.output : NumberedPath(options.output, int(i + 1));
         bool ok = false;
         switch (*kind) {
-            case OutputKind::Pdf: ok = pdf->AddPage(film, error); break;
-            case OutputKind::Png: ok = WritePng(out, film, job, error); break;
-            case OutputKind::Svg: ok = WriteSvg(out, film, job, error); break;
-            case OutputKind::Trace: ok = WriteTrace(out, film, job, error); break;
+            case OutputKind::Pdf:
+                ok = pdf->AddPage(film, error);
+                break;
+            case OutputKind::Png:
+                ok = WritePng(out, film, job, error);
+                break;
+            case OutputKind::Svg:
+                ok = WriteSvg(out, film, job, error);
+                break;
+            case OutputKind::Trace:
+                ok = WriteTrace(out, film, job, error);
+                break;
         }
         progress.Step();
         if (!ok) {

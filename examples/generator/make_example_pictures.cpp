@@ -1,25 +1,24 @@
 // Makes the example posters (one JPEG beside each example film) and the tiled background
 // picture of the example profile: run once, the results are committed.
 //   velorine-make-examples EXAMPLES_DIR
-#include "image/ImageImplJPEG.h"
-#include "support/GifWriter.h"
-
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "image/ImageImplJPEG.h"
+#include "support/GifWriter.h"
+
 namespace {
 
 struct Poster {
-    const char* file;     // beside the film of the same name
-    const char* title;    // as drawn on the poster
+    const char* file;   // beside the film of the same name
+    const char* title;  // as drawn on the poster
     const char* tagline;
     QColor sky, ground, accent;
 };
@@ -83,7 +82,7 @@ QImage DrawPoster(const Poster& p) {
 std::vector<std::uint8_t> BackgroundGif() {
     gifwriter::Picture gif;
     gif.width = gif.height = 96;
-    gif.globalTable = {255, 0, 255,  // 0: transparent
+    gif.globalTable = {255, 0,   255,  // 0: transparent
                        245, 222, 150, 225, 190, 190, 0, 0, 0, 255, 255, 255};
     gif.minCodeSize = 3;
     gif.globalTable.resize(8 * 3);

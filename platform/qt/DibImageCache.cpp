@@ -1,11 +1,11 @@
 #include "platform/qt/DibImageCache.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/DibPixels.h"
 #include "platform/Gdi.h"
 #include "platform/Palette.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace {
 

@@ -1,14 +1,13 @@
 #include "platform/qt/QPainterSurface.h"
 
-#include "platform/qt/DibImageCache.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "platform/qt/DibImageCache.h"
 
 namespace {
 
@@ -35,13 +34,19 @@ int QPainterSurface::SetMapMode(int mode) { return std::exchange(mapMode_, mode)
 
 int QPainterSurface::GetDeviceCaps(int index) const {
     switch (index) {
-        case HORZSIZE: return options_.widthMm;
-        case VERTSIZE: return options_.heightMm;
-        case HORZRES: return int(std::lround(options_.widthMm * options_.dpi / 25.4));
-        case VERTRES: return int(std::lround(options_.heightMm * options_.dpi / 25.4));
+        case HORZSIZE:
+            return options_.widthMm;
+        case VERTSIZE:
+            return options_.heightMm;
+        case HORZRES:
+            return int(std::lround(options_.widthMm * options_.dpi / 25.4));
+        case VERTRES:
+            return int(std::lround(options_.heightMm * options_.dpi / 25.4));
         case LOGPIXELSX:
-        case LOGPIXELSY: return int(std::lround(options_.dpi));
-        default: return 0;
+        case LOGPIXELSY:
+            return int(std::lround(options_.dpi));
+        default:
+            return 0;
     }
 }
 
@@ -101,7 +106,8 @@ void QPainterSurface::Rectangle(int left, int top, int right, int bottom) {
     if (y1 < y0) std::swap(y0, y1);
     // The platform's rectangle leaves out its right and bottom device edge.
     const double inset = options_.raster ? 1.0 : 0.0;
-    painter_.drawRect(QRectF(x0, y0, std::max(0.0, x1 - x0 - inset), std::max(0.0, y1 - y0 - inset)));
+    painter_.drawRect(
+        QRectF(x0, y0, std::max(0.0, x1 - x0 - inset), std::max(0.0, y1 - y0 - inset)));
 }
 
 void QPainterSurface::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
@@ -152,11 +158,9 @@ void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x
     painter_.restore();
 }
 
-
 int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc,
-                                   int ySrc, int srcWidth, int srcHeight,
-                                   const std::uint8_t* bits, const std::uint8_t* dib,
-                                   unsigned usage, std::uint32_t rop) {
+                                   int ySrc, int srcWidth, int srcHeight, const std::uint8_t* bits,
+                                   const std::uint8_t* dib, unsigned usage, std::uint32_t rop) {
     const QImage picture = cache_->Decode(dib, bits, usage, palette_);
     if (picture.isNull()) {
         FlushPendingMask();

@@ -3,16 +3,15 @@
 // MM_HIMETRIC) and draws in device space, so fonts are sized exactly as the platform sizes them.
 #pragma once
 
-#include "platform/DrawingSurface.h"
-
 #include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-
 #include <memory>
 #include <optional>
+
+#include "platform/DrawingSurface.h"
 
 class DibImageCache;
 class QPainter;

@@ -1,15 +1,14 @@
 // Fonts and text: TextOut at a reference point under the alignment and escapement, and
 // DrawText's word-wrapped, clipped lines laid out one font height apart (ascent + descent,
 // no leading), with the '&' prefix processed here.
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+#include <vector>
+
 #include "platform/qt/Cp1252Text.h"
 #include "platform/qt/QPainterSurface.h"
 #include "platform/qt/TextLayout.h"
-
-#include <QFontMetricsF>
-#include <QPainter>
-
-#include <cmath>
-#include <vector>
 
 namespace {
 
@@ -21,8 +20,8 @@ QFont QPainterSurface::RealiseFont(const LOGFONT& lf) const {
     QFont font(QString::fromLatin1(lf.lfFaceName));
     if (std::string_view(lf.lfFaceName) == "System" || lf.lfFaceName[0] == 0)
         font = QFont(QStringLiteral("Liberation Sans"));
-    const double px = lf.lfHeight == 0 ? 16.0 * options_.dpi / 96.0
-                                       : ToDeviceLength(std::abs(lf.lfHeight));
+    const double px =
+        lf.lfHeight == 0 ? 16.0 * options_.dpi / 96.0 : ToDeviceLength(std::abs(lf.lfHeight));
     font.setPixelSize(std::max(1, int(std::lround(px))));
     if (lf.lfWeight > 0) font.setWeight(QFont::Weight(std::clamp(int(lf.lfWeight), 100, 900)));
     font.setItalic(lf.lfItalic != 0);

@@ -2,12 +2,11 @@
 // the '&' prefix ('&' underlines the next character and is not drawn, "&&" draws one '&').
 #pragma once
 
-#include "platform/Gdi.h"
-
 #include <QFontMetricsF>
 #include <QString>
-
 #include <vector>
+
+#include "platform/Gdi.h"
 
 struct TextLine {
     QString text;                 // as drawn, prefixes removed

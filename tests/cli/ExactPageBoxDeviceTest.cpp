@@ -1,10 +1,10 @@
 // The PDF page-box fix as bytes stream through it in chunks of any size.
-#include "cli/render/ExactPageBoxDevice.h"
-
-#include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <regex>
+
+#include "cli/render/ExactPageBoxDevice.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ std::string Document() {
     std::vector<std::size_t> offsets;
     for (int i = 1; i <= 3; ++i) {
         offsets.push_back(pdf.size());
-        pdf += std::to_string(i) + " 0 obj\n<<\n/Type /Page\n/MediaBox [0 0 842.000000 595.000000]\n>>\nendobj\n";
+        pdf += std::to_string(i) +
+               " 0 obj\n<<\n/Type /Page\n/MediaBox [0 0 842.000000 595.000000]\n>>\nendobj\n";
     }
     const std::size_t xref = pdf.size();
     pdf += "xref\n0 4\n0000000000 65535 f \n";
@@ -40,10 +41,13 @@ std::string Stream(const std::string& pdf, std::size_t chunk) {
 
 TEST(ExactPageBoxDevice, BoxesAreExactAndOffsetsStillPointAtTheirObjects) {
     const std::string whole = Stream(Document(), 1 << 20);
-    for (std::size_t chunk : {1u, 3u, 7u, 16u, 64u}) EXPECT_EQ(Stream(Document(), chunk), whole) << chunk;
+    for (std::size_t chunk : {1u, 3u, 7u, 16u, 64u})
+        EXPECT_EQ(Stream(Document(), chunk), whole) << chunk;
 
     const std::regex box(R"(/MediaBox \[0 -0\.275591 841\.889764 595\.000000\])");
-    EXPECT_EQ(std::distance(std::sregex_iterator(whole.begin(), whole.end(), box), std::sregex_iterator()), 3);
+    EXPECT_EQ(std::distance(std::sregex_iterator(whole.begin(), whole.end(), box),
+                            std::sregex_iterator()),
+              3);
     // Every cross-reference entry and startxref lead to what they name.
     const std::size_t xref = std::stoul(whole.substr(whole.rfind("startxref") + 10));
     EXPECT_EQ(whole.compare(xref, 4, "xref"), 0);

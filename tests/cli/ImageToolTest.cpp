@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "support/RunTool.h"
-#include "support/ScratchDir.h"
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -14,6 +11,8 @@
 
 #include "image/ImageImplBMP.h"
 #include "image/ImageObject.h"
+#include "support/RunTool.h"
+#include "support/ScratchDir.h"
 
 #ifdef VELORINE_IMAGE
 
@@ -125,7 +124,8 @@ TEST_F(ImageTool, InfoLineAndPixelDump) {
                                  std::string("\xFF\x00\x00\x00\xFF\x00\x0A\x14\x1E", 9) +
                                  std::string("\x00\x00\x00\xFF\x00\x00\x00\xFF\x00", 9);
     EXPECT_EQ(ReadBytes(Path("out.PPM")), expected);
-    EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "out.PPM", "tool-stderr", "tool-stdout"}))
+    EXPECT_EQ(Listing(dir_),
+              (std::vector<std::string>{"in.bmp", "out.PPM", "tool-stderr", "tool-stdout"}))
         << "no temporary file left";
 }
 

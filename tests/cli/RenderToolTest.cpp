@@ -1,16 +1,16 @@
 // velorine-render from the outside: outputs, numbering, errors and page geometry.
-#include "support/GifWriter.h"
-#include "support/Paths.h"
-#include "support/RunTool.h"
-#include "support/ScratchDir.h"
-
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <regex>
+
+#include "support/GifWriter.h"
+#include "support/Paths.h"
+#include "support/RunTool.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -62,9 +62,8 @@ TEST_F(RenderTool, TraceShowsTheCoverAtItsPlace) {
 TEST_F(RenderTool, UnreadableFilmIsReportedAndTheOthersStillRendered) {
     const std::string missing = dir.File("absent.Film");
     const std::string out = dir.File("cover.png");
-    const ToolRun run =
-        Render({Example("le-voyage.Film"), missing, Example("cent-ans-plus-tard.Film"), "-o", out,
-                "--dpi", "30"});
+    const ToolRun run = Render({Example("le-voyage.Film"), missing,
+                                Example("cent-ans-plus-tard.Film"), "-o", out, "--dpi", "30"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(missing + ": " + std::strerror(ENOENT)), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(dir.File("cover-1.png")));
@@ -75,18 +74,22 @@ TEST_F(RenderTool, UnreadableFilmIsReportedAndTheOthersStillRendered) {
 
 TEST_F(RenderTool, PdfKeepsTheReadableFilmsAndNoneGivesNoFile) {
     const std::string out = dir.File("covers.pdf");
-    ToolRun run = Render({dir.File("a.Film"), Example("le-voyage.Film"), dir.File("b.Film"), "-o", out});
+    ToolRun run =
+        Render({dir.File("a.Film"), Example("le-voyage.Film"), dir.File("b.Film"), "-o", out});
     EXPECT_EQ(run.status, 1);
     const std::string pdf = ReadBytes(out);
     std::size_t pages = 0;
-    for (std::size_t at = pdf.find("/MediaBox"); at != std::string::npos; at = pdf.find("/MediaBox", at + 1)) ++pages;
+    for (std::size_t at = pdf.find("/MediaBox"); at != std::string::npos;
+         at = pdf.find("/MediaBox", at + 1))
+        ++pages;
     EXPECT_EQ(pages, 1u);
 
     const std::string none = dir.File("none.pdf");
     run = Render({dir.File("a.Film"), "-o", none});
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(fs::exists(none));
-    EXPECT_EQ(run.err.find("no page"), std::string::npos) << "only the film is reported: " << run.err;
+    EXPECT_EQ(run.err.find("no page"), std::string::npos)
+        << "only the film is reported: " << run.err;
 }
 
 TEST_F(RenderTool, UnwritableOutputLeavesNoFile) {
@@ -103,8 +106,9 @@ TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
         const char* mediaBox;  // points, 72 per inch
     };
     // Qt's layout origin, the top-left corner, stays at Qt's whole-point height.
-    for (const Case& c : {Case{"A4", "0 -0.27559 841.88976 595"}, Case{"210x297", "0 0.11024 595.27559 842"},
-                          Case{"letter", "0 0 792 612"}}) {
+    for (const Case& c :
+         {Case{"A4", "0 -0.27559 841.88976 595"}, Case{"210x297", "0 0.11024 595.27559 842"},
+          Case{"letter", "0 0 792 612"}}) {
         const std::string out = dir.File("covers.pdf");
         ASSERT_EQ(Render({Example("le-voyage.Film"), Example("le-chat-et-la-souris.Film"), "-o",
                           out, "--page", c.page})
@@ -113,7 +117,8 @@ TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
         const std::string pdf = ReadBytes(out);
         const std::regex box(R"(/MediaBox \[([-0-9. ]+)\])");
         std::vector<std::string> boxes;
-        for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), box); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), box);
+             it != std::sregex_iterator(); ++it)
             boxes.push_back((*it)[1]);
         ASSERT_EQ(boxes.size(), 2u) << c.page;
         for (const auto& b : boxes) {
@@ -126,7 +131,9 @@ TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
             }
         }
         // pdfinfo reads the file through its cross-reference table when it is installed.
-        const ToolRun info = RunTool("sh", {"-c", "command -v pdfinfo >/dev/null || exit 77; pdfinfo " + ShellQuote(out)}, dir.Path());
+        const ToolRun info = RunTool(
+            "sh", {"-c", "command -v pdfinfo >/dev/null || exit 77; pdfinfo " + ShellQuote(out)},
+            dir.Path());
         if (info.status != 77) {
             EXPECT_EQ(info.status, 0) << info.err;
             EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
@@ -150,7 +157,8 @@ TEST_F(RenderTool, PresetChangesTheLook) {
     const std::string out = dir.File("blanc.trace");
     ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out, "--preset", "blanc"}).status, 0);
     const std::string trace = ReadBytes(out);
-    EXPECT_NE(trace.find("SelectObject brush 0x00FFFFFF\nSelectObject pen 0 0 0x00000000\nRectangle 1850"),
+    EXPECT_NE(trace.find(
+                  "SelectObject brush 0x00FFFFFF\nSelectObject pen 0 0 0x00000000\nRectangle 1850"),
               std::string::npos);
     EXPECT_NE(trace.find("SetTextColor 0x00FF0000"), std::string::npos) << "blue summary";
 }
@@ -178,13 +186,18 @@ TEST_F(RenderTool, TransparentBackgroundShowsThePaperAndFoldMarksInPngAndPdf) {
         ASSERT_EQ(Render({film, "-o", out, "--dpi", "100"}).status, 0);
         std::string png = out;
         if (kind == "pdf") {
-            ASSERT_EQ(RunTool("pdftoppm", {"-r", "100", "-png", "-singlefile", out, dir.File("page")},
-                              dir.Path()).status, 0);
+            ASSERT_EQ(
+                RunTool("pdftoppm", {"-r", "100", "-png", "-singlefile", out, dir.File("page")},
+                        dir.Path())
+                    .status,
+                0);
             png = dir.File("page.png");
         }
         const QImage image(QString::fromStdString(png));
         ASSERT_FALSE(image.isNull()) << kind;
-        auto at = [&](int x, int y) { return image.pixel(int(x * 100 / 2540.0), int(y * 100 / 2540.0)); };
+        auto at = [&](int x, int y) {
+            return image.pixel(int(x * 100 / 2540.0), int(y * 100 / 2540.0));
+        };
         auto near = [](QRgb a, QRgb b) {
             return std::abs(qRed(a) - qRed(b)) < 8 && std::abs(qGreen(a) - qGreen(b)) < 8 &&
                    std::abs(qBlue(a) - qBlue(b)) < 8;
@@ -193,7 +206,8 @@ TEST_F(RenderTool, TransparentBackgroundShowsThePaperAndFoldMarksInPngAndPdf) {
         EXPECT_TRUE(near(at(4000, 1000), qRgb(255, 0, 0))) << kind;
         EXPECT_TRUE(near(at(27000, 19500), qRgb(0, 0, 255))) << kind;
         EXPECT_TRUE(near(at(4000, 19000), qRgb(0, 255, 0))) << kind;
-        EXPECT_TRUE(near(at(20000, 8000), qRgb(255, 255, 255))) << kind << ": the paper shows through";
+        EXPECT_TRUE(near(at(20000, 8000), qRgb(255, 255, 255)))
+            << kind << ": the paper shows through";
         // The spine/front fold mark at x 16450 shows through the transparent quarter.
         int dark = 0;
         for (int x = 16450 - 60; x <= 16450 + 60; x += 10) dark += qGray(at(x, 8000)) < 100;

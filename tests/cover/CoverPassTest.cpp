@@ -1,14 +1,14 @@
 // The cover pass as recorded calls: geometry, objects, spine title and back texts, exact.
-#include "cover/DrawCover.h"
-#include "film/VelorineDoc.h"
-#include "platform/RecordingSurface.h"
-#include "settings/CoverStyle.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <sstream>
+
+#include "cover/DrawCover.h"
+#include "film/VelorineDoc.h"
+#include "platform/RecordingSurface.h"
+#include "settings/CoverStyle.h"
 
 namespace {
 
@@ -37,11 +37,13 @@ struct FrameCase {
 
 TEST(CoverFrame, GeometryFollowsThePageCentre) {
     const FrameCase cases[] = {
-        {297, 210,
+        {297,
+         210,
          {"MoveTo 13250 -500", "LineTo 13250 -20500", "MoveTo 16450 -500", "LineTo 16450 -20500",
           "Rectangle 1850 -650 27850 -20350", "Rectangle 13450 -850 16250 -4750"}},
         // Portrait: the cover's ends fall outside the page; nothing is scaled to fit.
-        {210, 297,
+        {210,
+         297,
          {"MoveTo 8900 -4850", "LineTo 8900 -24850", "MoveTo 12100 -4850", "LineTo 12100 -24850",
           "Rectangle -2500 -5000 23500 -24700", "Rectangle 9100 -5200 11900 -9100"}},
         // A display of 320 x 240 mm.
@@ -130,8 +132,12 @@ TEST(SpineTitle, LengthDecidesLinesSizeAndPlace) {
     const std::string title101(101, 'x');
     const SpineCase cases[] = {
         {"La Belle Vie", {"TextOut 15550 -12550 \"La Belle Vie\""}, -1761},
-        {"La Belle Vies", {"TextOut 14650 -12550 \"La Belle\"", "TextOut 15850 -12550 \"Vies\""}, -1228},
-        {"Le Chat & la Souris", {"TextOut 14650 -12550 \"Le Chat &\"", "TextOut 15850 -12550 \"la Souris\""}, -1228},
+        {"La Belle Vies",
+         {"TextOut 14650 -12550 \"La Belle\"", "TextOut 15850 -12550 \"Vies\""},
+         -1228},
+        {"Le Chat & la Souris",
+         {"TextOut 14650 -12550 \"Le Chat &\"", "TextOut 15850 -12550 \"la Souris\""},
+         -1228},
         {"Abracadabrantesque", {"TextOut 14650 -12550 \"\"", "TextOut 15850 -12550 \"\""}, -1228},
         {title101, {}, 0},
         {"", {"TextOut 15550 -12550 \"\""}, -1761},
@@ -142,8 +148,8 @@ TEST(SpineTitle, LengthDecidesLinesSizeAndPlace) {
         const auto calls = Trace(doc, CoverStyleRecord{});
         EXPECT_EQ(Named(calls, "TextOut"), c.textOuts) << c.title;
         const auto fonts = Named(calls, "SelectObject font");
-        const std::string spineFont = "SelectObject font " + std::to_string(c.fontHeight) +
-                                      " 2700 700 \"Times New Roman\"";
+        const std::string spineFont =
+            "SelectObject font " + std::to_string(c.fontHeight) + " 2700 700 \"Times New Roman\"";
         EXPECT_EQ(c.fontHeight != 0, Contains(fonts, spineFont)) << c.title;
         // The back title shows every title, whatever its length.
         EXPECT_EQ(Named(calls, "DrawText").front().rfind("DrawText \"" + c.title + "\"", 0), 0u);
@@ -156,8 +162,8 @@ TEST(SpineTitle, PrintingCorrectionTurnsTheTitleOnPaperOnly) {
         int problemeTitre;
         int escapement;
     };
-    for (const Case c : {Case{true, 1, 900}, Case{false, 1, 2700}, Case{true, 0, 2700},
-                         Case{false, 0, 2700}}) {
+    for (const Case c :
+         {Case{true, 1, 900}, Case{false, 1, 2700}, Case{true, 0, 2700}, Case{false, 0, 2700}}) {
         CoverStyleRecord style;
         style.ProblemeTitre = c.problemeTitre;
         SurfaceMetrics m;
@@ -198,7 +204,9 @@ TEST(CoverTexts, BackTextsGoIntoTheirBoxesWithTheirColoursAndFormats) {
     doc.m_strRealisateur = "Film de R";
     doc.m_strAnnee = "1979";
     doc.m_strPays = "France";
-    doc.m_strType = "Com\xE9" "die";
+    doc.m_strType =
+        "Com\xE9"
+        "die";
     doc.m_strDuree = "95 mn";
     doc.m_strActeurs = "Avec...\nA\nB";
     doc.m_strResume = "R\xE9sum\xE9 \"cit\xE9\" \\ fin";
@@ -219,7 +227,8 @@ TEST(CoverTexts, BackTextsGoIntoTheirBoxesWithTheirColoursAndFormats) {
         {"0x00000002 -881", "DrawText \"T\" 2050 -1210 13050 -4410 17"},
         {"0x00000003 -525", "DrawText \"Film de R\" 2050 -4620 13050 -5420 17"},
         {"0x00000004 -525", "DrawText \"Avec...\\nA\\nB\" 2050 -5630 13050 -9450 17"},
-        {"0x00000005 -525", "DrawText \"R\\xE9sum\\xE9 \\\"cit\\xE9\\\" \\\\ fin\" 2050 -9750 13050 -18400 16"},
+        {"0x00000005 -525",
+         "DrawText \"R\\xE9sum\\xE9 \\\"cit\\xE9\\\" \\\\ fin\" 2050 -9750 13050 -18400 16"},
         {"0x00000006 -525", "DrawText \"1979\" 2050 -18600 4260 -20110 21"},
         {"0x00000007 -525", "DrawText \"France\" 4260 -18600 7940 -20110 21"},
         {"0x00000008 -525", "DrawText \"Com\\xE9die\" 7940 -18600 11060 -20110 21"},

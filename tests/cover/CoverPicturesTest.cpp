@@ -1,16 +1,16 @@
 // Posters and the picture background on recorded calls, and the transparent background in pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/QPainterSurface.h"
 #include "settings/CoverStyle.h"
-
-#include <QImage>
-#include <QPainter>
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -21,7 +21,8 @@ std::vector<std::string> Blits(const std::vector<std::string>& calls) {
     return out;
 }
 
-std::string Blit(int x, int y, int w, int h, int sw, int sh, int depth, const char* rop = "SRCCOPY") {
+std::string Blit(int x, int y, int w, int h, int sw, int sh, int depth,
+                 const char* rop = "SRCCOPY") {
     return "StretchDIBits " + std::to_string(x) + " " + std::to_string(y) + " " +
            std::to_string(w) + " " + std::to_string(h) + " 0 0 " + std::to_string(sw) + " " +
            std::to_string(sh) + " dib(" + std::to_string(sw) + "x" + std::to_string(sh) + "x" +
@@ -69,8 +70,9 @@ TEST(Posters, PaletteIsSelectedAroundBothCopiesAndRestored) {
             c.rfind("StretchDIBits", 0) == 0)
             palettes.push_back(c.substr(0, c.find(' ', 14)));
     const std::vector<std::string> expected = {
-        "SelectPalette palette(256)", "RealizePalette", "RealizePalette", "StretchDIBits 16450",
-        "RealizePalette", "StretchDIBits 13616", "SelectPalette null"};
+        "SelectPalette palette(256)", "RealizePalette", "RealizePalette",
+        "StretchDIBits 16450",        "RealizePalette", "StretchDIBits 13616",
+        "SelectPalette null"};
     EXPECT_EQ(palettes, expected);
 }
 
@@ -105,8 +107,9 @@ TEST_F(Mosaic, DefaultCountsGiveExactCells) {
     // Columns left to right, rows top to bottom within each column.
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 10; ++j)
-            EXPECT_EQ(blits[std::size_t(i * 10 + j)],
-                      Blit(14850 - 13000 + 2600 * i, -10500 + 9850 - 1970 * j, 2600, -1970, 16, 8, 24));
+            EXPECT_EQ(
+                blits[std::size_t(i * 10 + j)],
+                Blit(14850 - 13000 + 2600 * i, -10500 + 9850 - 1970 * j, 2600, -1970, 16, 8, 24));
     const auto rectangles = [&] {
         std::vector<std::string> r;
         for (const auto& c : Trace())
@@ -140,8 +143,8 @@ TEST_F(Mosaic, NoPictureDrawsTheDiagonalsAndNoCountDrawsNothing) {
     const std::vector<std::string> folds = {"MoveTo 13250 -500", "LineTo 13250 -20500",
                                             "MoveTo 16450 -500", "LineTo 16450 -20500"};
     std::vector<std::string> withDiagonals = folds;
-    for (const char* s : {"MoveTo 1850 -650", "LineTo 27850 -20350", "MoveTo 27850 -650",
-                          "LineTo 1850 -20350"})
+    for (const char* s :
+         {"MoveTo 1850 -650", "LineTo 27850 -20350", "MoveTo 27850 -650", "LineTo 1850 -20350"})
         withDiagonals.push_back(s);
     EXPECT_EQ(lines(Trace()), withDiagonals);
 
@@ -162,7 +165,8 @@ TEST_F(Mosaic, NoPictureDrawsTheDiagonalsAndNoCountDrawsNothing) {
 // A 2 x 2 picture: red, transparent (index 1), green, blue.
 void MakeTransparentPicture(CImageObject& picture) {
     picture.Create(2, 2, 8, -1);
-    const std::uint8_t rgb[] = {255, 0, 0, 77, 77, 77, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255};
+    const std::uint8_t rgb[] = {255, 0, 0,   77, 77, 77, 0,   255, 0,
+                                0,   0, 255, 0,  0,  0,  255, 255, 255};
     picture.SetPalette(6, rgb);
     // Top row (memory row 1): red, transparent; bottom row: green, blue.
     picture.SetPixelIndex(0, 1, 0);

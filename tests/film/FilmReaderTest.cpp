@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-
-#include <array>
 #include <string>
 
 #include "film/FilmReader.h"

@@ -1,11 +1,11 @@
 // A film's poster: the JPEG beside the film file, kept only when it has a size.
+#include <gtest/gtest.h>
+
 #include "film/VelorineDoc.h"
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
 #include "support/ScratchDir.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,7 +15,8 @@ void WritePicture(const std::string& path, int w, int h) {
     Writer picture(path);
     ASSERT_GT(picture.Create(w, h, 24, -1), 0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) picture.SetPixelRGB(x, y, std::uint8_t(x * 9), 80, std::uint8_t(y * 7));
+        for (int x = 0; x < w; ++x)
+            picture.SetPixelRGB(x, y, std::uint8_t(x * 9), 80, std::uint8_t(y * 7));
     ASSERT_EQ(picture.Save(""), 1);
 }
 
@@ -23,7 +24,9 @@ class Poster : public testing::Test {
 protected:
     std::unique_ptr<CVelorineDoc> Open(const std::string& filmName) {
         const std::string film = dir.File(filmName);
-        WriteBytes(film, "Titre\r\nR\xE9" "alisateur\r\n");
+        WriteBytes(film,
+                   "Titre\r\nR\xE9"
+                   "alisateur\r\n");
         auto doc = std::make_unique<CVelorineDoc>();
         std::string error;
         EXPECT_TRUE(doc->OnOpenDocument(film, error)) << error;

@@ -211,7 +211,8 @@ TEST(JpegRead, TruncatedColourFilesFailUntouchedOrLoadWhole) {
     const std::string cutPath = ScratchPath("cut.jpg");
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         SCOPED_TRACE(cut);
-        WriteFileBytes(cutPath, std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
+        WriteFileBytes(cutPath,
+                       std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
         CImageImplJPEG image("");
         ASSERT_GT(image.Create(5, 3, 24, -1), 0);
         const int result = image.Load(cutPath);

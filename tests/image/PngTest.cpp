@@ -482,7 +482,7 @@ TEST(PngRead, TruncatedFilesFailAndLeaveTheRowsReadSoFar) {
         for (std::size_t cut = 0; cut < whole.size(); ++cut) {
             SCOPED_TRACE(cut);
             WriteFileBytes(cutPath,
-                       std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
+                           std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(cut)));
             CImageImplPNG image("");
             ASSERT_GT(image.Create(2, 2, 8, -1), 0);
             ASSERT_EQ(image.Load(cutPath), 0);

@@ -1,6 +1,6 @@
-#include "platform/Palette.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Palette.h"
 
 TEST(Palette, NearestIndexPrefersExactMatchOverEarlierNearOne) {
     const PALETTEENTRY entries[] = {{10, 10, 10, 0}, {9, 9, 9, 0}, {200, 0, 0, 0}, {10, 10, 11, 0}};

@@ -1,18 +1,18 @@
 // The QPainter surface: where the cover's pixels land, and DrawText's own line layout.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
 #include "image/ImageImpl.h"
 #include "platform/qt/QPainterSurface.h"
 #include "platform/qt/TextLayout.h"
 #include "settings/CoverStyle.h"
-
-#include <QFontInfo>
-#include <QImage>
-#include <QPainter>
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -71,7 +71,10 @@ TEST_F(CoverPixels, FillOutlineBoxAndFoldMarksLandWhereTheLayoutPutsThem) {
 
 TEST_F(CoverPixels, SummaryTextStaysInsideItsBox) {
     CVelorineDoc doc;
-    for (int i = 0; i < 80; ++i) doc.m_strResume += "Un long r\xE9sum\xE9 qui d\xE9" "borde. ";
+    for (int i = 0; i < 80; ++i)
+        doc.m_strResume +=
+            "Un long r\xE9sum\xE9 qui d\xE9"
+            "borde. ";
     Render(doc);
     // Box: 2050, -9750, 13050, -18400. The text is drawn and wraps down to the bottom edge,
     // and nothing of its colour passes the box.

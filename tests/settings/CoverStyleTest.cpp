@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "image/ImageObject.h"
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
-#include "image/ImageObject.h"
 #include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"

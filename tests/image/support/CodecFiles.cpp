@@ -1,8 +1,7 @@
-#include <unistd.h>
-
 #include "image/support/CodecFiles.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <csetjmp>
