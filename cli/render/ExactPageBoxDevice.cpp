@@ -7,9 +7,11 @@
 namespace {
 
 constexpr std::string_view kBox = "/MediaBox [";
-constexpr std::string_view kCrossReference = "\nxref\n";
+// Long enough that compressed stream data never spells it by chance.
+constexpr std::string_view kCrossReference = "endobj\nxref\n0 ";
+constexpr std::size_t kBeforeTable = 7;  // "endobj\n" still belongs to the objects
 // Enough to hold back a partly received marker.
-constexpr std::size_t kTail = 16;
+constexpr std::size_t kTail = 24;
 
 std::string Number(double v) {
     char buf[32];
@@ -48,7 +50,7 @@ void ExactPageBoxDevice::Process() {
         const std::size_t box = pending_.find(kBox);
         const std::size_t xref = pending_.find(kCrossReference);
         if (xref != std::string::npos && (box == std::string::npos || xref < box)) {
-            Forward(xref + 1);  // the rest is the cross-reference table and trailer
+            Forward(xref + kBeforeTable);  // the rest is the cross-reference table and trailer
             inCrossReference_ = true;
             return;
         }

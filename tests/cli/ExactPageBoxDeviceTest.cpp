@@ -41,7 +41,7 @@ std::string Stream(const std::string& pdf, std::size_t chunk) {
 
 TEST(ExactPageBoxDevice, BoxesAreExactAndOffsetsStillPointAtTheirObjects) {
     const std::string whole = Stream(Document(), 1 << 20);
-    for (std::size_t chunk : {1u, 3u, 7u, 16u, 64u})
+    for (std::size_t chunk : {1u, 3u, 7u, 16u, 23u, 64u})
         EXPECT_EQ(Stream(Document(), chunk), whole) << chunk;
 
     const std::regex box(R"(/MediaBox \[0 -0\.275591 841\.889764 595\.000000\])");

@@ -140,6 +140,23 @@ TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
             EXPECT_EQ(info.err.find("rror"), std::string::npos) << info.err;
         }
         EXPECT_NE(pdf.find("/FontFile2"), std::string::npos) << "fonts are embedded";
+        // Every cross-reference entry leads to its object (readers may repair a broken table
+        // silently, so this is checked here, not left to them).
+        const std::size_t xref = std::stoul(pdf.substr(pdf.rfind("startxref") + 9));
+        ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0) << c.page;
+        std::istringstream table(pdf.substr(xref + 5, 32));
+        unsigned first = 0, count = 0;
+        table >> first >> count;
+        const std::size_t entries = pdf.find('\n', xref + 5) + 1;
+        ASSERT_GT(count, 3u);
+        for (unsigned i = 0; i < count; ++i) {
+            const std::string entry = pdf.substr(entries + 20 * std::size_t(i), 20);
+            if (entry[17] != 'n') continue;
+            const std::size_t object = std::stoul(entry.substr(0, 10));
+            EXPECT_EQ(pdf.substr(object, std::to_string(first + i).size() + 6),
+                      std::to_string(first + i) + " 0 obj")
+                << c.page << ": object " << first + i;
+        }
     }
 }
 
