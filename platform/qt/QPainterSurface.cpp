@@ -8,12 +8,7 @@
 #include <utility>
 
 #include "platform/qt/DibImageCache.h"
-
-namespace {
-
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-}  // namespace
+#include "platform/qt/QtColour.h"
 
 QPainterSurface::QPainterSurface(QPainter& painter, QPainterSurfaceOptions options)
     : painter_(painter), options_(options), cache_(options.images) {

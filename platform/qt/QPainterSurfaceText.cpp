@@ -8,13 +8,8 @@
 
 #include "platform/qt/Cp1252Text.h"
 #include "platform/qt/QPainterSurface.h"
+#include "platform/qt/QtColour.h"
 #include "platform/qt/TextLayout.h"
-
-namespace {
-
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-}  // namespace
 
 QFont QPainterSurface::RealiseFont(const LOGFONT& lf) const {
     QFont font(QString::fromLatin1(lf.lfFaceName));
