@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-struct PageSize {
-    double widthMm = 297;  // the drawing area, whose centre is the page centre
-    double heightMm = 210;
-};
+#include "render/CoverPage.h"
+
 
 struct RenderOptions {
     std::vector<std::string> films;

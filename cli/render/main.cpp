@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "cli/render/CoverFiles.h"
+#include "render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
 #include "film/VelorineDoc.h"
 #include "platform/ProfileFile.h"

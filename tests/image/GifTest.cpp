@@ -53,7 +53,7 @@ Picture Sample(int width, int height, int colours, unsigned seed) {
 // ---- The conformance suite --------------------------------------------------------------------
 
 std::string SuitePath(const std::string& name) {
-    return SharedTestDataPath("gif/pygif-test-suite/" + name);
+    return SuitePath("pygif-test-suite/" + name);
 }
 
 // The [config] and [frame0] keys of a .conf file.

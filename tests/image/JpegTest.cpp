@@ -111,7 +111,7 @@ void MakeGradient(CImageImpl& image, int width, int height) {
         }
 }
 
-std::string Shared(const char* name) { return SharedTestDataPath(std::string("jpeg/") + name); }
+std::string Shared(const char* name) { return SuitePath(std::string("jpeg/") + name); }
 
 // --- Reading -----------------------------------------------------------------------------------
 
@@ -162,7 +162,7 @@ TEST(JpegRead, RefusedFilesLeaveThePreviousPicture) {
     const std::string cmyk = ScratchPath("cmyk.jpg");
     ASSERT_TRUE(WriteJpegFile(cmyk, {8, 8, 4, JCS_CMYK, false}));
     const std::string png = ScratchPath("really_a_png.jpg");
-    WriteFileBytes(png, ReadFileBytes(SharedTestDataPath("pngsuite/basn2c08.png")));
+    WriteFileBytes(png, ReadFileBytes(SuitePath("pngsuite/basn2c08.png")));
     const std::string files[] = {Shared("testorig12.jpg"),
                                  Shared("monkey12.jpg"),
                                  Shared("test_optimize_12b.jpg"),

@@ -148,7 +148,7 @@ Header HeaderOf(const std::vector<std::uint8_t>& file) {
 
 std::vector<std::string> SuiteFiles(bool corrupt) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(SharedTestDataPath("pngsuite"))) {
+    for (const auto& entry : std::filesystem::directory_iterator(SuitePath("pngsuite"))) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() == ".png" && (name[0] == 'x') == corrupt)
             names.push_back(name);
@@ -170,7 +170,7 @@ std::vector<std::string> SuiteFiles(bool corrupt) {
 //   reference colour and alpha are both rounded).
 void ExpectSameColours(const std::string& name) {
     SCOPED_TRACE(name);
-    const std::string path = SharedTestDataPath("pngsuite/" + name);
+    const std::string path = SuitePath("pngsuite/" + name);
     const Header header = HeaderOf(ReadFileBytes(path));
     const bool colour = header.colorType & PNG_COLOR_MASK_COLOR;
     const png_color background = colour ? png_color{31, 127, 255} : png_color{0, 0, 0};
@@ -218,7 +218,7 @@ void ExpectSameColours(const std::string& name) {
 // The buffer form that each colour type and bit depth gives.
 void ExpectBufferForm(const std::string& name) {
     SCOPED_TRACE(name);
-    const std::string path = SharedTestDataPath("pngsuite/" + name);
+    const std::string path = SuitePath("pngsuite/" + name);
     const std::vector<std::uint8_t> file = ReadFileBytes(path);
     const Header header = HeaderOf(file);
     int plte = 0;
@@ -265,7 +265,7 @@ TEST(PngSuite, EveryCorruptFileIsRefused) {
     ASSERT_GE(files.size(), 14u);
     for (const std::string& name : files) {
         CImageImplPNG image("");
-        EXPECT_EQ(image.Load(SharedTestDataPath("pngsuite/" + name)), 0) << name;
+        EXPECT_EQ(image.Load(SuitePath("pngsuite/" + name)), 0) << name;
     }
 }
 
@@ -274,8 +274,8 @@ TEST(PngSuite, InterlacedFilesGiveTheBufferOfTheirNonInterlacedTwins) {
         if (name.compare(0, 4, "basi") != 0) continue;
         SCOPED_TRACE(name);
         CImageImplPNG interlaced(""), plain("");
-        ASSERT_EQ(interlaced.Load(SharedTestDataPath("pngsuite/" + name)), 1);
-        ASSERT_EQ(plain.Load(SharedTestDataPath("pngsuite/basn" + name.substr(4))), 1);
+        ASSERT_EQ(interlaced.Load(SuitePath("pngsuite/" + name)), 1);
+        ASSERT_EQ(plain.Load(SuitePath("pngsuite/basn" + name.substr(4))), 1);
         ASSERT_EQ(interlaced.GetDIBSize(), plain.GetDIBSize());
         EXPECT_EQ(std::memcmp(interlaced.imageDIB, plain.imageDIB, plain.GetDIBSize()), 0);
     }

@@ -1,4 +1,5 @@
-// Where tests find their material: fixtures in tests/data, the shared suites beside the project.
+// Where tests find their material: fixtures in tests/data, the public conformance suites in
+// tests/data/suites.
 #pragma once
 
 #include <string>
@@ -9,6 +10,6 @@ inline std::string SourcePath(const std::string& relative) {
 inline std::string TestDataPath(const std::string& relative) {
     return SourcePath("tests/data/" + relative);
 }
-inline std::string SharedTestDataPath(const std::string& relative) {
-    return SourcePath("../shared/testdata/" + relative);
+inline std::string SuitePath(const std::string& relative) {
+    return TestDataPath("suites/" + relative);
 }

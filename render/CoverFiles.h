@@ -1,0 +1,67 @@
+// Writing rendered covers to files: PDF pages, PNG and SVG images, traces.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/CoverPage.h"
+#include "platform/qt/DibImageCache.h"
+#include "settings/CoverStyle.h"
+
+class CVelorineDoc;
+class CImageObject;
+class ExactPageBoxDevice;
+class QPainter;
+class QPdfWriter;
+class QSaveFile;
+
+enum class OutputKind { Pdf, Png, Svg, Trace };
+
+// From the extension of the path (ASCII case ignored); nothing for any other extension.
+std::optional<OutputKind> OutputKindOf(const std::string& path);
+// OUT.png, index 1 -> OUT-1.png: the name of one film's file when several are rendered.
+std::string NumberedPath(const std::string& path, int index);
+
+struct CoverJob {
+    PageSize page;
+    int dpi = 300;  // PNG pixels and the trace's reported resolution
+    CoverStyleRecord style;
+    CImageObject* background = nullptr;
+};
+
+// Each writes through a temporary file renamed into place, so a failure leaves no partial
+// file; on failure error says why.
+
+// A PDF of one page per film, written as the films come: nothing of a page is kept once it is
+// drawn but the pictures it may share with the next pages. The file appears only on Finish.
+class PdfCoverWriter {
+public:
+    PdfCoverWriter(std::string path, const CoverJob& job);
+    ~PdfCoverWriter();
+    bool AddPage(const CVelorineDoc& film, std::string& error);
+    // False when no page was added or the file cannot be completed.
+    bool Finish(std::string& error);
+
+private:
+    bool Start(std::string& error);
+
+    std::string path_;
+    CoverJob job_;
+    int pages_ = 0;
+    DibImageCache images_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<ExactPageBoxDevice> device_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& films,
+              const CoverJob& job, std::string& error);
+bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
+              std::string& error);
+bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
+              std::string& error);
+bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
+                std::string& error);

@@ -1,0 +1,39 @@
+// Page set-up shared by every output: the screen view, the printer, the print preview and the
+// files of velorine-render all draw a cover through DrawCoverPage.
+#pragma once
+
+#include <QSize>
+
+#include "platform/qt/QPainterSurface.h"
+
+class CVelorineDoc;
+class CImageObject;
+class DibImageCache;
+class QPainter;
+struct CoverStyleRecord;
+
+// A page or a drawing area in millimetres; its centre is the cover's centre.
+struct PageSize {
+    double widthMm = 297;
+    double heightMm = 210;
+};
+
+// How one page is drawn. The surface reports the area in whole millimetres, as the platform does.
+struct PageSetup {
+    PageSize page;
+    double dpi = 300;       // device pixels per inch of the painter
+    bool printing = true;   // paper and preview; false on screen
+    bool raster = true;     // real raster operations (screen, PNG); false for PDF, SVG, printers
+    bool whitePaper = false;  // fill the page white before drawing (files of the renderer)
+    DibImageCache* images = nullptr;  // decoded pictures shared between pages, or null
+};
+
+int WholeMillimetres(double mm);
+QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup);
+// The page in device pixels at dpi, rounded to the nearest pixel.
+QSize PixelSize(const PageSize& page, double dpi);
+
+// The cover pass on painter; the printing correction of the spine title follows
+// setup.printing and style.ProblemeTitre.
+void DrawCoverPage(QPainter& painter, const CVelorineDoc& film, const CoverStyleRecord& style,
+                   CImageObject* background, const PageSetup& setup);
