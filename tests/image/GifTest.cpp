@@ -52,13 +52,13 @@ Picture Sample(int width, int height, int colours, unsigned seed) {
 
 // ---- The conformance suite --------------------------------------------------------------------
 
-std::string SuitePath(const std::string& name) {
+std::string GifSuitePath(const std::string& name) {
     return SuitePath("pygif-test-suite/" + name);
 }
 
 // The [config] and [frame0] keys of a .conf file.
 std::map<std::string, std::string> ReadConf(const std::string& name) {
-    std::ifstream in(SuitePath(name + ".conf"));
+    std::ifstream in(GifSuitePath(name + ".conf"));
     std::map<std::string, std::string> keys;
     std::string line, section;
     while (std::getline(in, line)) {
@@ -117,7 +117,7 @@ const std::map<std::string, SuiteException>& Exceptions() {
 }
 
 TEST(GifSuite, ValidFilesDecodeToTheirFirstFrameAndBrokenOnesFollowOurRules) {
-    std::ifstream list(SuitePath("TESTS"));
+    std::ifstream list(GifSuitePath("TESTS"));
     ASSERT_TRUE(list) << "conformance suite missing";
     int files = 0;
     for (std::string name; std::getline(list, name);) {
@@ -125,7 +125,7 @@ TEST(GifSuite, ValidFilesDecodeToTheirFirstFrameAndBrokenOnesFollowOurRules) {
         ++files;
         SCOPED_TRACE(name);
         auto conf = ReadConf(name);
-        auto image = std::make_unique<CImageImplGIF>(SuitePath(conf["config.input"]));
+        auto image = std::make_unique<CImageImplGIF>(GifSuitePath(conf["config.input"]));
         const int result = image->Load("");
         const std::string frame = conf["frame0.pixels"];
         const auto exception = Exceptions().find(name);
@@ -145,7 +145,7 @@ TEST(GifSuite, ValidFilesDecodeToTheirFirstFrameAndBrokenOnesFollowOurRules) {
         }
         const int refWidth = std::stoi(conf["config.width"]);
         const int refHeight = std::stoi(conf["config.height"]);
-        const Bytes rgba = ReadFileBytes(SuitePath(frame));
+        const Bytes rgba = ReadFileBytes(GifSuitePath(frame));
         ASSERT_EQ(rgba.size(), std::size_t(refWidth) * std::size_t(refHeight) * 4);
         const int left = exception != Exceptions().end() ? exception->second.left : 0;
         const int top = exception != Exceptions().end() ? exception->second.top : 0;
