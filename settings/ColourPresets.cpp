@@ -1,7 +1,6 @@
 #include "settings/ColourPresets.h"
 
 #include "platform/Gdi.h"
-#include "settings/CoverStyle.h"
 #include "settings/RefreshAllViews.h"
 
 namespace {
@@ -11,27 +10,55 @@ constexpr COLORREF kWhite = 0x00FFFFFF;
 constexpr COLORREF kYellow = 0x0000FFFF;
 constexpr COLORREF kBlue = 0x00FF0000;
 
-void ApplyPreset(COLORREF fond, COLORREF tourPetiteAffiche, COLORREF texte, COLORREF resume) {
-    CoverStyle.CouleurFondVelorine = fond;
-    CoverStyle.CouleurTourVelorine = kBlack;
-    CoverStyle.CouleurFondPetiteAffiche = fond;
-    CoverStyle.CouleurTourPetiteAffiche = tourPetiteAffiche;
-    CoverStyle.CouleurTitreTranche = texte;
-    CoverStyle.CouleurTitre = texte;
-    CoverStyle.CouleurRealisateur = texte;
-    CoverStyle.CouleurActeurs = texte;
-    CoverStyle.CouleurResume = resume;
-    CoverStyle.CouleurAnnee = texte;
-    CoverStyle.CouleurPays = texte;
-    CoverStyle.CouleurType = texte;
-    CoverStyle.CouleurDuree = texte;
-    CoverStyle.IsFondImage = 0;
+void SetColours(CoverStyleRecord& s, COLORREF fond, COLORREF tourPetiteAffiche, COLORREF texte,
+                COLORREF resume) {
+    s.CouleurFondVelorine = fond;
+    s.CouleurTourVelorine = kBlack;
+    s.CouleurFondPetiteAffiche = fond;
+    s.CouleurTourPetiteAffiche = tourPetiteAffiche;
+    s.CouleurTitreTranche = texte;
+    s.CouleurTitre = texte;
+    s.CouleurRealisateur = texte;
+    s.CouleurActeurs = texte;
+    s.CouleurResume = resume;
+    s.CouleurAnnee = texte;
+    s.CouleurPays = texte;
+    s.CouleurType = texte;
+    s.CouleurDuree = texte;
+    s.IsFondImage = 0;
+}
+
+void ApplyToCoverStyle(ColourPreset preset) {
+    CoverStyle = WithPreset(CoverStyle, preset);
     RefreshAllViews();
     IsOptionsModifiees = 1;
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char c = (a[i] >= 'A' && a[i] <= 'Z') ? char(a[i] - 'A' + 'a') : a[i];
+        if (c != b[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-void OnNoir() { ApplyPreset(kBlack, kWhite, kWhite, kYellow); }
+CoverStyleRecord WithPreset(CoverStyleRecord style, ColourPreset preset) {
+    if (preset == ColourPreset::Noir)
+        SetColours(style, kBlack, kWhite, kWhite, kYellow);
+    else
+        SetColours(style, kWhite, kBlack, kBlack, kBlue);
+    return style;
+}
 
-void OnBlanc() { ApplyPreset(kWhite, kBlack, kBlack, kBlue); }
+std::optional<ColourPreset> ColourPresetNamed(std::string_view name) {
+    if (SameLetters(name, "noir")) return ColourPreset::Noir;
+    if (SameLetters(name, "blanc")) return ColourPreset::Blanc;
+    return std::nullopt;
+}
+
+void OnNoir() { ApplyToCoverStyle(ColourPreset::Noir); }
+
+void OnBlanc() { ApplyToCoverStyle(ColourPreset::Blanc); }

@@ -1,7 +1,21 @@
 // The two one-click colour presets of the "&Couleurs" menu. Each sets the colours and switches
-// the background to a solid colour, repaints every view and marks the settings as changed; the
-// tile counts, the spine-title correction and the background picture stay as they are.
+// the background to a solid colour; the tile counts, the spine-title correction and the
+// background picture stay as they are.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "settings/CoverStyle.h"
+
+enum class ColourPreset { Noir, Blanc };
+
+// The style with the preset applied (pure).
+CoverStyleRecord WithPreset(CoverStyleRecord style, ColourPreset preset);
+// "noir" or "blanc" (ASCII case ignored); nothing for any other name.
+std::optional<ColourPreset> ColourPresetNamed(std::string_view name);
+
+// The menu commands: apply the preset to CoverStyle, repaint every view, mark the settings
+// changed.
 void OnNoir();   // ID_COULEURS_NOIR: the default colours
 void OnBlanc();  // ID_COULEURS_BLANC

@@ -1,6 +1,8 @@
 #include "settings/CoverStyleProfile.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
@@ -45,18 +47,37 @@ constexpr std::array<IntKey, 3> kIntKeys{{
 
 }  // namespace
 
-void LoadCoverStyle(const ProfileFile& profile) {
+CoverStyleRecord ReadCoverStyle(const ProfileFile& profile) {
     const CoverStyleRecord defaults;
+    CoverStyleRecord style;
     for (const ColourKey& key : kColourKeys)
-        CoverStyle.*key.field =
-            COLORREF(profile.GetInt(kSection, key.name, int(defaults.*key.field)));
+        style.*key.field = COLORREF(profile.GetInt(kSection, key.name, int(defaults.*key.field)));
     for (const IntKey& key : kIntKeys)
-        CoverStyle.*key.field = profile.GetInt(kSection, key.name, defaults.*key.field);
-    // Loaded also when the path is empty: the picture is then dropped. Type -1 takes the type
-    // from the path's extension.
-    const std::string backgroundPath = profile.GetString(kSection, "ImageFondPath", "");
-    BackgroundImage.Load(backgroundPath, profile.GetInt(kSection, "ImageFondType", -1));
-    CoverStyle.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
+        style.*key.field = profile.GetInt(kSection, key.name, defaults.*key.field);
+    style.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
+    return style;
+}
+
+BackgroundSetting ReadBackgroundSetting(const ProfileFile& profile) {
+    return {profile.GetString(kSection, "ImageFondPath", ""),
+            profile.GetInt(kSection, "ImageFondType", -1)};
+}
+
+void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
+                     const BackgroundSetting& background) {
+    for (const ColourKey& key : kColourKeys)
+        profile.SetInt(kSection, key.name, int(style.*key.field));
+    for (const IntKey& key : kIntKeys) profile.SetInt(kSection, key.name, style.*key.field);
+    profile.SetString(kSection, "ImageFondPath", background.path);
+    profile.SetInt(kSection, "ImageFondType", background.type);
+    profile.SetInt(kSection, "ProblemeTitre", style.ProblemeTitre);
+}
+
+void LoadCoverStyle(const ProfileFile& profile) {
+    CoverStyle = ReadCoverStyle(profile);
+    // Loaded also when the path is empty: the picture is then dropped.
+    const BackgroundSetting background = ReadBackgroundSetting(profile);
+    BackgroundImage.Load(background.path, background.type);
 }
 
 void LoadCoverStyle(const std::string& profilePath) {
@@ -66,22 +87,20 @@ void LoadCoverStyle(const std::string& profilePath) {
 void LoadCoverStyle() { LoadCoverStyle(DefaultProfilePath()); }
 
 void WriteCoverStyle(ProfileFile& profile) {
-    for (const ColourKey& key : kColourKeys)
-        profile.SetInt(kSection, key.name, int(CoverStyle.*key.field));
-    for (const IntKey& key : kIntKeys) profile.SetInt(kSection, key.name, CoverStyle.*key.field);
-    profile.SetString(kSection, "ImageFondPath", BackgroundImage.GetFileName());
-    profile.SetInt(kSection, "ImageFondType", BackgroundImage.GetType());
-    profile.SetInt(kSection, "ProblemeTitre", CoverStyle.ProblemeTitre);
+    WriteCoverStyle(profile, CoverStyle,
+                    {BackgroundImage.GetFileName(), BackgroundImage.GetType()});
 }
 
-void SaveCoverStyle(const std::string& profilePath) {
-    if (IsOptionsModifiees == 0) return;
+SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error) {
+    if (IsOptionsModifiees == 0) return SaveOutcome::Unchanged;
     if (AfxMessageBox("Vous avez modifié les options des velorine. Voulez-vous les sauver ?",
                       MB_YESNO) != IDYES)
-        return;
+        return SaveOutcome::Declined;
     ProfileFile profile = ProfileFile::Load(profilePath);
     WriteCoverStyle(profile);
-    profile.Save();
+    if (profile.Save()) return SaveOutcome::Saved;
+    if (error) *error = std::strerror(errno);
+    return SaveOutcome::Failed;
 }
 
-void SaveCoverStyle() { SaveCoverStyle(DefaultProfilePath()); }
+SaveOutcome SaveCoverStyle() { return SaveCoverStyle(DefaultProfilePath()); }

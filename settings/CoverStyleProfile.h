@@ -4,19 +4,37 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/CoverStyle.h"
+
 class ProfileFile;
 
-// Fill CoverStyle and BackgroundImage (the picture loaded from its path and type) from the profile;
-// absent keys give the defaults, a missing or unreadable file gives all of them. Values are taken
+// Where the background picture comes from: "ImageFondPath" and "ImageFondType" (-1: from the
+// path's extension).
+struct BackgroundSetting {
+    std::string path;
+    int type = -1;
+    bool operator==(const BackgroundSetting&) const = default;
+};
+
+// Pure reads and writes of the values. Absent keys give the defaults; values are taken
 // unchanged, without range check.
+CoverStyleRecord ReadCoverStyle(const ProfileFile& profile);
+BackgroundSetting ReadBackgroundSetting(const ProfileFile& profile);
+// Sets every key, in their fixed order (the picture's two keys before "ProblemeTitre").
+void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
+                     const BackgroundSetting& background);
+
+// The process-wide copies: fill CoverStyle and BackgroundImage (the picture loaded from its path
+// and type) from the profile; a missing or unreadable file gives the defaults.
 void LoadCoverStyle(const ProfileFile& profile);
 void LoadCoverStyle(const std::string& profilePath);
 void LoadCoverStyle();  // DefaultProfilePath()
 
-// Set every key from CoverStyle and BackgroundImage, in their fixed order.
+// Every key from CoverStyle and BackgroundImage.
 void WriteCoverStyle(ProfileFile& profile);
 
+enum class SaveOutcome { Unchanged, Declined, Saved, Failed };
 // At exit: when IsOptionsModifiees is set, ask whether to save and, on Yes, write every key.
-// A failed write is not reported.
-void SaveCoverStyle(const std::string& profilePath);
-void SaveCoverStyle();  // DefaultProfilePath()
+// Failed: the profile could not be written; error then holds the system's reason.
+SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error = nullptr);
+SaveOutcome SaveCoverStyle();  // DefaultProfilePath()

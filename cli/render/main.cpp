@@ -89,12 +89,13 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     LoadCoverStyle(options.profile ? *options.profile : DefaultProfilePath());
-    if (options.preset == "noir") OnNoir();
-    if (options.preset == "blanc") OnBlanc();
     CoverJob job;
     job.page = options.page;
     job.dpi = options.dpi;
+    // A preset changes this run's copy only: nothing here is saved or repainted.
     job.style = CoverStyle;
+    if (const auto preset = ColourPresetNamed(options.preset))
+        job.style = WithPreset(job.style, *preset);
     job.background = &BackgroundImage;
 
     // Films are read, drawn and dropped one at a time, so a batch of any length runs in the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,39 @@ TEST_F(CoverStyleTest, PresetsSetTheirColoursThenRefreshThenMarkChanged) {
         EXPECT_EQ(IsOptionsModifiees, 1) << c.name;
         EXPECT_EQ(Background(), Stored("/img/fond.gif", 2)) << c.name;
     }
+}
+
+TEST_F(CoverStyleTest, PurePresetTouchesNeitherTheCurrentCopyNorTheChangeMark) {
+    CoverStyle = DistinctStyle();
+    IsOptionsModifiees = 0;
+    int refreshes = 0;
+    SetRefreshAllViewsHook([&] { ++refreshes; });
+    const CoverStyleRecord blanc = WithPreset(CoverStyle, ColourPreset::Blanc);
+    EXPECT_EQ(blanc.CouleurResume, 0x00FF0000u);
+    EXPECT_EQ(blanc.NbYMosaique, -3);
+    EXPECT_EQ(CoverStyle, DistinctStyle());
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(IsOptionsModifiees, 0);
+    EXPECT_EQ(ColourPresetNamed("BLANC"), ColourPreset::Blanc);
+    EXPECT_EQ(ColourPresetNamed("gris"), std::nullopt);
+}
+
+TEST_F(CoverStyleTest, SaveOutcomeSaysWhetherTheProfileWasWritten) {
+    ScriptedPrompter yes(IDYES);
+    SetMessagePrompter(&yes);
+    IsOptionsModifiees = 1;
+    std::string error;
+    EXPECT_EQ(SaveCoverStyle(path, &error), SaveOutcome::Saved);
+    // A folder where the profile should be: it cannot be replaced by a file.
+    const std::string folder = dir.File("profile-folder");
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(SaveCoverStyle(folder, &error), SaveOutcome::Failed);
+    EXPECT_FALSE(error.empty());
+    ScriptedPrompter no(IDNO);
+    SetMessagePrompter(&no);
+    EXPECT_EQ(SaveCoverStyle(path, &error), SaveOutcome::Declined);
+    IsOptionsModifiees = 0;
+    EXPECT_EQ(SaveCoverStyle(path, &error), SaveOutcome::Unchanged);
 }
 
 TEST_F(CoverStyleTest, PresetWithoutRefreshHookStillApplies) {
