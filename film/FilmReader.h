@@ -1,4 +1,12 @@
-// Reading a .Film file: eight text lines, kept as the bytes they are (Windows-1252).
+// Reading a .Film file: eight text lines, held as Windows-1252 bytes.
+//
+// Encoding: a file is Windows-1252 and kept byte for byte, unless it starts with the UTF-8
+// byte-order mark, or is valid UTF-8 from its first byte to its last and holds at least one
+// character beyond ASCII (Windows-1252 French text practically never is valid UTF-8: an
+// accented letter is one byte above 0x7F followed by a letter). Such a file is UTF-8: the mark
+// is skipped and every character becomes its Windows-1252 byte before the line rules below
+// see it; a character the code page has no byte for, and in a marked file a byte that is not
+// UTF-8, becomes '?'.
 //
 // Line rules: a line ends at LF; a CR ends it too and takes the byte after it along, which is
 // dropped when it is LF (CR LF) and otherwise becomes the field's last byte (so a lone CR moves
@@ -8,15 +16,19 @@
 // terminator, is read and dropped, so the following lines keep their places.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "film/VelorineDoc.h"
 
 // Fills every field of film from the bytes of a .Film file, with the director's "Film de " and
-// the cast's "Avec...\n" prefixes and the cast's ';' turned into line feeds.
-void ReadFilm(std::string_view bytes, FilmRecord& film);
+// the cast's "Avec...\n" prefixes and the cast's ';' turned into line feeds. Returns how many
+// characters of the eight lines became '?' (never any in a Windows-1252 file).
+std::size_t ReadFilm(std::string_view bytes, FilmRecord& film);
 
-// The same from a file. On failure to open or read it, returns false with the reason in error
-// and leaves film unchanged; a short or empty file is not a failure.
-bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error);
+// The same from a file, with the count in replaced when given. On failure to open or read it,
+// returns false with the reason in error and leaves film and replaced unchanged; a short or
+// empty file is not a failure.
+bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error,
+                  std::size_t* replaced = nullptr);

@@ -8,7 +8,7 @@ CVelorineDoc::CVelorineDoc() = default;
 CVelorineDoc::~CVelorineDoc() = default;
 
 bool CVelorineDoc::OnOpenDocument(const std::string& path, std::string& error) {
-    if (!LoadFilmFile(path, *this, error)) return false;
+    if (!LoadFilmFile(path, *this, error, &m_nReplacedCharacters)) return false;
     m_strPathName = path;
     LoadPoster(path);
     return true;

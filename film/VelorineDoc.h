@@ -1,7 +1,8 @@
-// A film opened from its .Film file: the eight texts, exactly as read (Windows-1252 bytes),
-// and its poster.
+// A film opened from its .Film file: the eight texts as Windows-1252 bytes (a UTF-8 file is
+// converted on reading), and its poster.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
 
     // The poster, or null; when set, both its width and height are above 0.
     std::unique_ptr<CImageObject> m_pAffiche;
+
+    // Characters of a UTF-8 film that Windows-1252 cannot hold, shown as '?' (see ReadFilm).
+    std::size_t m_nReplacedCharacters = 0;
 
 private:
     // The JPEG beside the film file (BuildPosterPath), kept only when it has a size.

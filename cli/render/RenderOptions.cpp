@@ -10,6 +10,13 @@ const char* const kRenderUsage = R"(Usage: velorine-render [options] FILM.Film..
 Renders video-cassette covers (260 x 197 mm, at their physical size, centred on the page) from
 .Film files, with the appearance settings of the desktop program, without a display.
 
+Films: eight text lines (title, director, year, country, genre, running time, cast with names
+separated by ';', summary) in Windows-1252 or in UTF-8. A file is read as UTF-8 when it starts
+with the UTF-8 byte-order mark, or when it is valid UTF-8 throughout and holds at least one
+character beyond ASCII; it is then converted to Windows-1252, and a character that
+Windows-1252 cannot hold becomes "?", counted in a warning on standard error. Any other file is
+Windows-1252, read byte for byte.
+
 Output, chosen by the extension of OUT:
   .pdf    one page per film, in the order given; vector text with the fonts embedded
   .png    a raster image of the page (--dpi); with several films, one file each:
@@ -38,16 +45,16 @@ Options:
 Trace format: the operation's name, then its arguments in order, separated by spaces.
 Integers are decimal logical units (0.01 mm; y grows upward from the page's top edge),
 colours 0x00BBGGRR, texts in double quotes with C escapes (\n \r \t \" \\ and \xNN for other
-bytes below 0x20 and above 0x7E; texts are the film's Windows-1252 bytes). Queries show their
-result after "->" (GetDeviceCaps 4 -> 297). Objects: "SelectObject pen STYLE WIDTH COLOUR",
-"SelectObject brush COLOUR", "SelectObject font HEIGHT ESCAPEMENT WEIGHT FACE" (height in
-logical units, negative: character height; escapement in tenths of a degree). Palettes show as
-palette(N) or null, bitmaps as dib(WxHxBITS), raster operations by name (SRCCOPY, SRCAND,
-SRCPAINT).
+bytes below 0x20 and above 0x7E; texts are the film's Windows-1252 bytes, those of a UTF-8
+film after conversion). Queries show their result after "->" (GetDeviceCaps 4 -> 297).
+Objects: "SelectObject pen STYLE WIDTH COLOUR", "SelectObject brush COLOUR", "SelectObject
+font HEIGHT ESCAPEMENT WEIGHT FACE" (height in logical units, negative: character height;
+escapement in tenths of a degree). Palettes show as palette(N) or null, bitmaps as
+dib(WxHxBITS), raster operations by name (SRCCOPY, SRCAND, SRCPAINT).
 
-Exit status: 0 when every film was rendered and written; 1 when a film could not be read (the
-others are still rendered) or the output could not be written (no partial file is left);
-2 for a wrong command line.
+Exit status: 0 when every film was rendered and written (characters replaced by "?" are only
+a warning); 1 when a film could not be read (the others are still rendered) or the output
+could not be written (no partial file is left); 2 for a wrong command line.
 )";
 
 namespace {

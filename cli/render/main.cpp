@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
 #include "film/VelorineDoc.h"
 #include "platform/ProfileFile.h"
+#include "render/CoverFiles.h"
 #include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
             progress.Step();
             continue;
         }
+        if (const std::size_t n = film.m_nReplacedCharacters)
+            Report(path, std::to_string(n) + (n == 1 ? " character" : " characters") +
+                             " not in Windows-1252 replaced by ?");
         const std::string out =
             count == 1 ? options.output : NumberedPath(options.output, int(i + 1));
         bool ok = false;

@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
          QColor(90, 90, 100), QColor(20, 20, 25), QColor(250, 250, 210)},
         {"le-long-dimanche.jpg", "Le très long dimanche", "Une famille, un secret chacun",
          QColor(180, 60, 80), QColor(90, 60, 40), QColor(255, 200, 150)},
+        {"comedie-a-l-ete.jpg", "Comédie à l'été", "Une pension, trois générations, une chambre",
+         QColor(70, 160, 220), QColor(215, 190, 130), QColor(255, 245, 190)},
     };
     int status = 0;
     for (const Poster& p : posters) {

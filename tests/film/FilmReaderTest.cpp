@@ -102,6 +102,83 @@ TEST(FilmReader, LineRules) {
     for (const Case& c : cases) EXPECT_EQ(Read(c.bytes), c.expected) << c.name;
 }
 
+// The same text in UTF-8: the sample's only letter beyond ASCII is "é".
+std::string Utf8(std::string text) {
+    for (std::size_t at = 0; (at = text.find('\xE9', at)) != std::string::npos; at += 2)
+        text.replace(at, 1, "\xC3\xA9");
+    return text;
+}
+
+Fields Utf8(Fields fields) {
+    for (std::string& field : fields) field = Utf8(field);
+    return fields;
+}
+
+Fields TitleOnly(const std::string& title) {
+    return {title, "Film de ", "", "", "", "", "Avec...\n", ""};
+}
+
+TEST(FilmReader, Utf8FilesAreReadAsWindows1252) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Fields expected;
+        std::size_t replaced;
+    };
+    const Case cases[] = {
+        {"CR LF", Utf8(Joined("\r\n")), kSample, 0},
+        {"LF", Utf8(Joined("\n")), kSample, 0},
+        {"the mark is skipped", mark + Utf8(Joined("\r\n")), kSample, 0},
+        {"the mark alone is an empty film", mark, TitleOnly(""), 0},
+        {"the mark makes ASCII UTF-8 too", mark + "Titre\n", TitleOnly("Titre"), 0},
+        {"the mark anywhere else is a character", "Titre \xC3\xA9" + mark, TitleOnly("Titre \xE9?"),
+         1},
+        {"Windows-1252 bytes that spell UTF-8 are read as UTF-8", "Caf\xC3\xA9",
+         TitleOnly("Caf\xE9"), 0},
+        {"the code page's letters and signs beyond Latin-1",
+         "\xC5\x92uvre \xE2\x82\xAC\xE2\x80\x94\xE2\x80\xA6\xC5\x93",
+         TitleOnly("\x8Cuvre \x80\x97\x85\x9C"), 0},
+        {"characters outside the code page", "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xAC",
+         TitleOnly("?? ?"), 3},
+        {"C1 controls: the code page's five undefined bytes, the others '?'",
+         "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xC2\x80\xC2\x9F",
+         TitleOnly("\x81\x8D\x8F\x90\x9D??"), 2},
+        {"a lone CR takes the next character along, not its first byte",
+         "Titre\r\xC3\x89t\xC3\xA9",
+         {"Titre\xC9", "Film de t\xE9", "", "", "", "", "Avec...\n", ""},
+         0},
+        {"NUL still ends the field",
+         "Ti\0tl\xC3\xA9\nD\xC3\xA9"s,
+         {"Ti", "Film de D\xE9", "", "", "", "", "Avec...\n", ""},
+         0},
+        {"in a marked file, bytes that are not UTF-8 become '?'", mark + "Caf\xE9 \xE2\x82!",
+         TitleOnly("Caf? ?!"), 2},
+        {"characters after the eighth line are never read nor counted",
+         Utf8(Joined("\n")) + "\xE6\x97\xA5\n", kSample, 0},
+        {"a CR ending the eighth line takes a whole character along",
+         "1\n2\n3\n4\n5\n6\n7\n8\r\xF0\x9F\x8E\xAC\n9",
+         {"1", "Film de 2", "3", "4", "5", "6", "Avec...\n7", "8?"},
+         1},
+        // Not UTF-8 throughout: every byte kept as it is.
+        {"one byte that is not UTF-8, even after the eighth line",
+         Utf8(Joined("\n")) + "\xE9t\xE9\n", Utf8(kSample), 0},
+        {"the same after a CR that ends the eighth line",
+         "1\n2\n3\n4\n5\n6\n7\n8\r\xF0\x9F\x8E\xAC\n\xE9",
+         {"1", "Film de 2", "3", "4", "5", "6", "Avec...\n7", "8\xF0"},
+         0},
+        {"overlong form", "\xC0\xA9t\xC3\xA9", TitleOnly("\xC0\xA9t\xC3\xA9"), 0},
+        {"surrogate", "\xED\xA0\x80\xC3\xA9", TitleOnly("\xED\xA0\x80\xC3\xA9"), 0},
+        {"above U+10FFFF", "\xF4\x90\x80\x80\xC3\xA9", TitleOnly("\xF4\x90\x80\x80\xC3\xA9"), 0},
+        {"unfinished at the end", "Caf\xC3\xA9 \xC3", TitleOnly("Caf\xC3\xA9 \xC3"), 0},
+    };
+    for (const Case& c : cases) {
+        FilmRecord film;
+        EXPECT_EQ(ReadFilm(c.bytes, film), c.replaced) << c.name;
+        EXPECT_EQ(Read(c.bytes), c.expected) << c.name;
+    }
+}
+
 TEST(FilmReader, OpenDocumentFromFile) {
     ScratchDir dir;
     const std::string path = dir.File("Le Voyage.Film");
@@ -115,6 +192,24 @@ TEST(FilmReader, OpenDocumentFromFile) {
     EXPECT_EQ(doc.m_strResume, kSample[7]);
     EXPECT_EQ(doc.GetPathName(), path);
     EXPECT_EQ(doc.m_pAffiche, nullptr);
+    EXPECT_EQ(doc.m_nReplacedCharacters, 0u);
+}
+
+TEST(FilmReader, OpenDocumentCountsTheCharactersReplaced) {
+    ScratchDir dir;
+    const std::string path = dir.File("Tokyo.Film");
+    WriteBytes(path,
+               "Com\xC3\xA9"
+               "die \xC3\xA0 Tokyo (\xE6\x9D\xB1\xE4\xBA\xAC)\r\n");
+
+    CVelorineDoc doc;
+    std::string error;
+    ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
+    EXPECT_EQ(doc.m_strTitre,
+              "Com\xE9"
+              "die \xE0 Tokyo (?"
+              "?)");
+    EXPECT_EQ(doc.m_nReplacedCharacters, 2u);
 }
 
 TEST(FilmReader, UnreadableFileReportsWhyAndLeavesTheDocument) {
