@@ -36,6 +36,32 @@ private:
     std::function<void(QPainter&)> paint_;
 };
 
+// A group box drawn as the dialog's template means it: the whole rectangle is the group, its
+// etched frame runs through the middle of the title, which sits near the left end of the top
+// line. (The widget styles put the title above a smaller frame.)
+class GroupFrame : public QGroupBox {
+public:
+    GroupFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics metrics = fontMetrics();
+        const int top = metrics.height() / 2;
+        const QRect frame(0, top, width() - 2, height() - top - 2);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.translated(1, 1));
+        const int left = metrics.averageCharWidth();
+        const QRect text(left, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        p.fillRect(text, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::WindowText));
+        p.drawText(text, Qt::AlignCenter, title());
+    }
+};
+
 enum class Kind {
     DefaultButton,
     Button,
@@ -234,7 +260,7 @@ void COptionsDialog::CreateControls() {
                 control = new QCheckBox(text, this);
                 break;
             case Kind::GroupBox: {
-                auto* group = new QGroupBox(text, this);
+                auto* group = new GroupFrame(text, this);
                 // A group only frames its neighbours: it must not take their clicks.
                 group->setAttribute(Qt::WA_TransparentForMouseEvents);
                 groups.push_back(group);
@@ -257,7 +283,12 @@ void COptionsDialog::CreateControls() {
                 break;
             }
         }
-        control->setGeometry(DialogUnitsToPixels(t.x, t.y, t.cx, t.cy, dpi_));
+        QRect place = DialogUnitsToPixels(t.x, t.y, t.cx, t.cy, dpi_);
+        // This font is wider than the one the template was laid out in; a left-aligned label
+        // may run into the gap on its right rather than lose its last letter.
+        if (t.kind == Kind::Label)
+            place.setWidth(std::max(place.width(), control->fontMetrics().horizontalAdvance(text)));
+        control->setGeometry(place);
         if (t.id != 0) controls_[t.id] = control;
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder) setTabOrder(previousInTabOrder, control);

@@ -90,6 +90,7 @@ protected:
     std::string WriteGif(const std::string& name, int width, int height,
                          const std::vector<COLORREF>& colours) {
         gifwriter::Picture p;
+        p.minCodeSize = 2;
         p.width = width;
         p.height = height;
         for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -97,7 +98,7 @@ protected:
             p.globalTable.insert(p.globalTable.end(), {GetRValue(colours[i]), GetGValue(colours[i]),
                                                        GetBValue(colours[i])});
         }
-        p.minCodeSize = 2;
+        while ((std::size_t(1) << p.minCodeSize) < colours.size()) ++p.minCodeSize;
         const std::vector<std::uint8_t> bytes = gifwriter::Encode(p);
         const std::string path = scratch.File(name);
         WriteBytes(path, std::string(bytes.begin(), bytes.end()));
