@@ -1,8 +1,9 @@
 // Makes the raster resources from their sources in resources/: every size of the two icons
 // from their SVG drawings, and the toolbar strip from its pixel map. Run by hand after editing
 // a source (target velorine-make-resources); the output is committed.
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
