@@ -2,9 +2,10 @@
 # Installs a build into a scratch prefix and checks what a desktop reads there: the programs,
 # the launcher, the .Film file type, the icons at every size and the thumbnailer entry, each
 # naming what the others install.
-# Usage: install-check.sh BUILD-DIR   (from the source folder, as ctest runs it)
+# Usage: install-check.sh BUILD-DIR [CMAKE]   (from the source folder, as ctest runs it)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+cmake=${2:-cmake}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
@@ -30,7 +31,7 @@ done
 
 # A prefix on the data path, as a desktop that uses it has it.
 export XDG_DATA_DIRS="$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for program in velorine velorine-render velorine-image; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
