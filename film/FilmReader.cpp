@@ -1,10 +1,14 @@
 #include "film/FilmReader.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -91,10 +95,17 @@ void ReadFilm(std::string_view bytes, FilmRecord& film) {
 }
 
 bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    int openError = 0;
+    const int fd = OpenRegularFile(path, kMaxFilmBytes, openError);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd < 0 ? nullptr : ::fdopen(fd, "rb"),
                                                          &std::fclose);
     if (!file) {
-        error = std::strerror(errno);
+        if (fd >= 0) {
+            openError = errno;
+            ::close(fd);
+        }
+        error = FileErrorText(openError);
+        if (openError == EFBIG) error += " (a film has at most 1 MiB)";
         return false;
     }
     FileSource in(file.get());

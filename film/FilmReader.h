@@ -8,6 +8,7 @@
 // terminator, is read and dropped, so the following lines keep their places.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,8 @@
 void ReadFilm(std::string_view bytes, FilmRecord& film);
 
 // The same from a file. On failure to open or read it, returns false with the reason in error
-// and leaves film unchanged; a short or empty file is not a failure.
+// and leaves film unchanged; a short or empty file is not a failure. Only a regular file of at
+// most kMaxFilmBytes is read: a device or a FIFO never ends, and a real film is a few KiB
+// while laying out one text of many MiB takes the memory and minutes.
+inline constexpr std::uint64_t kMaxFilmBytes = 1 << 20;
 bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error);

@@ -1,10 +1,12 @@
 #include "settings/CoverStyleProfile.h"
 
 #include <array>
+#include <cerrno>
 
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
+#include "platform/RegularFile.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 
@@ -59,8 +61,14 @@ void LoadCoverStyle(const ProfileFile& profile) {
     CoverStyle.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
 }
 
-void LoadCoverStyle(const std::string& profilePath) {
-    LoadCoverStyle(ProfileFile::Load(profilePath));
+std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath) {
+    const ProfileFile profile = ProfileFile::Load(profilePath);
+    LoadCoverStyle(profile);
+    if (profile.Missing()) return ProfileLoadProblem{true, FileErrorText(ENOENT)};
+    if (profile.LoadError() == 0) return std::nullopt;
+    std::string reason = FileErrorText(profile.LoadError());
+    if (profile.LoadError() == EFBIG) reason += " (a profile has at most 1 MiB)";
+    return ProfileLoadProblem{false, reason};
 }
 
 void LoadCoverStyle() { LoadCoverStyle(DefaultProfilePath()); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class ProfileFile;
@@ -10,7 +11,15 @@ class ProfileFile;
 // absent keys give the defaults, a missing or unreadable file gives all of them. Values are taken
 // unchanged, without range check.
 void LoadCoverStyle(const ProfileFile& profile);
-void LoadCoverStyle(const std::string& profilePath);
+// Why a profile file gave no settings: the system's words ("No such file or directory", "Is a
+// directory", "not a regular file", ...); missing says there was no file at all, which for the
+// user's own profile is no news.
+struct ProfileLoadProblem {
+    bool missing = false;
+    std::string reason;
+};
+// Loads as above, and says why when the file could not be read.
+std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath);
 void LoadCoverStyle();  // DefaultProfilePath()
 
 // Set every key from CoverStyle and BackgroundImage, in their fixed order.

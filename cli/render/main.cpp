@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
 #include "film/VelorineDoc.h"
 #include "platform/ProfileFile.h"
+#include "render/CoverFiles.h"
 #include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"
@@ -81,6 +81,23 @@ int main(int argc, char** argv) {
                      kProgram, options.output.c_str());
         return 2;
     }
+    if (options.fit > 0 && *kind != OutputKind::Png) {
+        std::fprintf(stderr,
+                     "%s: --fit makes a PNG image: OUT must end in .png\nTry '%s --help'.\n",
+                     kProgram, kProgram);
+        return 2;
+    }
+    // Refused before any film is read: the image would not fit in memory.
+    if (*kind == OutputKind::Png && options.fit == 0 &&
+        PngPixels(options.page, options.dpi) > kMaxPngPixels) {
+        const QSize size = PixelSize(options.page, options.dpi);
+        std::fprintf(stderr,
+                     "%s: at %d dpi the page would be %d x %d pixels, more than the %lld a PNG "
+                     "image may have: lower --dpi (at most %d for this page) or --page\n",
+                     kProgram, options.dpi, size.width(), size.height(),
+                     static_cast<long long>(kMaxPngPixels), MaxPngDpi(options.page));
+        return 1;
+    }
 
     // Headless: fonts and painting need the application object, never a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -88,12 +105,18 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    LoadCoverStyle(options.profile ? *options.profile : DefaultProfilePath());
+    // A profile named on the command line is expected to be there; the user's own may not be.
+    const std::string profile = options.profile ? *options.profile : DefaultProfilePath();
+    if (const auto problem = LoadCoverStyle(profile);
+        problem && (options.profile || !problem->missing))
+        std::fprintf(stderr, "%s: %s: %s; using the default look\n", kProgram, profile.c_str(),
+                     problem->reason.c_str());
     if (options.preset == "noir") OnNoir();
     if (options.preset == "blanc") OnBlanc();
     CoverJob job;
     job.page = options.page;
     job.dpi = options.dpi;
+    job.fit = options.fit;
     job.style = CoverStyle;
     job.background = &BackgroundImage;
 
