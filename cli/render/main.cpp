@@ -91,11 +91,12 @@ int main(int argc, char** argv) {
     if (*kind == OutputKind::Png && options.fit == 0 &&
         PngPixels(options.page, options.dpi) > kMaxPngPixels) {
         const QSize size = PixelSize(options.page, options.dpi);
-        std::fprintf(stderr,
-                     "%s: at %d dpi the page would be %d x %d pixels, more than the %lld a PNG "
-                     "image may have: lower --dpi (at most %d for this page) or --page\n",
-                     kProgram, options.dpi, size.width(), size.height(),
-                     static_cast<long long>(kMaxPngPixels), MaxPngDpi(options.page));
+        std::fprintf(
+            stderr,
+            "%s: at %d dpi the page would be %d x %d pixels, more than the %lld (2^28) a PNG "
+            "image may have: lower --dpi (at most %d for this page) or --page\n",
+            kProgram, options.dpi, size.width(), size.height(),
+            static_cast<long long>(kMaxPngPixels), MaxPngDpi(options.page));
         return 1;
     }
 

@@ -10,6 +10,7 @@
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 #include "film/VelorineDoc.h"
+#include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -120,6 +121,7 @@ TEST(FilmReader, OpenDocumentFromFile) {
 }
 
 TEST(FilmReader, UnreadableFileReportsWhyAndLeavesTheDocument) {
+    const Deadline deadline(30);
     ScratchDir dir;
     const std::string folder = dir.File("dossier.Film");
     std::filesystem::create_directory(folder);

@@ -8,6 +8,7 @@
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
+#include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST_F(Poster, NoUsablePictureLeavesNoPoster) {
 
 // The reader would wait for a writer for ever, or read a device without end.
 TEST_F(Poster, AFifoOrADeviceIsNoPoster) {
+    const Deadline deadline(30);
     ASSERT_EQ(mkfifo(dir.File("Tube.jpg").c_str(), 0644), 0);
     EXPECT_EQ(Open("Tube.Film")->m_pAffiche, nullptr);
     std::filesystem::create_symlink("/dev/zero", dir.File("Zero.jpg"));

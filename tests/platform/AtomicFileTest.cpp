@@ -14,6 +14,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
+#include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -215,6 +216,7 @@ TEST(AtomicFile, KilledWriterLeavesNoTemporary) {
 }
 
 TEST(RegularFile, OnlyRegularFilesOfBoundedSizeAreRead) {
+    const Deadline deadline(30);
     ScratchDir dir;
     const std::string fifo = dir.File("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);

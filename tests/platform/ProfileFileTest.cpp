@@ -10,6 +10,7 @@
 
 #include "platform/ProfileFile.h"
 #include "platform/RegularFile.h"
+#include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -231,6 +232,7 @@ TEST(ProfileFileSave, UnreadableFileIsNeverOverwritten) {
 }
 
 TEST(ProfileFileSave, OnlyARegularFileOfBoundedSizeIsReadAndNoneOtherReplaced) {
+    const Deadline deadline(30);
     ScratchDir dir;
     const std::string fifo = dir.File("fifo.INI");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
