@@ -1,5 +1,7 @@
 #include "film/FilmReader.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Utf8Decoder.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -186,10 +189,17 @@ std::size_t ReadFilm(std::string_view bytes, FilmRecord& film) {
 
 bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error,
                   std::size_t* replaced) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+    int openError = 0;
+    const int fd = OpenRegularFile(path, kMaxFilmBytes, openError);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd < 0 ? nullptr : ::fdopen(fd, "rb"),
                                                          &std::fclose);
     if (!file) {
-        error = std::strerror(errno);
+        if (fd >= 0) {
+            openError = errno;
+            ::close(fd);
+        }
+        error = FileErrorText(openError);
+        if (openError == EFBIG) error += " (a film has at most 1 MiB)";
         return false;
     }
     FileSource in(file.get());

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ std::size_t ReadFilm(std::string_view bytes, FilmRecord& film);
 
 // The same from a file, with the count in replaced when given. On failure to open or read it,
 // returns false with the reason in error and leaves film and replaced unchanged; a short or
-// empty file is not a failure.
+// empty file is not a failure. Only a regular file of at most kMaxFilmBytes is read: a device
+// or a FIFO never ends, and a real film is a few KiB while laying out one text of many MiB
+// takes the memory and minutes.
+inline constexpr std::uint64_t kMaxFilmBytes = 1 << 20;
 bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error,
                   std::size_t* replaced = nullptr);

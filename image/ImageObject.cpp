@@ -6,6 +6,7 @@
 #include "image/ImageImplGIF.h"
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -66,9 +67,14 @@ int CImageObject::Load(const std::string& fileName, int type) {
     imageFileName = fileName;
     if (type == -1) type = ImageTypeFromExtension(GetFileExtension(imageFileName));
     imageType = type;
-    if (imageImpl && type == previousType) return imageImpl->Load(imageFileName);
+    // Fails as a file that cannot be opened does: a FIFO would block the reader and a device
+    // such as /dev/zero never ends.
+    auto load = [this] {
+        return IsNonRegularFile(imageFileName) ? 0 : imageImpl->Load(imageFileName);
+    };
+    if (imageImpl && type == previousType) return load();
     if (!CreateImpl(imageFileName, type)) return 0;
-    return imageImpl->Load(imageFileName);
+    return load();
 }
 
 int CImageObject::CreateImpl(const std::string& fileName, int type) {

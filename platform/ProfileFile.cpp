@@ -1,15 +1,15 @@
 #include "platform/ProfileFile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -62,43 +62,16 @@ std::string_view Unquote(std::string_view value) {
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 ProfileFile ProfileFile::Load(std::string path) {
     std::string text;
-    int error = 0;
-    if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd < 0) {
-        if (errno != ENOENT) error = errno;
-    } else {
-        char buffer[8192];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n == 0) break;
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                error = errno;
-                break;
-            }
-            text.append(buffer, std::size_t(n));
-        }
-        ::close(fd);
-    }
-    if (error != 0) text.clear();
+    int error = ReadRegularFile(path, kMaxBytes, text);
+    const bool missing = error == ENOENT;
+    if (missing) error = 0;
     ProfileFile profile = FromText(text, std::move(path));
     profile.loadError_ = error;
+    profile.missing_ = missing;
     return profile;
 }
 
@@ -233,45 +206,10 @@ bool ProfileFile::SaveAs(const std::string& path) {
     const fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-
-    // An existing file keeps its permissions; a new one gets the usual ones less the umask.
-    struct stat old {};
-    const bool existed = ::stat(path.c_str(), &old) == 0;
-
-    static std::atomic<unsigned> counter{0};
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-
-    bool ok = WriteAll(fd, Text());
-    if (ok && existed) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
-    int savedErrno = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        errno = savedErrno;
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    int error = 0;
+    if (WriteFileAtomically(path, Text(), error)) return true;
+    errno = error;
+    return false;
 }
 
 int GetProfileInt(const std::string& path, std::string_view section, std::string_view key,

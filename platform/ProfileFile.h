@@ -12,6 +12,7 @@
 // file whole.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,15 +20,21 @@
 
 class ProfileFile {
 public:
+    // No profile comes near this; anything larger is refused as unreadable (EFBIG).
+    static constexpr std::uint64_t kMaxBytes = 1 << 20;
+
     ProfileFile() = default;
     // A missing file gives an empty profile. Any other read failure also gives an empty profile,
-    // but one that refuses to Save (LoadError() holds the errno): overwriting a file we could not
-    // read would lose it.
+    // but one that refuses to Save (LoadError() holds the errno, or kNotRegularFile of
+    // platform/RegularFile.h for a device or a FIFO): overwriting a file we could not read would
+    // lose it. Only a regular file of at most kMaxBytes is read.
     static ProfileFile Load(std::string path);
     static ProfileFile FromText(std::string_view text, std::string path = {});
 
     const std::string& Path() const { return path_; }
     int LoadError() const { return loadError_; }
+    // Load found no file at the path.
+    bool Missing() const { return missing_; }
     // The whole file as Save() would write it.
     std::string Text() const;
 
@@ -48,8 +55,9 @@ public:
     bool SetInt(std::string_view section, std::string_view key, int value);
 
     // Writes the file through a temporary in the same folder (created if missing), flushed to
-    // disk before it replaces the old one. Returns false on any failure, with errno set, and
-    // leaves no temporary behind.
+    // disk before it replaces the old one (platform/AtomicFile.h: the old file's permissions are
+    // kept, a link is followed, anything but a regular file is refused). Returns false on any
+    // failure, with errno set (or kNotRegularFile), and leaves no temporary behind.
     bool Save();
     bool SaveAs(const std::string& path);
 
@@ -66,6 +74,7 @@ private:
 
     std::string path_;
     int loadError_ = 0;
+    bool missing_ = false;
     std::vector<Line> lines_;
 };
 

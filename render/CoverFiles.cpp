@@ -5,18 +5,19 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "render/ExactPageBoxDevice.h"
 #include "cover/DrawCover.h"
-#include "render/CoverPage.h"
+#include "platform/AtomicFile.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/QPainterSurface.h"
+#include "render/AtomicFileDevice.h"
+#include "render/CoverPage.h"
+#include "render/ExactPageBoxDevice.h"
 
 namespace {
 
@@ -39,29 +40,22 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
     DrawCoverPage(painter, film, job.style, job.background, setup);
 }
 
-bool Open(QSaveFile& file, std::string& error) {
-    if (file.open(QIODevice::WriteOnly)) return true;
-    error = file.errorString().toStdString();
+bool Open(AtomicFile& file, std::string& error) {
+    if (file.Open()) return true;
+    error = file.ErrorText();
     return false;
 }
 
-bool Commit(QSaveFile& file, std::string& error) {
-    if (file.commit()) return true;
-    error = file.errorString().toStdString();
+bool Commit(AtomicFile& file, std::string& error) {
+    if (file.Commit()) return true;
+    error = file.ErrorText();
     return false;
 }
 
-// The whole file through a temporary renamed into place.
-bool WriteWhole(const std::string& path, const std::string& bytes, std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!Open(file, error)) return false;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    return Commit(file, error);
-}
+// Below this a thumbnail is drawn larger and scaled down: text and lines a pixel or less across
+// come out smoother that way than drawn at their size.
+constexpr double kFitDrawDpi = 72;
+constexpr int kMaxSupersampling = 4;
 
 }  // namespace
 
@@ -80,7 +74,11 @@ std::optional<OutputKind> OutputKindOf(const std::string& path) {
 }
 
 std::string NumberedPath(const std::string& path, int index) {
-    const auto dot = path.rfind('.');
+    // The extension is the last dot's, after the file name's first character (".name" has none).
+    const auto slash = path.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= name) dot = path.size();
     return path.substr(0, dot) + "-" + std::to_string(index) + path.substr(dot);
 }
 
@@ -89,14 +87,14 @@ PdfCoverWriter::PdfCoverWriter(std::string path, const CoverJob& job)
 
 PdfCoverWriter::~PdfCoverWriter() {
     if (painter_ && painter_->isActive()) painter_->end();
-    if (file_) file_->cancelWriting();
 }
 
 bool PdfCoverWriter::Start(std::string& error) {
-    file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
+    file_ = std::make_unique<AtomicFile>(path_);
     if (!Open(*file_, error)) return false;
+    fileDevice_ = std::make_unique<AtomicFileDevice>(*file_);
     const double w = job_.page.widthMm, h = job_.page.heightMm;
-    device_ = std::make_unique<ExactPageBoxDevice>(*file_, w * 72 / 25.4, h * 72 / 25.4);
+    device_ = std::make_unique<ExactPageBoxDevice>(*fileDevice_, w * 72 / 25.4, h * 72 / 25.4);
     writer_ = std::make_unique<QPdfWriter>(device_.get());
     writer_->setCreator(QStringLiteral("Velorine"));
     writer_->setTitle(QStringLiteral("Velorine covers"));
@@ -123,6 +121,11 @@ bool PdfCoverWriter::AddPage(const CVelorineDoc& film, std::string& error) {
     DrawOn(*painter_, film, job_, kPdfDpi, false, &images_);
     images_.EndPage();
     ++pages_;
+    // A full disk is reported at the page that met it, not after the last one.
+    if (file_->Failed()) {
+        error = file_->ErrorText();
+        return false;
+    }
     return true;
 }
 
@@ -132,10 +135,19 @@ bool PdfCoverWriter::Finish(std::string& error) {
         return false;
     }
     painter_->end();
-    if (!device_->Finish()) {
-        error = file_->errorString().toStdString();
+    const bool laidOut = device_->Finish(pages_);
+    if (file_->Failed()) {
+        error = file_->ErrorText();
         return false;
     }
+    if (!laidOut) {
+        error = "the PDF writer's output is not laid out as expected (" + device_->Error() +
+                "), so the page boxes cannot be made exact";
+        return false;
+    }
+    writer_.reset();
+    device_.reset();
+    fileDevice_.reset();
     const bool ok = Commit(*file_, error);
     file_.reset();
     return ok;
@@ -149,38 +161,68 @@ bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& f
     return writer.Finish(error);
 }
 
+std::int64_t PngPixels(const PageSize& page, double dpi) {
+    const QSize size = PixelSize(page, dpi);
+    return std::int64_t(size.width()) * size.height();
+}
+
+int MaxPngDpi(const PageSize& page) {
+    int dpi = int(std::sqrt(double(kMaxPngPixels) * 25.4 * 25.4 / (page.widthMm * page.heightMm)));
+    while (dpi > 1 && PngPixels(page, dpi) > kMaxPngPixels) --dpi;
+    return dpi;
+}
+
 bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
               std::string& error) {
-    QImage image(PixelSize(job.page, job.dpi), QImage::Format_RGB32);
+    double dpi = job.dpi;
+    int supersampling = 1;
+    if (job.fit > 0) {
+        dpi = job.fit * 25.4 / std::max(job.page.widthMm, job.page.heightMm);
+        supersampling = std::clamp(int(std::ceil(kFitDrawDpi / dpi)), 1, kMaxSupersampling);
+    }
+    const double drawDpi = dpi * supersampling;
+    const QSize size = PixelSize(job.page, dpi), drawSize = PixelSize(job.page, drawDpi);
+    if (std::int64_t(drawSize.width()) * drawSize.height() > kMaxPngPixels) {
+        error = "the page would be " + std::to_string(drawSize.width()) + " x " +
+                std::to_string(drawSize.height()) + " pixels, more than the " +
+                std::to_string(kMaxPngPixels) + " a PNG image may have";
+        return false;
+    }
+    AtomicFile file(path);
+    if (!Open(file, error)) return false;
+    QImage image(drawSize, QImage::Format_RGB32);
     if (image.isNull()) {
         error = "the page is too large for memory at this resolution";
         return false;
     }
     image.fill(Qt::white);
-    const int dotsPerMetre = int(std::lround(job.dpi / 0.0254));
+    {
+        QPainter painter(&image);
+        DrawOn(painter, film, job, drawDpi, true);
+    }
+    if (supersampling > 1)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     {
-        QPainter painter(&image);
-        DrawOn(painter, film, job, job.dpi, true);
-    }
-    QSaveFile file(QString::fromStdString(path));
-    if (!Open(file, error)) return false;
-    if (!image.save(&file, "PNG")) {
-        error = "cannot encode the PNG image";
-        file.cancelWriting();
-        return false;
+        AtomicFileDevice device(file);
+        if (!image.save(&device, "PNG")) {
+            error = "cannot encode the PNG image";
+            return false;
+        }
     }
     return Commit(file, error);
 }
 
 bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
               std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
+    AtomicFile file(path);
     if (!Open(file, error)) return false;
     {
+        AtomicFileDevice device(file);
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&device);
         const QSize size = PixelSize(job.page, kSvgDpi);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
@@ -189,7 +231,6 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
         QPainter painter;
         if (!painter.begin(&svg)) {
             error = "cannot start the SVG document";
-            file.cancelWriting();
             return false;
         }
         DrawOn(painter, film, job, kSvgDpi, false, nullptr, true);
@@ -209,5 +250,8 @@ bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJo
     DrawCover(surface, film, job.style, job.background);
     std::string text;
     for (const auto& line : surface.Calls()) text += line + '\n';
-    return WriteWhole(path, text, error);
+    AtomicFile file(path);
+    if (!Open(file, error)) return false;
+    file.Write(text);  // a failed write comes out of Commit
+    return Commit(file, error);
 }

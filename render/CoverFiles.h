@@ -1,21 +1,23 @@
 // Writing rendered covers to files: PDF pages, PNG and SVG images, traces.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "render/CoverPage.h"
 #include "platform/qt/DibImageCache.h"
+#include "render/CoverPage.h"
 #include "settings/CoverStyle.h"
 
+class AtomicFile;
+class AtomicFileDevice;
 class CVelorineDoc;
 class CImageObject;
 class ExactPageBoxDevice;
 class QPainter;
 class QPdfWriter;
-class QSaveFile;
 
 enum class OutputKind { Pdf, Png, Svg, Trace };
 
@@ -27,12 +29,22 @@ std::string NumberedPath(const std::string& path, int index);
 struct CoverJob {
     PageSize page;
     int dpi = 300;  // PNG pixels and the trace's reported resolution
+    int fit = 0;    // PNG only, when above 0: the page scaled to fit fit x fit pixels, not dpi
     CoverStyleRecord style;
     CImageObject* background = nullptr;
 };
 
-// Each writes through a temporary file renamed into place, so a failure leaves no partial
-// file; on failure error says why.
+// The most pixels a PNG page may have (1 GiB of pixels in memory), checked before anything is
+// allocated.
+inline constexpr std::int64_t kMaxPngPixels = std::int64_t(1) << 28;
+std::int64_t PngPixels(const PageSize& page, double dpi);
+// The highest whole resolution at which the page stays within kMaxPngPixels.
+int MaxPngDpi(const PageSize& page);
+
+// Each writes through platform/AtomicFile: the file appears whole once every byte is on disk,
+// and a failure leaves no partial file and the old one as it was; a target that is not a
+// regular file is refused. On failure error says why, in the system's words where it has them
+// ("No space left on device").
 
 // A PDF of one page per film, written as the films come: nothing of a page is kept once it is
 // drawn but the pictures it may share with the next pages. The file appears only on Finish.
@@ -51,7 +63,8 @@ private:
     CoverJob job_;
     int pages_ = 0;
     DibImageCache images_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<AtomicFile> file_;
+    std::unique_ptr<AtomicFileDevice> fileDevice_;
     std::unique_ptr<ExactPageBoxDevice> device_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;

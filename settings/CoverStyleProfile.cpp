@@ -7,6 +7,7 @@
 #include "platform/Gdi.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
+#include "platform/RegularFile.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 
@@ -80,8 +81,14 @@ void LoadCoverStyle(const ProfileFile& profile) {
     BackgroundImage.Load(background.path, background.type);
 }
 
-void LoadCoverStyle(const std::string& profilePath) {
-    LoadCoverStyle(ProfileFile::Load(profilePath));
+std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath) {
+    const ProfileFile profile = ProfileFile::Load(profilePath);
+    LoadCoverStyle(profile);
+    if (profile.Missing()) return ProfileLoadProblem{true, FileErrorText(ENOENT)};
+    if (profile.LoadError() == 0) return std::nullopt;
+    std::string reason = FileErrorText(profile.LoadError());
+    if (profile.LoadError() == EFBIG) reason += " (a profile has at most 1 MiB)";
+    return ProfileLoadProblem{false, reason};
 }
 
 void LoadCoverStyle() { LoadCoverStyle(DefaultProfilePath()); }
@@ -99,7 +106,7 @@ SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error) {
     ProfileFile profile = ProfileFile::Load(profilePath);
     WriteCoverStyle(profile);
     if (profile.Save()) return SaveOutcome::Saved;
-    if (error) *error = std::strerror(errno);
+    if (error) *error = FileErrorText(errno);
     return SaveOutcome::Failed;
 }
 

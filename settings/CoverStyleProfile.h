@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "settings/CoverStyle.h"
@@ -27,7 +28,15 @@ void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
 // The process-wide copies: fill CoverStyle and BackgroundImage (the picture loaded from its path
 // and type) from the profile; a missing or unreadable file gives the defaults.
 void LoadCoverStyle(const ProfileFile& profile);
-void LoadCoverStyle(const std::string& profilePath);
+// Why a profile file gave no settings: the system's words ("No such file or directory", "Is a
+// directory", "not a regular file", ...); missing says there was no file at all, which for the
+// user's own profile is no news.
+struct ProfileLoadProblem {
+    bool missing = false;
+    std::string reason;
+};
+// Loads as above, and says why when the file could not be read.
+std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath);
 void LoadCoverStyle();  // DefaultProfilePath()
 
 // Every key from CoverStyle and BackgroundImage.

@@ -1,12 +1,7 @@
 // velorine-image: inspects a picture, or converts it, through the program's own image layer.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +11,7 @@
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -38,8 +34,10 @@ With IN alone, prints one line:
 
 With OUT, writes the picture by OUT's extension: .bmp, .png, .jpg through the
 image layer's writers, or .ppm: every pixel's colour as a binary PPM (P6), top
-row first. OUT is written to a temporary file beside it and renamed, so a failed
-write leaves no partial file.
+row first. OUT appears only once it is complete and on disk, so a failed or
+interrupted write leaves no partial file and an old OUT as it was. A symbolic link
+is followed (the file it leads to is replaced); a device, a FIFO or a folder in
+OUT's place is refused. IN must be a regular file.
 
 Options:
   --type N   read IN as type N instead of by its extension
@@ -72,40 +70,6 @@ void PrintInfo(CImageObject& image) {
                 palette ? palette->GetEntryCount() : 0, image.GetImpl()->transparentIndex,
                 image.GetType());
 }
-
-// A file created beside the target and renamed over it once complete; removed otherwise.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& target) : target_(target) {
-        const std::size_t slash = target.rfind('/');
-        const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        std::string pattern = dir + ".velorine-image-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        const int fd = mkstemp(name.data());
-        if (fd < 0) return;
-        // mkstemp makes the file private; the result gets the usual permissions.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        close(fd);
-        path_ = name.data();
-    }
-    ~TemporaryFile() {
-        if (!path_.empty()) std::remove(path_.c_str());
-    }
-    bool IsOpen() const { return !path_.empty(); }
-    const std::string& Path() const { return path_; }
-    bool Commit() {
-        if (std::rename(path_.c_str(), target_.c_str()) != 0) return false;
-        path_.clear();
-        return true;
-    }
-
-private:
-    std::string target_;
-    std::string path_;
-};
 
 // The colour of every pixel, top row first, so any decoder's output can be compared with ours.
 bool WritePpm(CImageObject& image, const std::string& path, std::string& error) {
@@ -140,24 +104,27 @@ int Convert(CImageObject& image, const std::string& out) {
         return FileError("cannot write " + out +
                          ": unknown extension (use .bmp, .png, .jpg or .ppm)");
 
-    TemporaryFile temporary(out);
-    if (!temporary.IsOpen()) return FileError("cannot write " + out + ": " + std::strerror(errno));
+    // The writers open the temporary by name; it appears as OUT only once complete.
+    AtomicFile temporary(out);
+    if (!temporary.Open()) return FileError("cannot write " + out + ": " + temporary.ErrorText());
     std::string error;
     bool written = false;
     CImageImpl& source = *image.GetImpl();
+    const std::string& path = temporary.TemporaryPath();
     if (extension == "ppm") {
-        written = WritePpm(image, temporary.Path(), error);
+        written = WritePpm(image, path, error);
     } else if (extension == "bmp") {
-        CImageImplBMP writer(temporary.Path());
-        written = WriteWithLayer(writer, source, temporary.Path());
+        CImageImplBMP writer(path);
+        written = WriteWithLayer(writer, source, path);
     } else if (extension == "png") {
-        CImageImplPNG writer(temporary.Path());
-        written = WriteWithLayer(writer, source, temporary.Path());
+        CImageImplPNG writer(path);
+        written = WriteWithLayer(writer, source, path);
     } else {
-        CImageImplJPEG writer(temporary.Path());
-        written = WriteWithLayer(writer, source, temporary.Path());
+        CImageImplJPEG writer(path);
+        written = WriteWithLayer(writer, source, path);
     }
-    if (!written || !temporary.Commit())
+    if (written && !temporary.Commit()) error = temporary.ErrorText();
+    if (!written || !error.empty())
         return FileError("cannot write " + out + (error.empty() ? "" : ": " + error));
     return kOk;
 }

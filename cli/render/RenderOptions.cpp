@@ -1,5 +1,7 @@
 #include "cli/render/RenderOptions.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -33,14 +35,27 @@ Options:
                        letter (279.4 x 215.9 mm, landscape), letter-portrait, or WxH in
                        millimetres (e.g. 300x220). The cover is centred on it, unscaled.
   --dpi N              resolution of PNG output, and the device resolution a trace reports
-                       (default 300; 30 to 2400)
+                       (default 300; 30 to 2400). A PNG page has at most 2^28 (268435456)
+                       pixels: up to 1666 dpi on A4; a larger one is refused (status 1)
+  --fit N              a PNG of the page scaled to fit N x N pixels (16 to 16384), in place
+                       of --dpi: a file manager's thumbnail (OUT is a PNG whatever its
+                       name, unless it ends in .pdf, .svg or .trace), e.g.
+                       velorine-render --fit 256 --no-progress FILM -o OUT.png
   --profile FILE       the appearance settings (an INI file in the desktop program's format);
                        default: the user's profile, $XDG_CONFIG_HOME/velorine.INI or
-                       ~/.config/velorine.INI; missing keys or file: the default look
+                       ~/.config/velorine.INI; missing keys or file: the default look (a
+                       named file that cannot be read is reported, and the default look used)
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
   -h, --help           this text
   --version            the program's version
+An option's value follows it (--dpi 600) or joins it after '=' (--dpi=600); '--' ends the
+options, so that a film whose name starts with '-' can follow.
+
+Files: a film and a profile are read only from a regular file of at most 1 MiB (a device, a
+FIFO or a folder is refused). OUT is replaced whole once it is complete, keeping the old file's
+permissions; a symbolic link is followed (the file it leads to is replaced, the link stays); a
+device, a FIFO or a folder in OUT's place is refused and left alone.
 
 Trace format: the operation's name, then its arguments in order, separated by spaces.
 Integers are decimal logical units (0.01 mm; y grows upward from the page's top edge),
@@ -54,7 +69,8 @@ dib(WxHxBITS), raster operations by name (SRCCOPY, SRCAND, SRCPAINT).
 
 Exit status: 0 when every film was rendered and written (characters replaced by "?" are only
 a warning); 1 when a film could not be read (the others are still rendered) or the output
-could not be written (no partial file is left); 2 for a wrong command line.
+could not be written (no partial file is left, and a file already there stays as it was);
+2 for a wrong command line.
 )";
 
 namespace {
@@ -68,6 +84,95 @@ bool ParseNumber(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+bool ParseWhole(const std::string& text, int low, int high, int& value) {
+    double v = 0;
+    if (!ParseNumber(text, v) || v != std::floor(v) || v < low || v > high) return false;
+    value = int(v);
+    return true;
+}
+
+// The arguments travel through Qt as Latin-1, one character per byte, so that a film's name
+// comes back exactly as given whatever its encoding.
+QString Text(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+struct OptionSpec {
+    QStringList names;
+    const char* missing;  // the complaint when its value is missing; null for a flag
+};
+
+const OptionSpec kOptions[] = {
+    {{"o", "output"}, " needs a file name"},
+    {{"page"}, "--page needs a size"},
+    {{"dpi"}, "--dpi needs a number"},
+    {{"fit"}, "--fit needs a number"},
+    {{"profile"}, "--profile needs a file name"},
+    {{"preset"}, "--preset needs noir or blanc"},
+    {{"no-progress"}, nullptr},
+    {{"h", "help"}, nullptr},
+    {{"version"}, nullptr},
+};
+
+const OptionSpec* FindOption(const std::string& name) {
+    for (const OptionSpec& o : kOptions)
+        if (o.names.contains(Text(name))) return &o;
+    return nullptr;
+}
+
+// The parser names an unknown option without its dashes; the user is shown the argument as
+// typed. Arguments are walked as the parser walks them: a value option takes the next one.
+std::string FirstUnknownOption(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") break;
+        if (a.size() < 2 || a[0] != '-') continue;
+        if (a[1] == '-') {
+            const std::string name = a.substr(2, a.find('=') - 2);
+            const OptionSpec* o = FindOption(name);
+            if (!o) return a;
+            if (o->missing && a.find('=') == std::string::npos) ++i;
+            continue;
+        }
+        for (std::size_t j = 1; j < a.size(); ++j) {
+            const OptionSpec* o = FindOption(std::string(1, a[j]));
+            if (!o) return a;
+            if (o->missing) {
+                if (j + 1 == a.size()) ++i;
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+// Why the parser refused the line, in the words this tool has always used.
+std::string ParseProblem(const QCommandLineParser& parser, const std::vector<std::string>& args) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        std::string typed = FirstUnknownOption(args);
+        if (typed.empty()) {
+            const std::string name = Bytes(parser.unknownOptionNames().front());
+            typed = (name.size() == 1 ? "-" : "--") + name;
+        }
+        return "unknown option '" + typed + "'";
+    }
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        const std::size_t eq = a.find('=');
+        if (a.rfind("--", 0) == 0 && eq != std::string::npos)
+            if (const OptionSpec* o = FindOption(a.substr(2, eq - 2)); o && !o->missing)
+                return a.substr(0, eq) + " takes no value";
+    }
+    // A missing value can only be the last argument's.
+    if (!args.empty()) {
+        const std::string& last = args.back();
+        const std::size_t dashes = last.rfind("--", 0) == 0 ? 2 : 1;
+        if (last.size() > dashes && last[0] == '-')
+            if (const OptionSpec* o = FindOption(last.substr(dashes)); o && o->missing)
+                return o->missing[0] == ' ' ? last + o->missing : o->missing;
+    }
+    return Bytes(parser.errorText());
 }
 
 }  // namespace
@@ -91,49 +196,43 @@ std::optional<PageSize> ParsePageSize(const std::string& text) {
 
 std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& args,
                                               RenderOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "-h" || a == "--help") {
-            options.help = true;
-        } else if (a == "--version") {
-            options.version = true;
-        } else if (a == "--no-progress") {
-            options.progress = false;
-        } else if (a == "-o" || a == "--output") {
-            if (!value(options.output)) return a + " needs a file name";
-        } else if (a == "--page") {
-            if (!value(v)) return "--page needs a size";
-            const auto page = ParsePageSize(v);
-            if (!page)
-                return "unknown page size '" + v +
-                       "' (A4, A4-portrait, letter, letter-portrait or WxH in mm)";
-            options.page = *page;
-        } else if (a == "--dpi") {
-            if (!value(v)) return "--dpi needs a number";
-            double dpi = 0;
-            if (!ParseNumber(v, dpi) || dpi != std::floor(dpi) || dpi < 30 || dpi > 2400)
-                return "--dpi takes a whole number from 30 to 2400, not '" + v + "'";
-            options.dpi = int(dpi);
-        } else if (a == "--profile") {
-            if (!value(v)) return "--profile needs a file name";
-            options.profile = v;
-        } else if (a == "--preset") {
-            if (!value(v)) return "--preset needs noir or blanc";
-            options.preset = Lower(v);
-            if (options.preset != "noir" && options.preset != "blanc")
-                return "unknown preset '" + v + "' (noir or blanc)";
-        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-            return "unknown option '" + a + "'";
-        } else {
-            options.films.push_back(a);
-        }
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    for (const OptionSpec& o : kOptions)
+        parser.addOption(o.missing ? QCommandLineOption(o.names, QString(), QStringLiteral("value"))
+                                   : QCommandLineOption(o.names));
+    QStringList line{QStringLiteral("velorine-render")};
+    for (const std::string& a : args) line << Text(a);
+    if (!parser.parse(line)) return ParseProblem(parser, args);
+
+    auto value = [&](const char* name) { return Bytes(parser.value(QString::fromLatin1(name))); };
+    auto given = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    options.help = given("help");
+    options.version = given("version");
+    if (given("no-progress")) options.progress = false;
+    if (given("output")) options.output = value("output");
+    if (given("page")) {
+        const std::string v = value("page");
+        const auto page = ParsePageSize(v);
+        if (!page)
+            return "unknown page size '" + v +
+                   "' (A4, A4-portrait, letter, letter-portrait or WxH in mm)";
+        options.page = *page;
     }
+    if (given("dpi") && !ParseWhole(value("dpi"), 30, 2400, options.dpi))
+        return "--dpi takes a whole number from 30 to 2400, not '" + value("dpi") + "'";
+    if (given("fit") && !ParseWhole(value("fit"), 16, 16384, options.fit))
+        return "--fit takes a whole number from 16 to 16384, not '" + value("fit") + "'";
+    if (given("fit") && given("dpi")) return "--fit and --dpi exclude each other";
+    if (given("profile")) options.profile = value("profile");
+    if (given("preset")) {
+        const std::string v = value("preset");
+        options.preset = Lower(v);
+        if (options.preset != "noir" && options.preset != "blanc")
+            return "unknown preset '" + v + "' (noir or blanc)";
+    }
+    for (const QString& film : parser.positionalArguments()) options.films.push_back(Bytes(film));
+
     if (options.help || options.version) return std::nullopt;
     if (options.output.empty()) return "no output file: give -o OUT (.pdf, .png, .svg or .trace)";
     if (options.films.empty()) return "no film to render";

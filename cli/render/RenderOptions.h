@@ -7,7 +7,6 @@
 
 #include "render/CoverPage.h"
 
-
 struct RenderOptions {
     std::vector<std::string> films;
     std::string output;
@@ -17,6 +16,7 @@ struct RenderOptions {
     std::string preset;  // "", "noir" or "blanc"
     bool help = false;
     bool version = false;
+    int fit = 0;  // --fit N: a PNG scaled to fit N x N pixels
     bool progress = true;
 };
 

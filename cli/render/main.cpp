@@ -76,11 +76,31 @@ int main(int argc, char** argv) {
         std::puts("velorine-render 0.1");
         return 0;
     }
-    const auto kind = OutputKindOf(options.output);
+    auto kind = OutputKindOf(options.output);
+    // A thumbnail is a PNG whatever its name: file managers hand names without an extension.
+    if (options.fit > 0 && !kind) kind = OutputKind::Png;
     if (!kind) {
         std::fprintf(stderr, "%s: %s: unknown output type (use .pdf, .png, .svg or .trace)\n",
                      kProgram, options.output.c_str());
         return 2;
+    }
+    if (options.fit > 0 && *kind != OutputKind::Png) {
+        std::fprintf(stderr,
+                     "%s: --fit makes a PNG image: OUT must end in .png or have no known extension\nTry '%s --help'.\n",
+                     kProgram, kProgram);
+        return 2;
+    }
+    // Refused before any film is read: the image would not fit in memory.
+    if (*kind == OutputKind::Png && options.fit == 0 &&
+        PngPixels(options.page, options.dpi) > kMaxPngPixels) {
+        const QSize size = PixelSize(options.page, options.dpi);
+        std::fprintf(
+            stderr,
+            "%s: at %d dpi the page would be %d x %d pixels, more than the %lld (2^28) a PNG "
+            "image may have: lower --dpi (at most %d for this page) or --page\n",
+            kProgram, options.dpi, size.width(), size.height(),
+            static_cast<long long>(kMaxPngPixels), MaxPngDpi(options.page));
+        return 1;
     }
 
     // Headless: fonts and painting need the application object, never a window.
@@ -89,10 +109,16 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
 
-    LoadCoverStyle(options.profile ? *options.profile : DefaultProfilePath());
+    // A profile named on the command line is expected to be there; the user's own may not be.
+    const std::string profile = options.profile ? *options.profile : DefaultProfilePath();
+    if (const auto problem = LoadCoverStyle(profile);
+        problem && (options.profile || !problem->missing))
+        std::fprintf(stderr, "%s: %s: %s; using the default look\n", kProgram, profile.c_str(),
+                     problem->reason.c_str());
     CoverJob job;
     job.page = options.page;
     job.dpi = options.dpi;
+    job.fit = options.fit;
     // A preset changes this run's copy only: nothing here is saved or repainted.
     job.style = CoverStyle;
     if (const auto preset = ColourPresetNamed(options.preset))

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -163,6 +165,49 @@ TEST_F(ImageTool, UnwritableOutputsLeaveNoFile) {
         EXPECT_FALSE(fs::exists(out));
     }
     EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"in.bmp", "tool-stderr", "tool-stdout"}));
+}
+
+// As root, converting onto a link to /dev/null would replace /dev/null itself.
+TEST_F(ImageTool, OutputThatIsNotARegularFileIsRefusedAndLeftAlone) {
+    const std::string in = MakeBmp();
+    if (in.empty()) GTEST_SKIP() << "no BMP writer in this build";
+    const std::string fifo = Path("fifo.ppm");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::vector<std::pair<std::string, std::string>> outs = {{fifo, fifo}};  // out, node
+    fs::create_symlink(fifo, Path("to-fifo.bmp"));
+    outs.push_back({Path("to-fifo.bmp"), fifo});
+    const std::string device = Path("null.png");  // /dev/null's numbers, where it does no harm
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        outs.push_back({device, device});
+        fs::create_symlink(device, Path("to-null.ppm"));
+        outs.push_back({Path("to-null.ppm"), device});
+    }
+    for (const auto& [out, node] : outs) {
+        const auto type = fs::symlink_status(node).type();
+        const ToolRun run = RunTool("timeout", {"60", VELORINE_IMAGE, in, out}, dir_);
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_NE(run.err.find(out + ": not a regular file"), std::string::npos) << run.err;
+        EXPECT_EQ(fs::symlink_status(node).type(), type) << node << " is untouched";
+    }
+    // Nor does a FIFO as the input wait for a writer.
+    const ToolRun run = RunTool("timeout", {"60", VELORINE_IMAGE, "--type", "0", fifo}, dir_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot read " + fifo), std::string::npos) << run.err;
+}
+
+TEST_F(ImageTool, LinkedOutputReplacesTheFileItLeadsTo) {
+    const std::string in = MakeBmp();
+    if (in.empty()) GTEST_SKIP() << "no BMP writer in this build";
+    fs::create_directory(Path("real"));
+    WriteBytes(Path("real/out.ppm"), "old");
+    fs::permissions(Path("real/out.ppm"), fs::perms(0600));
+    fs::create_symlink("real/out.ppm", Path("out.ppm"));
+    const ToolRun run = Tool({in, Path("out.ppm")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(Path("out.ppm")));
+    EXPECT_EQ(ReadBytes(Path("real/out.ppm")).substr(0, 11), "P6\n3 2\n255\n");
+    EXPECT_EQ(fs::status(Path("real/out.ppm")).permissions(), fs::perms(0600));
+    EXPECT_EQ(Listing(Path("real")), std::vector<std::string>{"out.ppm"});
 }
 
 #endif

@@ -1,7 +1,11 @@
 // velorine-render from the outside: outputs, numbering, errors and page geometry.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,21 +22,34 @@ namespace {
 
 class RenderTool : public testing::Test {
 protected:
+    RenderTool() { WriteBytes(profile, ""); }
     ToolRun Render(std::vector<std::string> args) {
         args.insert(args.begin(), {"--profile", profile});
         return RunTool(VELORINE_RENDER, args, dir.Path());
     }
+    // For runs that once blocked or ran without end: a time limit turns a hang into a failure.
+    ToolRun RenderWithin(std::vector<std::string> args) {
+        args.insert(args.begin(), {"60", VELORINE_RENDER});
+        return RunTool("timeout", args, dir.Path());
+    }
     std::string Example(const std::string& name) { return SourcePath("examples/" + name); }
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.Path()))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     ScratchDir dir;
-    std::string profile = dir.File("empty.INI");  // missing: the default look
+    std::string profile = dir.File("empty.INI");  // no keys: the default look
 };
 
 TEST_F(RenderTool, HelpDescribesOutputsAndTrace) {
     const ToolRun run = RunTool(VELORINE_RENDER, {"--help"}, dir.Path());
     EXPECT_EQ(run.status, 0);
-    for (const char* word : {".pdf", ".png", ".svg", ".trace", "--page", "--dpi", "--profile",
-                             "--preset", "Exit status"})
+    for (const char* word : {".pdf", ".png", ".svg", ".trace", "--page", "--dpi", "--fit",
+                             "--profile", "--preset", "Trace format", "Exit status"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
@@ -230,6 +247,236 @@ TEST_F(RenderTool, TransparentBackgroundShowsThePaperAndFoldMarksInPngAndPdf) {
         for (int x = 16450 - 60; x <= 16450 + 60; x += 10) dark += qGray(at(x, 8000)) < 100;
         EXPECT_GT(dark, 0) << kind;
     }
+}
+
+// A full disk, played by a file-size limit (SIGXFSZ ignored, so writes fail with EFBIG): every
+// output kind fails with the system's reason and the path, and the old file stays as it was.
+TEST_F(RenderTool, FailedWritesAreReportedAndKeepTheOldFile) {
+    for (const char* kind : {"trace", "svg", "png", "pdf"}) {
+        const std::string out = dir.File(std::string("cover.") + kind);
+        WriteBytes(out, "old");
+        const ToolRun run =
+            RunTool("sh",
+                    {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$@\"", "sh", VELORINE_RENDER,
+                     "--profile", profile, Example("le-voyage.Film"), "-o", out, "--dpi", "30"},
+                    dir.Path());
+        EXPECT_EQ(run.status, 1) << kind;
+        EXPECT_NE(run.err.find(out + ": " + std::strerror(EFBIG)), std::string::npos)
+            << kind << ": " << run.err;
+        EXPECT_EQ(ReadBytes(out), "old") << kind;
+        fs::remove(out);
+        EXPECT_EQ(Listing(), (std::vector<std::string>{"empty.INI", "tool-stderr", "tool-stdout"}))
+            << kind << ": no temporary left";
+    }
+}
+
+// As root, writing through a link to /dev/null would replace /dev/null itself.
+TEST_F(RenderTool, OutputThatIsNotARegularFileIsRefusedAndLeftAlone) {
+    const std::string fifo = dir.File("fifo.trace");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::vector<std::pair<std::string, std::string>> outs = {{fifo, fifo}};  // out, node
+    fs::create_symlink(fifo, dir.File("to-fifo.svg"));
+    outs.push_back({dir.File("to-fifo.svg"), fifo});
+    // A node with /dev/null's numbers, made where replacing it would do no harm.
+    const std::string device = dir.File("null.png");
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        outs.push_back({device, device});
+        fs::create_symlink(device, dir.File("to-null.pdf"));
+        outs.push_back({dir.File("to-null.pdf"), device});
+    }
+    for (const auto& [out, node] : outs) {
+        const auto type = fs::symlink_status(node).type();
+        const ToolRun run =
+            RenderWithin({"--profile", profile, Example("le-voyage.Film"), "-o", out});
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_NE(run.err.find(out + ": not a regular file"), std::string::npos) << run.err;
+        EXPECT_EQ(fs::symlink_status(node).type(), type) << node << " is untouched";
+    }
+}
+
+TEST_F(RenderTool, LinkedOutputReplacesTheFileItLeadsTo) {
+    fs::create_directory(dir.File("real"));
+    WriteBytes(dir.File("real/cover.trace"), "old");
+    fs::create_symlink("real/cover.trace", dir.File("cover.trace"));
+    ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", dir.File("cover.trace")}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir.File("cover.trace")));
+    EXPECT_NE(ReadBytes(dir.File("real/cover.trace")).find("\nRectangle 1850 -650 27850 -20350\n"),
+              std::string::npos);
+}
+
+// Inputs that once blocked, spun or took the memory: each ends at once, with a cover or a
+// reason.
+TEST_F(RenderTool, InputsThatNeverEndAreRefused) {
+    const std::string fifo = dir.File("tube");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string huge = dir.File("huge.Film");
+    WriteBytes(huge, "T\nD\n2000\nF\nC\n90\nA\n" + std::string(3 << 20, 'x') + "\n");
+    struct Case {
+        std::string film, reason;
+    };
+    for (const Case& c :
+         {Case{"/dev/zero", "not a regular file"}, Case{fifo, "not a regular file"},
+          Case{huge, std::strerror(EFBIG) + std::string(" (a film has at most 1 MiB)")}}) {
+        const ToolRun run =
+            RenderWithin({"--profile", profile, c.film, "-o", dir.File("cover.trace")});
+        EXPECT_EQ(run.status, 1) << c.film;
+        EXPECT_NE(run.err.find(c.film + ": " + c.reason), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(dir.File("cover.trace")));
+
+    // A poster or a background that never ends is no picture; the cover is drawn without it.
+    const std::string film = dir.File("affiche.Film");
+    WriteBytes(film, ReadBytes(Example("le-voyage.Film")));
+    fs::create_symlink(fifo, dir.File("affiche.jpg"));
+    for (const std::string& background : {fifo, std::string("/dev/zero")}) {
+        WriteBytes(profile, "[Settings]\nIsFondImage=1\nImageFondType=2\nImageFondPath=" +
+                                background + "\n");
+        const std::string out = dir.File("cover.png");
+        const ToolRun run = RenderWithin({"--profile", profile, film, "-o", out, "--dpi", "30"});
+        EXPECT_EQ(run.status, 0) << background << ": " << run.err;
+        EXPECT_FALSE(QImage(QString::fromStdString(out)).isNull()) << background;
+    }
+}
+
+TEST_F(RenderTool, PngTooLargeForMemoryIsRefusedBeforeDrawing) {
+    const std::string out = dir.File("x.png");
+    const ToolRun run = RenderWithin({"--profile", profile, Example("le-voyage.Film"), "--page",
+                                      "3000x3000", "--dpi", "300", "-o", out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("lower --dpi (at most 138 for this page) or --page"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+// A profile named on the command line that gives nothing is worth a word; the user's own
+// profile may simply not exist yet.
+TEST_F(RenderTool, UnreadableProfileIsReportedAndTheDefaultLookUsed) {
+    const std::string folder = dir.File("folder.INI");
+    fs::create_directory(folder);
+    const std::string fifo = dir.File("fifo.INI");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string big = dir.File("big.INI");
+    WriteBytes(big, std::string(2 << 20, ';'));
+    struct Case {
+        std::string profile, reason;
+    };
+    for (const Case& c :
+         {Case{dir.File("absent.INI"), std::strerror(ENOENT)}, Case{folder, std::strerror(EISDIR)},
+          Case{fifo, "not a regular file"}, Case{"/dev/zero", "not a regular file"},
+          Case{big, std::strerror(EFBIG) + std::string(" (a profile has at most 1 MiB)")}}) {
+        const std::string out = dir.File("cover.trace");
+        const ToolRun run =
+            RenderWithin({"--profile", c.profile, Example("le-voyage.Film"), "-o", out});
+        EXPECT_EQ(run.status, 0) << c.profile;
+        EXPECT_EQ(run.err,
+                  "velorine-render: " + c.profile + ": " + c.reason + "; using the default look\n");
+        EXPECT_NE(ReadBytes(out).find("SelectObject brush 0x00000000"), std::string::npos)
+            << "the default black cover";
+    }
+    // The user's own profile: silent when there is none, reported when it is not a file.
+    const std::string config = dir.File("config");
+    fs::create_directory(config);
+    for (bool present : {false, true}) {
+        if (present) fs::create_directory(config + "/velorine.INI");
+        const ToolRun run = RunTool("env",
+                                    {"XDG_CONFIG_HOME=" + config, VELORINE_RENDER,
+                                     Example("le-voyage.Film"), "-o", dir.File("user.trace")},
+                                    dir.Path());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err.empty(), !present) << run.err;
+    }
+}
+
+// Options as every Qt tool takes them: "--name=value", and "--" before names that start with
+// '-'. Film names are bytes, in any encoding.
+TEST_F(RenderTool, EveryFormOfTheCommandLineGivesTheSameCover) {
+    const std::string film = ReadBytes(Example("le-voyage.Film"));
+    const std::string poster = ReadBytes(Example("le-voyage.jpg"));
+    for (const std::string name : {"-voyage", "caf\xE9"}) {  // "café" in Windows-1252, no UTF-8
+        WriteBytes(dir.File(name + ".Film"), film);
+        WriteBytes(dir.File(name + ".jpg"), poster);
+    }
+    const std::string out = dir.File("cover.trace");
+    ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out}).status, 0);
+    const std::string expected = ReadBytes(out);
+    const std::vector<std::vector<std::string>> lines = {
+        {"--output=" + out, "--page=A4", "--dpi=300", "--preset=noir", "caf\xE9.Film"},
+        {"-o" + out, "--no-progress", "--", "-voyage.Film"},
+        {"--output", out, "--page", "a4", "--", "caf\xE9.Film"},
+    };
+    for (const auto& line : lines) {
+        fs::remove(out);
+        std::vector<std::string> args = {"-c",
+                                         "cd \"$1\" && shift && exec \"$@\"",
+                                         "sh",
+                                         dir.Path().string(),
+                                         VELORINE_RENDER,
+                                         "--profile",
+                                         profile};
+        args.insert(args.end(), line.begin(), line.end());
+        const ToolRun run = RunTool("sh", args, dir.Path());
+        EXPECT_EQ(run.status, 0) << line[0] << ": " << run.err;
+        EXPECT_TRUE(ReadBytes(out) == expected) << line[0];
+    }
+    struct Wrong {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::string voyage = Example("le-voyage.Film");
+    for (const Wrong& w : {
+             Wrong{{voyage, "-o", out, "--frobnicate=3"}, "unknown option '--frobnicate=3'"},
+             Wrong{{voyage, "-q", "-o", out}, "unknown option '-q'"},
+             Wrong{{voyage, "-o"}, "-o needs a file name"},
+             Wrong{{voyage, "-o", out, "--page"}, "--page needs a size"},
+             Wrong{{voyage, "-o", out, "--dpi=0"}, "--dpi takes a whole number from 30 to 2400"},
+             Wrong{{voyage, "-o", out, "--no-progress=yes"}, "--no-progress takes no value"},
+             Wrong{{"-o", out, "--", "--dpi", "100"}, ""},  // films, not options: not found
+         }) {
+        const ToolRun run = Render(w.args);
+        if (w.message.empty()) {
+            EXPECT_EQ(run.status, 1) << run.err;
+            EXPECT_NE(run.err.find("--dpi: " + std::string(std::strerror(ENOENT))),
+                      std::string::npos)
+                << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 2) << w.message;
+        EXPECT_NE(run.err.find("velorine-render: " + w.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Try 'velorine-render --help'."), std::string::npos);
+    }
+}
+
+// A file manager's thumbnailer: the page scaled to fit N x N pixels.
+TEST_F(RenderTool, FitScalesThePageIntoASquare) {
+    struct Case {
+        std::string page;
+        int fit;
+        QSize size;
+    };
+    for (const Case& c :
+         {Case{"A4", 256, QSize(256, 181)}, Case{"A4-portrait", 256, QSize(181, 256)},
+          Case{"100x100", 128, QSize(128, 128)}, Case{"A4", 2000, QSize(2000, 1414)}}) {
+        const std::string out = dir.File("thumb.png");
+        const ToolRun run = Render({"--fit", std::to_string(c.fit), "--no-progress", "--page",
+                                    c.page, Example("le-voyage.Film"), "-o", out});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage image(QString::fromStdString(out));
+        EXPECT_EQ(image.size(), c.size) << c.page << " " << c.fit;
+        if (c.page == "A4") {
+            EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255)) << "the paper";
+            const QPoint cover(image.width() * 100 / 1169, image.height() * 600 / 827);
+            EXPECT_LT(qGray(image.pixel(cover)), 40) << "the black cover, " << c.fit;
+        }
+    }
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--fit", "8"}, {"--fit", "256", "--dpi", "100"}, {"--fit", "abc"}}) {
+        const ToolRun run = Render({Example("le-voyage.Film"), "-o", dir.File("a.png")});
+        std::vector<std::string> line = args;
+        line.insert(line.end(), {Example("le-voyage.Film"), "-o", dir.File("a.png")});
+        EXPECT_EQ(Render(line).status, 2) << args[1];
+    }
+    EXPECT_EQ(Render({"--fit", "256", Example("le-voyage.Film"), "-o", dir.File("a.pdf")}).status,
+              2);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 class RenderUtf8Film : public testing::Test {
 protected:
     ToolRun Render(const std::string& film, const std::string& out) {
-        return RunTool(VELORINE_RENDER, {"--profile", dir.File("empty.INI"), film, "-o", out},
+        return RunTool(VELORINE_RENDER, {"--profile", SourcePath("examples/velorine.INI"), film, "-o", out},
                        dir.Path());
     }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 #include "film/VelorineDoc.h"
+#include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -213,15 +216,25 @@ TEST(FilmReader, OpenDocumentCountsTheCharactersReplaced) {
 }
 
 TEST(FilmReader, UnreadableFileReportsWhyAndLeavesTheDocument) {
+    const Deadline deadline(30);
     ScratchDir dir;
     const std::string folder = dir.File("dossier.Film");
     std::filesystem::create_directory(folder);
+    // Neither may block or run for ever: a FIFO without a writer, a device without an end.
+    const std::string fifo = dir.File("tube.Film");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.Film"));
+    // Far beyond any film: a single summary line that would take the memory to lay out.
+    const std::string huge = dir.File("huge.Film");
+    WriteBytes(huge, "T\nD\n2000\nF\nC\n90\nA\n" + std::string(kMaxFilmBytes, 'x') + "\n");
     struct Case {
         std::string path;
         std::string reason;  // the system's text, in the user's language
     };
-    for (const Case& c : {Case{dir.File("absent.Film"), std::strerror(ENOENT)},
-                          Case{folder, std::strerror(EISDIR)}}) {
+    for (const Case& c :
+         {Case{dir.File("absent.Film"), std::strerror(ENOENT)}, Case{folder, std::strerror(EISDIR)},
+          Case{fifo, "not a regular file"}, Case{dir.File("zero.Film"), "not a regular file"},
+          Case{huge, std::strerror(EFBIG) + std::string(" (a film has at most 1 MiB)")}}) {
         CVelorineDoc doc;
         doc.m_strTitre = "avant";
         std::string error;
@@ -230,6 +243,17 @@ TEST(FilmReader, UnreadableFileReportsWhyAndLeavesTheDocument) {
         EXPECT_EQ(doc.m_strTitre, "avant");
         EXPECT_EQ(doc.GetPathName(), "");
     }
+}
+
+TEST(FilmReader, AFilmUpToTheLimitIsRead) {
+    ScratchDir dir;
+    const std::string path = dir.File("long.Film");
+    const std::string head = "T\nD\n2000\nF\nC\n90\nA\n";
+    WriteBytes(path, head + std::string(kMaxFilmBytes - head.size(), 'x'));
+    CVelorineDoc doc;
+    std::string error;
+    ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
+    EXPECT_EQ(doc.m_strResume.size(), kMaxFilmBytes - head.size());
 }
 
 TEST(PosterPath, CutsFourCharactersAndAppendsJpg) {

@@ -1,10 +1,14 @@
 // A film's poster: the JPEG beside the film file, kept only when it has a size.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "film/VelorineDoc.h"
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
+#include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -58,6 +62,15 @@ TEST_F(Poster, NoUsablePictureLeavesNoPoster) {
 
     WriteBytes(dir.File("Vide.jpg"), "");
     EXPECT_EQ(Open("Vide.Film")->m_pAffiche, nullptr);
+}
+
+// The reader would wait for a writer for ever, or read a device without end.
+TEST_F(Poster, AFifoOrADeviceIsNoPoster) {
+    const Deadline deadline(30);
+    ASSERT_EQ(mkfifo(dir.File("Tube.jpg").c_str(), 0644), 0);
+    EXPECT_EQ(Open("Tube.Film")->m_pAffiche, nullptr);
+    std::filesystem::create_symlink("/dev/zero", dir.File("Zero.jpg"));
+    EXPECT_EQ(Open("Zero.Film")->m_pAffiche, nullptr);
 }
 
 TEST_F(Poster, AJpegCutAfterItsHeaderKeepsItsSize) {

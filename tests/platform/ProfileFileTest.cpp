@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "platform/ProfileFile.h"
+#include "platform/RegularFile.h"
+#include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -226,6 +229,44 @@ TEST(ProfileFileSave, UnreadableFileIsNeverOverwritten) {
     EXPECT_FALSE(profile.Save());
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_FALSE(WriteProfileInt(path, "Settings", "K", 1));
+}
+
+TEST(ProfileFileSave, OnlyARegularFileOfBoundedSizeIsReadAndNoneOtherReplaced) {
+    const Deadline deadline(30);
+    ScratchDir dir;
+    const std::string fifo = dir.File("fifo.INI");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.INI"));
+    const std::string big = "[Settings]\nK=" + std::string(ProfileFile::kMaxBytes, '1') + "\n";
+    WriteBytes(dir.File("big.INI"), big);
+    struct Case {
+        const char* name;
+        int error;
+    };
+    for (const Case& c : {Case{"fifo.INI", kNotRegularFile}, Case{"zero.INI", kNotRegularFile},
+                          Case{"big.INI", EFBIG}}) {
+        ProfileFile profile = ProfileFile::Load(dir.File(c.name));
+        EXPECT_EQ(profile.LoadError(), c.error) << c.name;
+        EXPECT_FALSE(profile.Missing());
+        EXPECT_EQ(profile.GetInt("Settings", "K", 3), 3) << c.name;
+        profile.SetInt("Settings", "K", 1);
+        EXPECT_FALSE(profile.Save()) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(ReadBytes(dir.File("big.INI")), big);
+    EXPECT_TRUE(ProfileFile::Load(dir.File("absent.INI")).Missing());
+}
+
+// A profile kept elsewhere and linked into the configuration folder stays linked.
+TEST(ProfileFileSave, ALinkedProfileIsWrittenThroughTheLink) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.File("dotfiles"));
+    WriteBytes(dir.File("dotfiles/velorine.INI"), "[Settings]\r\nK=1\r\n");
+    std::filesystem::create_symlink("dotfiles/velorine.INI", dir.File("velorine.INI"));
+    ASSERT_TRUE(WriteProfileInt(dir.File("velorine.INI"), "Settings", "K", 2));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("velorine.INI")));
+    EXPECT_EQ(ReadBytes(dir.File("dotfiles/velorine.INI")), "[Settings]\r\nK=2\r\n");
+    EXPECT_FALSE(HasLeftovers(dir.File("dotfiles"), "velorine.INI"));
 }
 
 TEST(ProfileFileSave, OneShotFormsReadAndWriteTheFile) {

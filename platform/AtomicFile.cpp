@@ -1,0 +1,306 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+
+#include "platform/RegularFile.h"
+
+namespace {
+
+constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr int kMaxLinks = 40;  // as the kernel's own limit on a path's symbolic links
+
+// Named temporaries to remove when a signal ends the process. A handler may only read
+// memory that is fully written and call async-signal-safe functions, so the names live in
+// fixed storage and a slot is marked used only once its name is complete.
+namespace pending {
+
+constexpr int kSlots = 16;
+char names[kSlots][PATH_MAX];
+volatile std::sig_atomic_t used[kSlots];
+std::mutex mutex;  // slot claims between threads
+bool handlersInstalled = false;
+constexpr int kSignals[] = {SIGHUP, SIGINT, SIGTERM};
+struct sigaction previous[std::size(kSignals)];
+
+extern "C" void RemoveAndResignal(int signal) {
+    for (int i = 0; i < kSlots; ++i)
+        if (used[i]) ::unlink(names[i]);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        if (kSignals[i] == signal) ::sigaction(signal, &previous[i], nullptr);
+    ::raise(signal);  // delivered, with the previous disposition, once the handler returns
+}
+
+// Only signals left at their default (ending the process) are taken: a program that handles
+// one itself keeps its handler.
+void InstallHandlers() {
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        struct sigaction current {};
+        if (::sigaction(kSignals[i], nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+            (current.sa_flags & SA_SIGINFO))
+            continue;
+        struct sigaction remove {};
+        remove.sa_handler = RemoveAndResignal;
+        sigemptyset(&remove.sa_mask);
+        ::sigaction(kSignals[i], &remove, &previous[i]);
+    }
+}
+
+int Claim(const std::string& name) {
+    if (name.size() >= PATH_MAX) return -1;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!handlersInstalled) {
+        InstallHandlers();
+        handlersInstalled = true;
+    }
+    for (int i = 0; i < kSlots; ++i) {
+        if (used[i]) continue;
+        std::memcpy(names[i], name.c_str(), name.size() + 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        used[i] = 1;
+        return i;
+    }
+    return -1;  // more than kSlots at once: still removed on failure, only not on signals
+}
+
+void Release(int& slot) {
+    if (slot < 0) return;
+    std::lock_guard<std::mutex> lock(mutex);
+    used[slot] = 0;
+    slot = -1;
+}
+
+}  // namespace pending
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A hidden name beside the target; the base is shortened so that the name stays within the
+// filesystem's 255 bytes.
+std::string TemporaryName(const std::string& folder, const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    return (folder == "/" ? "" : folder) + "/." + BaseOf(target).substr(0, 200) + "." +
+           std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+// The file a write to path replaces: path with its symbolic links followed. exists says whether
+// it is there; anything there must be a regular file.
+int ResolveTarget(const std::string& path, std::string& target, bool& exists) {
+    std::string at = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) return errno;
+            target = at;
+            exists = false;
+            return 0;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (S_ISDIR(st.st_mode)) return EISDIR;
+            if (!S_ISREG(st.st_mode)) return kNotRegularFile;
+            target = at;
+            exists = true;
+            return 0;
+        }
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(at.c_str(), link, sizeof link);
+        if (n < 0) return errno;
+        if (std::size_t(n) == sizeof link) return ENAMETOOLONG;
+        std::string next(link, std::size_t(n));
+        if (next.empty()) return ENOENT;
+        if (next.front() != '/') next = FolderOf(at) + "/" + next;
+        at = std::move(next);
+    }
+    return ELOOP;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::string path, Temporary temporary)
+    : path_(std::move(path)), temporary_(temporary) {}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Fail(int error) {
+    if (error_ == 0) error_ = error != 0 ? error : EIO;
+    return false;
+}
+
+std::string AtomicFile::ErrorText() const {
+    if (error_ == kNotRegularFile) return "not a regular file, so it is not replaced";
+    return FileErrorText(error_);
+}
+
+bool AtomicFile::Open() {
+    if (fd_ >= 0 || error_ != 0) return Fail(EBADF);
+    bool exists = false;
+    if (const int error = ResolveTarget(path_, target_, exists); error != 0) return Fail(error);
+    const std::string folder = FolderOf(target_);
+    if (temporary_ == Temporary::Unnamed && OpenUnnamed(folder)) return true;
+    return OpenNamed(folder);
+}
+
+bool AtomicFile::OpenUnnamed(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;  // no such files here: the named temporary says what is wrong
+    // The unnamed file is linked into place through /proc, which may be missing.
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    if (::access(proc.c_str(), F_OK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    unnamed_ = true;
+    temporaryPath_ = proc;
+    return true;
+}
+
+bool AtomicFile::OpenNamed(const std::string& folder) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = TemporaryName(folder, target_);
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return Fail(errno);
+        }
+        fd_ = fd;
+        linkedName_ = name;
+        temporaryPath_ = name;
+        signalSlot_ = pending::Claim(name);
+        return true;
+    }
+    return Fail(EEXIST);
+}
+
+bool AtomicFile::Write(const void* data, std::size_t size) {
+    if (error_ != 0) return false;
+    if (fd_ < 0) return Fail(EBADF);
+    const char* bytes = static_cast<const char*>(data);
+    if (buffer_.size() + size <= kBufferBytes) {
+        buffer_.insert(buffer_.end(), bytes, bytes + size);
+        return true;
+    }
+    if (!Flush()) return false;
+    if (size < kBufferBytes) {
+        buffer_.assign(bytes, bytes + size);
+        return true;
+    }
+    return WriteAll(fd_, bytes, size) || Fail(errno);
+}
+
+bool AtomicFile::Flush() {
+    if (error_ != 0) return false;
+    const bool ok = WriteAll(fd_, buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return ok || Fail(errno);
+}
+
+bool AtomicFile::LinkUnnamed() {
+    const std::string folder = FolderOf(target_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = TemporaryName(folder, target_);
+        if (::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) !=
+            0) {
+            if (errno == EEXIST) continue;
+            return Fail(errno);
+        }
+        linkedName_ = name;
+        signalSlot_ = pending::Claim(name);
+        return true;
+    }
+    return Fail(EEXIST);
+}
+
+bool AtomicFile::Commit() {
+    if (fd_ < 0) Fail(EBADF);
+    Flush();
+    // The old file's permissions and owner; what stands there now must still be a regular file.
+    struct stat old {};
+    if (error_ == 0 && ::lstat(target_.c_str(), &old) == 0) {
+        struct stat now {};
+        if (!S_ISREG(old.st_mode)) {
+            Fail(kNotRegularFile);
+        } else if (::fstat(fd_, &now) != 0) {
+            Fail(errno);
+        } else {
+            // Only root may give a file away; anyone else keeps being its owner.
+            if (now.st_uid != old.st_uid || now.st_gid != old.st_gid)
+                (void)!::fchown(fd_, old.st_uid, old.st_gid);
+            if ((now.st_mode & 07777) != (old.st_mode & 07777) &&
+                ::fchmod(fd_, old.st_mode & 07777) != 0)
+                Fail(errno);
+        }
+    }
+    if (error_ == 0 && ::fsync(fd_) != 0) Fail(errno);
+    if (error_ == 0 && unnamed_) LinkUnnamed();
+    if (fd_ >= 0 && ::close(fd_) != 0) Fail(errno);
+    fd_ = -1;
+    if (error_ == 0 && ::rename(linkedName_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (error_ != 0) {
+        Discard();
+        return false;
+    }
+    pending::Release(signalSlot_);
+    linkedName_.clear();
+    temporaryPath_.clear();
+    // The rename itself must survive a crash; some filesystems cannot sync a folder, and the
+    // file is in place whatever this says.
+    if (const int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!linkedName_.empty()) ::unlink(linkedName_.c_str());
+    pending::Release(signalSlot_);
+    linkedName_.clear();
+    temporaryPath_.clear();
+    buffer_.clear();
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, int& error) {
+    AtomicFile file(path);
+    const bool ok = file.Open() && file.Write(bytes) && file.Commit();
+    error = file.Error();
+    return ok;
+}

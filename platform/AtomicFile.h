@@ -1,0 +1,75 @@
+// Whole files replaced in one step, so that a reader never sees a partial file and a failure
+// leaves the old one as it was.
+//
+// The bytes go to a temporary in the target's folder: an unnamed one (O_TMPFILE) where the
+// filesystem has them, which vanishes by itself when the process dies, else a hidden named one,
+// removed on every failure path and on SIGHUP, SIGINT and SIGTERM (when the program has not
+// taken those signals for itself). Commit checks that every byte is written and on disk
+// (fsync), gives the file the old one's permissions (and owner, where allowed), moves it into
+// place and makes the move durable (fsync of the folder).
+//
+// The target must be a regular file or absent: a device, a FIFO or a folder is refused rather
+// than replaced (as root, replacing /dev/null through a link would break the system). A
+// symbolic link is followed: the file it leads to is replaced and the link stays.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AtomicFile {
+public:
+    // Named forces the named temporary, for tests and filesystems that refuse O_TMPFILE.
+    enum class Temporary { Unnamed, Named };
+
+    explicit AtomicFile(std::string path, Temporary temporary = Temporary::Unnamed);
+    ~AtomicFile();  // an uncommitted temporary is dropped
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Checks the target and creates the temporary. False with Error() set.
+    bool Open();
+    // Buffered; false once any write has failed (the first failure is kept, later bytes are
+    // dropped).
+    bool Write(const void* data, std::size_t size);
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    // A name under which other code (stdio writers) can open the temporary for writing: the
+    // unnamed one as /proc/self/fd/N. Use it instead of Write, and close it before Commit.
+    const std::string& TemporaryPath() const { return temporaryPath_; }
+    // Everything written reaches the disk and replaces the target; false with Error() set, the
+    // target untouched and no temporary left.
+    bool Commit();
+    // Drops the temporary; the target stays as it was.
+    void Discard();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Failed() const { return error_ != 0; }
+    // errno of the first failure, kNotRegularFile (platform/RegularFile.h) when the target is
+    // refused, 0 while all is well.
+    int Error() const { return error_; }
+    // The system's text for Error(); for a refused target, one that says it is left alone.
+    std::string ErrorText() const;
+    const std::string& Path() const { return path_; }
+
+private:
+    bool Fail(int error);
+    bool Flush();
+    bool OpenUnnamed(const std::string& folder);
+    bool OpenNamed(const std::string& folder);
+    bool LinkUnnamed();
+
+    std::string path_;    // as given
+    std::string target_;  // the file replaced: path_ with its symbolic links followed
+    Temporary temporary_;
+    int fd_ = -1;
+    bool unnamed_ = false;
+    std::string temporaryPath_;  // what TemporaryPath() gives
+    std::string linkedName_;     // the named temporary in the folder, while there is one
+    int signalSlot_ = -1;
+    std::vector<char> buffer_;
+    int error_ = 0;
+};
+
+// The whole of bytes as the file at path; false with error set (errno or kNotRegularFile).
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, int& error);

@@ -1,0 +1,245 @@
+// The atomic whole-file writer: the file appears whole or not at all, with either temporary.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
+#include "support/Deadline.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Temporary = AtomicFile::Temporary;
+
+const Temporary kBoth[] = {Temporary::Unnamed, Temporary::Named};
+
+const char* Name(Temporary t) { return t == Temporary::Unnamed ? "unnamed" : "named"; }
+
+std::vector<std::string> Listing(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file-size limit makes writes fail part-way, as a full disk would (also for root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int);
+};
+
+TEST(AtomicFile, ReplacesWholeKeepingPermissionsAndLeavesNothingElse) {
+    for (Temporary t : kBoth) {
+        ScratchDir dir;
+        const std::string path = dir.File("cover.svg");
+        WriteBytes(path, "old");
+        fs::permissions(path, fs::perms(0640));
+        // Larger than the buffer, in pieces of every size.
+        std::string bytes;
+        for (int i = 0; bytes.size() < 300000; ++i) bytes += std::to_string(i) + ' ';
+        AtomicFile file(path, t);
+        ASSERT_TRUE(file.Open()) << Name(t) << ": " << file.ErrorText();
+        EXPECT_EQ(ReadBytes(path), "old") << "untouched until Commit";
+        for (std::size_t at = 0, piece = 1; at < bytes.size();
+             at += piece, piece = piece * 3 % 70001)
+            ASSERT_TRUE(file.Write(bytes.substr(at, piece)));
+        ASSERT_TRUE(file.Commit()) << Name(t) << ": " << file.ErrorText();
+        EXPECT_EQ(ReadBytes(path), bytes) << Name(t);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640)) << Name(t);
+        EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"cover.svg"}) << Name(t);
+
+        // A new file gets the usual permissions, less the umask.
+        const mode_t mask = umask(027);
+        AtomicFile fresh(dir.File("new.trace"), t);
+        ASSERT_TRUE(fresh.Open() && fresh.Write("x") && fresh.Commit()) << fresh.ErrorText();
+        umask(mask);
+        EXPECT_EQ(fs::status(dir.File("new.trace")).permissions(), fs::perms(0640)) << Name(t);
+    }
+}
+
+TEST(AtomicFile, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    for (Temporary t : kBoth) {
+        ScratchDir dir;
+        const std::string path = dir.File("cover.pdf");
+        WriteBytes(path, "old");
+        bool committed = true;
+        int error = 0;
+        {
+            AtomicFile file(path, t);
+            ASSERT_TRUE(file.Open()) << file.ErrorText();
+            const FileSizeLimit limit(1000);
+            // Buffered: the failure shows at the flush, in Commit at the latest.
+            file.Write(std::string(5000, 'x'));
+            file.Write("more");
+            committed = file.Commit();
+            error = file.Error();
+        }
+        EXPECT_FALSE(committed) << Name(t);
+        EXPECT_EQ(error, EFBIG) << Name(t);
+        EXPECT_EQ(ReadBytes(path), "old") << Name(t);
+        EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"cover.pdf"}) << Name(t);
+    }
+}
+
+TEST(AtomicFile, DroppedWithoutCommitLeavesNothing) {
+    for (Temporary t : kBoth) {
+        ScratchDir dir;
+        {
+            AtomicFile file(dir.File("a.png"), t);
+            ASSERT_TRUE(file.Open());
+            file.Write(std::string(100000, 'x'));
+        }
+        EXPECT_TRUE(Listing(dir.Path()).empty()) << Name(t);
+    }
+}
+
+// Replacing a device through its name, or a link to it, would break the system for root.
+TEST(AtomicFile, RefusesWhatIsNotARegularFile) {
+    ScratchDir dir;
+    const std::string fifo = dir.File("fifo.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(fifo, dir.File("to-fifo.png"));
+    fs::create_directory(dir.File("folder.png"));
+    fs::create_symlink("folder.png", dir.File("to-folder.png"));
+    struct Case {
+        const char* name;
+        int error;
+    };
+    for (const Case& c : {Case{"fifo.png", kNotRegularFile}, Case{"to-fifo.png", kNotRegularFile},
+                          Case{"folder.png", EISDIR}, Case{"to-folder.png", EISDIR}}) {
+        for (Temporary t : kBoth) {
+            AtomicFile file(dir.File(c.name), t);
+            EXPECT_FALSE(file.Open()) << c.name;
+            EXPECT_EQ(file.Error(), c.error) << c.name;
+            EXPECT_FALSE(file.ErrorText().empty());
+            EXPECT_FALSE(file.Write("x"));
+            EXPECT_FALSE(file.Commit());
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(dir.File("to-fifo.png")));
+    EXPECT_EQ(Listing(dir.Path()),
+              (std::vector<std::string>{"fifo.png", "folder.png", "to-fifo.png", "to-folder.png"}));
+}
+
+TEST(AtomicFile, ALinkIsFollowedAndStays) {
+    for (Temporary t : kBoth) {
+        ScratchDir dir;
+        fs::create_directory(dir.File("real"));
+        WriteBytes(dir.File("real/cover.trace"), "old");
+        fs::create_symlink("real/cover.trace", dir.File("link.trace"));
+        fs::create_symlink("link.trace", dir.File("link2.trace"));
+        fs::create_symlink("real/new.trace", dir.File("dangling.trace"));
+        for (const char* link : {"link2.trace", "dangling.trace"}) {
+            AtomicFile file(dir.File(link), t);
+            ASSERT_TRUE(file.Open() && file.Write(link) && file.Commit()) << file.ErrorText();
+            EXPECT_TRUE(fs::is_symlink(dir.File(link))) << Name(t) << " " << link;
+        }
+        EXPECT_EQ(ReadBytes(dir.File("real/cover.trace")), "link2.trace") << Name(t);
+        EXPECT_EQ(ReadBytes(dir.File("real/new.trace")), "dangling.trace") << Name(t);
+        EXPECT_EQ(Listing(dir.File("real")),
+                  (std::vector<std::string>{"cover.trace", "new.trace"}));
+    }
+}
+
+TEST(AtomicFile, OtherWritersReachTheTemporaryByName) {
+    for (Temporary t : kBoth) {
+        ScratchDir dir;
+        const std::string path = dir.File("out.bmp");
+        AtomicFile file(path, t);
+        ASSERT_TRUE(file.Open());
+        std::FILE* stdio = std::fopen(file.TemporaryPath().c_str(), "wb");
+        ASSERT_NE(stdio, nullptr) << Name(t);
+        std::fputs("through stdio", stdio);
+        ASSERT_EQ(std::fclose(stdio), 0);
+        EXPECT_FALSE(fs::exists(path));
+        ASSERT_TRUE(file.Commit()) << file.ErrorText();
+        EXPECT_EQ(ReadBytes(path), "through stdio") << Name(t);
+        EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"out.bmp"}) << Name(t);
+    }
+}
+
+// A process ended by a signal while writing a large file leaves no temporary behind.
+TEST(AtomicFile, KilledWriterLeavesNoTemporary) {
+    for (Temporary t : kBoth) {
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            ScratchDir dir;
+            WriteBytes(dir.File("big.ppm"), "old");
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                AtomicFile file(dir.File("big.ppm"), t);
+                if (!file.Open() || !file.Write(std::string(1 << 20, 'x'))) _exit(3);
+                (void)!write(ready[1], "r", 1);
+                for (;;) pause();
+            }
+            close(ready[1]);
+            char c = 0;
+            ASSERT_EQ(read(ready[0], &c, 1), 1);
+            close(ready[0]);
+            kill(child, signal);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << Name(t);
+            EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"big.ppm"})
+                << Name(t) << ", signal " << signal;
+            EXPECT_EQ(ReadBytes(dir.File("big.ppm")), "old");
+        }
+    }
+}
+
+TEST(RegularFile, OnlyRegularFilesOfBoundedSizeAreRead) {
+    const Deadline deadline(30);
+    ScratchDir dir;
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    WriteBytes(dir.File("small"), "12345");
+    struct Case {
+        std::string path;
+        int error;
+    };
+    for (const Case& c : {Case{fifo, kNotRegularFile}, Case{"/dev/zero", kNotRegularFile},
+                          Case{dir.Path().string(), EISDIR}, Case{dir.File("absent"), ENOENT},
+                          Case{dir.File("small"), EFBIG}}) {
+        std::string bytes = "stale";
+        EXPECT_EQ(ReadRegularFile(c.path, 4, bytes), c.error) << c.path;
+        EXPECT_TRUE(bytes.empty()) << c.path;
+        EXPECT_FALSE(FileErrorText(c.error).empty());
+    }
+    std::string bytes;
+    EXPECT_EQ(ReadRegularFile(dir.File("small"), 5, bytes), 0);
+    EXPECT_EQ(bytes, "12345");
+    EXPECT_TRUE(IsNonRegularFile(fifo));
+    EXPECT_TRUE(IsNonRegularFile("/dev/zero"));
+    EXPECT_FALSE(IsNonRegularFile(dir.File("small")));
+    EXPECT_FALSE(IsNonRegularFile(dir.File("absent")));
+}
+
+}  // namespace

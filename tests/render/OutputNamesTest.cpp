@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "render/CoverFiles.h"
+
+TEST(OutputNames, EachFilmOfABatchGetsItsNumberBeforeTheExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"out/cover.png", "out/cover-2.png"},
+        {"out.d/cover", "out.d/cover-2"},  // a dot in a folder is not an extension
+        {".thumbnail", ".thumbnail-2"},
+        {"cover", "cover-2"},
+    };
+    for (auto [path, numbered] : cases) EXPECT_EQ(NumberedPath(path, 2), numbered) << path;
+}
