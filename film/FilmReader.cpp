@@ -3,62 +3,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+
+#include "platform/ByteInput.h"
+#include "platform/FailureReason.h"
 
 namespace {
 
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // The next byte (0 to 255), or -1 at the end, for good once reached.
-    virtual int Next() = 0;
-};
-
-class MemorySource : public ByteSource {
-public:
-    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
-    int Next() override {
-        if (pos_ == bytes_.size()) return -1;
-        return static_cast<unsigned char>(bytes_[pos_++]);
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
-};
-
-class FileSource : public ByteSource {
-public:
-    explicit FileSource(std::FILE* file) : file_(file) {}
-    int Next() override {
-        if (ended_) return -1;
-        const int c = std::getc(file_);
-        if (c == EOF) {
-            ended_ = true;
-            if (std::ferror(file_)) error_ = errno ? errno : EIO;
-            return -1;
-        }
-        return c;
-    }
-    int Error() const { return error_; }
-
-private:
-    std::FILE* file_;
-    bool ended_ = false;
-    int error_ = 0;
-};
-
 // Returns false when the end was reached before the line began.
-bool ReadFilmLine(ByteSource& in, std::string& field) {
+bool ReadFilmLine(ByteInput& in, std::string& field) {
     field.clear();
-    int c = in.Next();
+    int c = in.ReadByte();
     if (c < 0) return false;
     bool cut = false;  // a NUL was met: the rest of the line is dropped
-    for (; c >= 0; c = in.Next()) {
+    for (; c >= 0; c = in.ReadByte()) {
         if (c == '\n') break;
         if (c == '\r') {
-            const int after = in.Next();
+            const int after = in.ReadByte();
             if (after > 0 && after != '\n' && !cut) field += char(after);
             break;
         }
@@ -68,7 +29,7 @@ bool ReadFilmLine(ByteSource& in, std::string& field) {
     return true;
 }
 
-void ReadFilmRecord(ByteSource& in, FilmRecord& film) {
+void ReadFilmRecord(ByteInput& in, FilmRecord& film) {
     std::string line;
     ReadFilmLine(in, film.m_strTitre);
     ReadFilmLine(in, line);
@@ -86,7 +47,7 @@ void ReadFilmRecord(ByteSource& in, FilmRecord& film) {
 }  // namespace
 
 void ReadFilm(std::string_view bytes, FilmRecord& film) {
-    MemorySource in(bytes);
+    ByteInput in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     ReadFilmRecord(in, film);
 }
 
@@ -94,14 +55,14 @@ bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) {
-        error = std::strerror(errno);
+        error = SystemReason(errno);
         return false;
     }
-    FileSource in(file.get());
+    ByteInput in(file.get());
     FilmRecord read;
     ReadFilmRecord(in, read);
     if (in.Error() != 0) {
-        error = std::strerror(in.Error());
+        error = SystemReason(in.Error());
         return false;
     }
     film = std::move(read);

@@ -28,6 +28,8 @@ public:
 
     const std::string& Path() const { return path_; }
     int LoadError() const { return loadError_; }
+    // Why the file could not be read, worded as every reader words it; empty when it was read.
+    std::string LoadReason() const;
     // The whole file as Save() would write it.
     std::string Text() const;
 

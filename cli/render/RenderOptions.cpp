@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/AsciiCase.h"
+
 const char* const kRenderUsage = R"(Usage: velorine-render [options] FILM.Film... -o OUT
 
 Renders video-cassette covers (260 x 197 mm, at their physical size, centred on the page) from
@@ -53,7 +55,7 @@ others are still rendered) or the output could not be written (no partial file i
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(s.begin(), s.end(), s.begin(), AsciiLower);
     return s;
 }
 
