@@ -9,52 +9,13 @@
 #include <deque>
 #include <memory>
 
+#include "platform/ByteInput.h"
 #include "platform/Cp1252.h"
-#include "platform/Utf8Decoder.h"
+#include "platform/FailureReason.h"
 #include "platform/RegularFile.h"
+#include "platform/Utf8Decoder.h"
 
 namespace {
-
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // The next byte (0 to 255), or -1 at the end, for good once reached.
-    virtual int Next() = 0;
-};
-
-class MemorySource : public ByteSource {
-public:
-    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
-    int Next() override {
-        if (pos_ == bytes_.size()) return -1;
-        return static_cast<unsigned char>(bytes_[pos_++]);
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
-};
-
-class FileSource : public ByteSource {
-public:
-    explicit FileSource(std::FILE* file) : file_(file) {}
-    int Next() override {
-        if (ended_) return -1;
-        const int c = std::getc(file_);
-        if (c == EOF) {
-            ended_ = true;
-            if (std::ferror(file_)) error_ = errno ? errno : EIO;
-            return -1;
-        }
-        return c;
-    }
-    int Error() const { return error_; }
-
-private:
-    std::FILE* file_;
-    bool ended_ = false;
-    int error_ = 0;
-};
 
 // The text of a .Film file as Windows-1252 bytes, whichever of the two encodings it is in.
 //
@@ -62,9 +23,9 @@ private:
 // known: at the byte-order mark, at the first byte that is not UTF-8, or at the end. It keeps
 // what it read only up to the end of the eighth line (nothing after it is ever looked at), so
 // a large file costs no more memory than its eight lines.
-class FilmTextSource : public ByteSource {
+class FilmTextSource {
 public:
-    explicit FilmTextSource(ByteSource& raw) : raw_(raw) {
+    explicit FilmTextSource(ByteInput& raw) : raw_(raw) {
         static constexpr char kMark[] = "\xEF\xBB\xBF";
         bool valid = true, multibyte = false;
         int lines = 0;
@@ -87,7 +48,7 @@ public:
         Utf8Decoder decoder;
         std::size_t read = 0;
         while (valid) {
-            const int byte = raw_.Next();
+            const int byte = raw_.ReadByte();
             if (byte < 0) {
                 decoder.Finish(take);
                 break;
@@ -103,7 +64,8 @@ public:
         utf8_ = valid && multibyte;
     }
 
-    int Next() override {
+    // The next byte (0 to 255), or -1 at the end.
+    int ReadByte() {
         if (!utf8_) return NextRaw();
         while (decoded_.empty()) {
             const int byte = NextRaw();
@@ -131,10 +93,10 @@ private:
     // The file's bytes again: those read ahead, then the rest unless the eight lines are in.
     int NextRaw() {
         if (pos_ < ahead_.size()) return static_cast<unsigned char>(ahead_[pos_++]);
-        return complete_ ? -1 : raw_.Next();
+        return complete_ ? -1 : raw_.ReadByte();
     }
 
-    ByteSource& raw_;
+    ByteInput& raw_;
     std::string ahead_;
     std::size_t pos_ = 0;
     bool complete_ = false;  // ahead_ holds the eight lines
@@ -145,15 +107,15 @@ private:
 };
 
 // Returns false when the end was reached before the line began.
-bool ReadFilmLine(ByteSource& in, std::string& field) {
+bool ReadFilmLine(FilmTextSource& in, std::string& field) {
     field.clear();
-    int c = in.Next();
+    int c = in.ReadByte();
     if (c < 0) return false;
     bool cut = false;  // a NUL was met: the rest of the line is dropped
-    for (; c >= 0; c = in.Next()) {
+    for (; c >= 0; c = in.ReadByte()) {
         if (c == '\n') break;
         if (c == '\r') {
-            const int after = in.Next();
+            const int after = in.ReadByte();
             if (after > 0 && after != '\n' && !cut) field += char(after);
             break;
         }
@@ -163,7 +125,7 @@ bool ReadFilmLine(ByteSource& in, std::string& field) {
     return true;
 }
 
-std::size_t ReadFilmRecord(ByteSource& raw, FilmRecord& film) {
+std::size_t ReadFilmRecord(ByteInput& raw, FilmRecord& film) {
     FilmTextSource in(raw);
     std::string line;
     ReadFilmLine(in, film.m_strTitre);
@@ -183,7 +145,7 @@ std::size_t ReadFilmRecord(ByteSource& raw, FilmRecord& film) {
 }  // namespace
 
 std::size_t ReadFilm(std::string_view bytes, FilmRecord& film) {
-    MemorySource in(bytes);
+    ByteInput in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return ReadFilmRecord(in, film);
 }
 
@@ -202,11 +164,11 @@ bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error,
         if (openError == EFBIG) error += " (a film has at most 1 MiB)";
         return false;
     }
-    FileSource in(file.get());
+    ByteInput in(file.get());
     FilmRecord read;
     const std::size_t count = ReadFilmRecord(in, read);
     if (in.Error() != 0) {
-        error = std::strerror(in.Error());
+        error = SystemReason(in.Error());
         return false;
     }
     film = std::move(read);

@@ -18,8 +18,11 @@ void CVelorineDoc::LoadPoster(const std::string& filmPath) {
     // Always read as JPEG, whatever the name; only a picture with a size is kept, and the film
     // opens whatever happens to its poster.
     auto poster = std::make_unique<CImageObject>(BuildPosterPath(filmPath), IMAGE_JPEG);
-    if (poster->GetWidth() > 0 && poster->GetHeight() > 0)
+    if (poster->GetWidth() > 0 && poster->GetHeight() > 0) {
         m_pAffiche = std::move(poster);
-    else
+        m_strPosterError.clear();
+    } else {
         m_pAffiche.reset();
+        m_strPosterError = poster->LastError();
+    }
 }

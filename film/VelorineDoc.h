@@ -34,6 +34,10 @@ public:
 
     // The poster, or null; when set, both its width and height are above 0.
     std::unique_ptr<CImageObject> m_pAffiche;
+    // Why there is no poster (the reader's reason, "No such file or directory" when there is no
+    // picture beside the film); empty when there is one. The film opens either way: this is for
+    // a caller that wants to say why its cover has no picture.
+    std::string m_strPosterError;
 
     // Characters of a UTF-8 film that Windows-1252 cannot hold, shown as '?' (see ReadFilm).
     std::size_t m_nReplacedCharacters = 0;

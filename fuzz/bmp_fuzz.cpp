@@ -16,7 +16,7 @@ constexpr int kSamples = 16;
 constexpr std::int64_t kFuzzPixels = std::int64_t(1) << 16;
 
 bool SmallEnough(const std::uint8_t* data, std::size_t size) {
-    BmpByteReader in(data, size);
+    ByteInput in(data, size);
     DibBlock headers = ReadDIBHeaders(in);
     if (!headers) return true;
     const BITMAPINFOHEADER h = ReadInfoHeader(headers.bytes.get());

@@ -24,8 +24,7 @@ struct CheckingSink final : GifLineSink {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const int width = 1 + (data[0] | data[1] << 8) % 4096;
-    GifMemoryInput input{data + 2, size - 2};
-    GifByteSource source(GifMemoryInput::Read, &input);
+    ByteInput source(data + 2, size - 2);
     CheckingSink sink(width);
     auto decoder = std::make_unique<CGifLzwDecoder>();
     decoder->Decode(source, sink, width);

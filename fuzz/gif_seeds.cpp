@@ -1,4 +1,4 @@
-// Writes the GIF fuzz seeds (fuzz/corpus/gif/), the reader's fixture pair (tests/data/gif/: a
+// Writes the GIF fuzz seeds (fuzz/corpus/gif/), the reader's fixture pairs (tests/data/gif/: a
 // picture and its indices, one text line per row, top row first) and the hand-made broken files
 // of its tests (tests/data/corrupt/). Not part of the build; run from the project root:
 //   c++ -std=c++20 -I. -Itests fuzz/gif_seeds.cpp -o /tmp/gif_seeds && /tmp/gif_seeds
@@ -27,6 +27,17 @@ Picture Noise(int width, int height, int colours, unsigned seed) {
     for (std::size_t i = 0; i < p.pixels.size(); ++i)
         p.pixels[i] = std::uint8_t(rng() % 3 == 0 ? rng() % unsigned(colours) : i / 7 % colours);
     return p;
+}
+
+// A picture and its indices, one text line per row, top row first.
+void WriteFixture(const std::string& stem, const Picture& p) {
+    Write(stem + ".gif", gifwriter::Encode(p));
+    std::ofstream rows(stem + ".txt");
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x)
+            rows << (x ? " " : "") << int(p.pixels[std::size_t(y * p.width + x)]);
+        rows << "\n";
+    }
 }
 
 Bytes Cut(Bytes b, std::size_t n) {
@@ -62,13 +73,12 @@ int main() {
     fixture.transparent = 5;
     fixture.localTable = gifwriter::DistinctColours(8);
     fixture.minCodeSize = 3;
-    Write("tests/data/gif/interlaced-transparent.gif", gifwriter::Encode(fixture));
-    std::ofstream rows("tests/data/gif/interlaced-transparent.txt");
-    for (int y = 0; y < fixture.height; ++y) {
-        for (int x = 0; x < fixture.width; ++x)
-            rows << (x ? " " : "") << int(fixture.pixels[std::size_t(y * fixture.width + x)]);
-        rows << "\n";
-    }
+    WriteFixture("tests/data/gif/interlaced-transparent", fixture);
+    // Image data that does not begin with a clear code.
+    Picture noClear = Noise(9, 6, 8, 8);
+    noClear.minCodeSize = 3;
+    noClear.leadingClear = false;
+    WriteFixture("tests/data/gif/no-leading-clear", noClear);
 
     const std::string corrupt = "tests/data/corrupt/";
     const Bytes good = gifwriter::Encode(plain);  // header 13, table 48, descriptor at 61

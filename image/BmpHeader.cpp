@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/FailureReason.h"
+#include "platform/LittleEndian.h"
+
 namespace {
 
 constexpr std::uint32_t kCoreHeaderSize = 12;
-constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kInfoHeaderSize = kDibInfoHeaderSize;
 constexpr std::uint32_t kLongestHeaderSize = 124;  // BITMAPV5HEADER
 constexpr std::uint32_t kAlphaBitFields = 6;
 
@@ -21,25 +24,32 @@ struct FileLayout {
     std::uint32_t masksAfterHeader = 0;  // bytes of masks stored behind a 40-byte header
 };
 
-bool ReadInfoHeaderForms(BmpByteReader& in, FileLayout& f) {
+// Empty when the header was read, else why not.
+std::string ReadInfoHeaderForms(ByteInput& in, FileLayout& f) {
+    // Without the "BM" of a file header, an input cut short is more likely no BMP at all.
+    const std::string cut =
+        f.fileHeaderSize != 0 ? TruncatedReason("in the info header") : NotAFileReason("BMP");
     std::uint8_t raw[kLongestHeaderSize] = {};
-    if (!in.Read(raw, 4)) return false;
+    if (!in.Read(raw, 4)) return cut;
     f.rawHeaderSize = ReadLE32(raw);
     if (f.rawHeaderSize == kCoreHeaderSize) {
-        if (!in.Read(raw + 4, 8)) return false;
+        if (!in.Read(raw + 4, 8)) return cut;
         f.os2Core = true;
         f.info.biWidth = ReadLE16(raw + 4);
         f.info.biHeight = ReadLE16(raw + 6);
         f.info.biPlanes = ReadLE16(raw + 8);
         f.info.biBitCount = ReadLE16(raw + 10);
         f.info.biCompression = BI_RGB;
-        return true;
+        return {};
     }
-    if (f.rawHeaderSize < 16) return false;
+    if (f.rawHeaderSize < 16) {
+        if (f.fileHeaderSize == 0) return NotAFileReason("BMP");
+        return UnsupportedReason("info header size", f.rawHeaderSize);
+    }
     const std::uint32_t kept = std::min(f.rawHeaderSize, kLongestHeaderSize);
-    if (!in.Read(raw + 4, kept - 4)) return false;
+    if (!in.Read(raw + 4, kept - 4)) return cut;
     // Anything past the fields we know is skipped; the colour table follows the whole header.
-    if (!in.Seek(in.Position() + (f.rawHeaderSize - kept))) return false;
+    if (!in.Seek(in.Position() + (f.rawHeaderSize - kept))) return cut;
     f.os2Second = f.rawHeaderSize < kInfoHeaderSize || f.rawHeaderSize == 64;
     f.info.biWidth = std::int32_t(ReadLE32(raw + 4));
     f.info.biHeight = std::int32_t(ReadLE32(raw + 8));
@@ -59,16 +69,17 @@ bool ReadInfoHeaderForms(BmpByteReader& in, FileLayout& f) {
         } else {
             std::uint8_t m[16];
             f.masksAfterHeader = f.info.biCompression == kAlphaBitFields ? 16 : 12;
-            if (!in.Read(m, f.masksAfterHeader)) return false;
+            if (!in.Read(m, f.masksAfterHeader)) return TruncatedReason("in the bit-field masks");
             for (int i = 0; i < 3; ++i) f.masks[i] = ReadLE32(m + 4 * i);
         }
     }
-    return true;
+    return {};
 }
 
-bool IsShowable(const FileLayout& f) {
+// Empty when the picture can be shown, else why not.
+std::string ShowProblem(const FileLayout& f) {
     const BITMAPINFOHEADER& h = f.info;
-    if (h.biPlanes != 1) return false;
+    if (h.biPlanes != 1) return UnsupportedReason("plane count", h.biPlanes);
     switch (h.biBitCount) {
         case 1:
         case 2:
@@ -79,27 +90,29 @@ bool IsShowable(const FileLayout& f) {
         case 32:
             break;
         default:
-            return false;
+            return UnsupportedDepthReason(h.biBitCount);
     }
+    const std::string compression = UnsupportedReason("compression", h.biCompression);
     switch (h.biCompression) {
         case BI_RGB:
             break;
         case BI_RLE8:
-            if (h.biBitCount != 8) return false;
+            if (h.biBitCount != 8) return compression;
             break;
         case BI_RLE4:
-            if (h.biBitCount != 4) return false;
+            if (h.biBitCount != 4) return compression;
             break;
         case BI_BITFIELDS:
         case kAlphaBitFields:
-            if (f.os2Second || (h.biBitCount != 16 && h.biBitCount != 32)) return false;
+            if (f.os2Second || (h.biBitCount != 16 && h.biBitCount != 32)) return compression;
             break;
         default:
-            return false;  // JPEG, PNG, OS/2 Huffman and RLE24
+            return compression;  // JPEG, PNG, OS/2 Huffman and RLE24
     }
-    if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN) return false;
     const std::int64_t rows = h.biHeight < 0 ? -std::int64_t(h.biHeight) : h.biHeight;
-    return std::int64_t(h.biWidth) * rows <= kMaxImagePixels;
+    if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN)
+        return BadSizeReason(h.biWidth, rows);
+    return PictureSizeProblem(h.biWidth, rows, h.biBitCount);
 }
 
 // Colour entries a pixel can reach, which are the ones worth keeping.
@@ -111,17 +124,24 @@ std::uint64_t UsefulColourEntries(const BITMAPINFOHEADER& h) {
 
 }  // namespace
 
-DibBlock ReadDIBHeaders(BmpByteReader& in) {
+DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason) {
+    std::string ignored;
+    std::string& why = reason ? *reason : ignored;
+    auto fail = [&why](std::string text) {
+        why = std::move(text);
+        return DibBlock{};
+    };
     FileLayout f;
     std::uint8_t fileHeader[14];
-    if (!in.Read(fileHeader, sizeof fileHeader)) return {};
+    if (!in.Read(fileHeader, sizeof fileHeader)) return fail(NotAFileReason("BMP"));
     if (ReadLE16(fileHeader) == 0x4D42) {
         f.fileHeaderSize = 14;
         f.offBits = ReadLE32(fileHeader + 10);
     } else {
         in.Seek(0);
     }
-    if (!ReadInfoHeaderForms(in, f) || !IsShowable(f)) return {};
+    if (std::string problem = ReadInfoHeaderForms(in, f); !problem.empty()) return fail(problem);
+    if (std::string problem = ShowProblem(f); !problem.empty()) return fail(problem);
     BITMAPINFOHEADER& h = f.info;
 
     // Where the colour table lies and how many entries the file stores there. A file header's
@@ -129,26 +149,26 @@ DibBlock ReadDIBHeaders(BmpByteReader& in) {
     // the depth implies); one pointing into the headers is ignored.
     const std::uint64_t entrySize = f.os2Core ? 3 : 4;
     const std::uint64_t tableStart = in.Position();
-    std::uint64_t stored = h.biClrUsed != 0 || h.biBitCount > 8 ? std::uint64_t(h.biClrUsed)
-                                                                : std::uint64_t(1) << h.biBitCount;
+    std::uint64_t stored = DibColourEntries(h);
     std::uint64_t pixelOffset = tableStart + stored * entrySize;
     if (f.fileHeaderSize != 0 && f.offBits >= tableStart) {
         stored = std::min<std::uint64_t>(stored, (f.offBits - tableStart) / entrySize);
         pixelOffset = f.offBits;
     }
     const std::uint64_t kept = std::min(stored, UsefulColourEntries(h));
-    if (h.biBitCount <= 8 && kept == 0) return {};  // indices with no colours to stand for
+    if (h.biBitCount <= 8 && kept == 0) return fail("no colour table for an indexed picture");
 
     const bool bitFields = h.biCompression == BI_BITFIELDS || h.biCompression == kAlphaBitFields;
-    const std::uint64_t maskBytes = bitFields ? 12 : 0;
+    const std::uint64_t maskBytes = bitFields ? kDibMaskBytes : 0;
     DibBlock block;
     block.size = std::size_t(kInfoHeaderSize + maskBytes + 4 * kept);
     block.bytes.reset(new (std::nothrow) std::uint8_t[block.size]());
-    if (!block) return {};
+    if (!block) return fail(std::string(kOutOfMemoryReason));
 
     std::uint8_t* table = block.bytes.get() + kInfoHeaderSize + maskBytes;
     if (kept > 0) {
-        if (!in.Read(table, std::size_t(kept * entrySize))) return {};
+        if (!in.Read(table, std::size_t(kept * entrySize)))
+            return fail(TruncatedReason("in the colour table"));
         if (f.os2Core) {  // widen (blue, green, red) to (blue, green, red, 0), last entry first
             for (std::uint64_t i = kept; i-- > 0;) {
                 std::memmove(table + 4 * i, table + 3 * i, 3);
@@ -158,7 +178,7 @@ DibBlock ReadDIBHeaders(BmpByteReader& in) {
             for (std::uint64_t i = 0; i < kept; ++i) table[4 * i + 3] = 0;
         }
     }
-    if (!in.Seek(pixelOffset)) return {};  // the pixels would start past the end
+    if (!in.Seek(pixelOffset)) return fail(TruncatedReason("before the pixel data"));
 
     h.biSize = kInfoHeaderSize;
     h.biClrUsed = std::uint32_t(kept);

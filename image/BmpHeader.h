@@ -2,8 +2,11 @@
 // forms (OS/2 core and 2.x, Windows 40-byte and longer), the bit-field masks and the colour table.
 #pragma once
 
-#include "image/BmpByteReader.h"
+#include <string>
+
 #include "image/ImageImpl.h"
+#include "platform/ByteInput.h"
+#include "platform/DibLayout.h"
 
 // Reads everything in front of the pixel data and returns it as a block with a 40-byte header
 // (biSize 40, OS/2 forms widened), the three masks when biCompression is BI_BITFIELDS (the
@@ -11,11 +14,7 @@
 // and biCompression stay as the file has them (negative height: top-down; RLE stays RLE), and
 // biSizeImage is computed when the file gives 0. Only the colours that pixels can reach are
 // kept: up to 2^biBitCount for indexed images, up to 256 for 24/32-bit images, none for 16-bit
-// and bit-field images. The reader is left at the pixel data. Empty on a short input or on a
-// picture that cannot be shown (bad sizes, depths or compressions; too many pixels).
-DibBlock ReadDIBHeaders(BmpByteReader& in);
-
-// Bytes per stored pixel row, in 64 bits.
-inline std::int64_t DibRowBytes(std::int64_t depth, std::int64_t width) {
-    return (depth * width + 31) / 32 * 4;
-}
+// and bit-field images. The input is left at the pixel data. Empty on a short input or on a
+// picture that cannot be shown (bad sizes, depths or compressions; too many pixels), with the
+// reason in *reason when it is given.
+DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason = nullptr);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "image/BmpHeader.h"
+#include "platform/DibLayout.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::uint8_t NibbleOrByte(std::uint8_t value, int depth, int i) {
 
 // RLE8 and RLE4: runs, absolute runs (padded to 16 bits), end of line, end of bitmap, delta.
 // A stream that ends early leaves the rest at index 0.
-void DecodeRle(BmpByteReader& in, IndexCanvas& canvas, int depth) {
+void DecodeRle(ByteInput& in, IndexCanvas& canvas, int depth) {
     std::uint8_t pair[2];
     std::uint8_t literal[256];
     while (canvas.RowsLeft() && in.Read(pair, 2)) {
@@ -98,7 +98,7 @@ void FlipRows(std::uint8_t* bits, std::size_t stride, std::size_t rows) {
 
 }  // namespace
 
-DibBlock DecodeDIBPixels(const DibBlock& headers, BmpByteReader& in) {
+DibBlock DecodeDIBPixels(const DibBlock& headers, ByteInput& in) {
     if (!headers || headers.size < 40) return {};
     BITMAPINFOHEADER h = ReadInfoHeader(headers.bytes.get());
     const bool topDown = h.biHeight < 0;

@@ -1,13 +1,14 @@
 #include "image/CodecLimits.h"
 
-#include <limits>
+#include "image/ImageImpl.h"
+#include "platform/FailureReason.h"
 
-bool PictureSizeAllowed(std::int64_t width, std::int64_t height, int depth) {
-    if (width <= 0 || height <= 0 || depth <= 0 || depth > 32) return false;
-    if (width > kMaxImagePixels || height > kMaxImagePixels) return false;
-    if (width * height > kMaxImagePixels) return false;
-    const std::int64_t stride = (width * depth + 31) / 32 * 4;
-    return stride <= std::numeric_limits<std::int32_t>::max();
+std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int depth) {
+    if (depth <= 0 || depth > 32) return UnsupportedDepthReason(depth);
+    if (width <= 0 || height <= 0) return BadSizeReason(width, height);
+    if (width > kMaxImagePixels || height > kMaxImagePixels || width * height > kMaxImagePixels)
+        return PixelLimitReason(width, height, kMaxImagePixels);
+    return {};
 }
 
 bool RowsInsideBlock(const CImageImpl& image) {

@@ -6,13 +6,14 @@
 #include <new>
 #include <vector>
 
+#include "platform/DibLayout.h"
+#include "platform/FailureReason.h"
 #include "platform/MessageBox.h"
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 40;
 // Header plus room for 256 colour entries, reserved whatever the depth.
-constexpr std::size_t kReservedHead = kHeaderSize + 256 * 4;
+constexpr std::size_t kReservedHead = kDibInfoHeaderSize + 256 * 4;
 
 // The sixteen colours every new colour table starts from, as red, green, blue.
 constexpr std::uint8_t kStandardColours[16][3] = {
@@ -21,58 +22,22 @@ constexpr std::uint8_t kStandardColours[16][3] = {
     {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 
-std::uint32_t ColourTableEntries(int depth) {
-    switch (depth) {
-        case 1:
-            return 2;
-        case 2:
-            return 4;
-        case 4:
-            return 16;
-        case 8:
-            return 256;
-        default:
-            return 0;
-    }
+// A new block of an indexed depth gets a colour entry for every index; deeper ones get none.
+std::uint32_t NewTableEntries(int depth) {
+    const bool indexed = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    return indexed ? std::uint32_t(1) << depth : 0;
 }
-
-std::int64_t RowSize(int depth, int width) { return (std::int64_t(depth) * width + 31) / 32 * 4; }
 
 std::uint8_t* PixelRowsOf(std::uint8_t* block) {
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
-    const std::size_t table = h.biCompression == BI_BITFIELDS ? 12 : std::size_t(h.biClrUsed) * 4;
-    return block + h.biSize + table;
-}
-
-std::uint32_t ReadU32(const std::uint8_t* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-// One colour component from a bit-field pixel, scaled to 0-255 by the field's width.
-std::uint8_t FieldValue(std::uint32_t pixel, std::uint32_t mask) {
-    if (mask == 0) return 0;
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0) ++shift;
-    const std::uint64_t max = mask >> shift;
-    return std::uint8_t(std::uint64_t((pixel & mask) >> shift) * 255 / max);
-}
-
-std::uint32_t FieldBits(std::uint8_t value, std::uint32_t mask) {
-    if (mask == 0) return 0;
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0) ++shift;
-    const std::uint64_t max = mask >> shift;
-    return std::uint32_t((std::uint64_t(value) * max + 127) / 255 << shift) & mask;
+    return block + h.biSize + DibTableBytes(h);
 }
 
 }  // namespace
 
 DibBlock CreateDIB(int depth, int width, int height) {
-    if (width <= 0 || height <= 0 || depth < 1 || depth > 32) return {};
-    if (std::int64_t(width) * height > kMaxImagePixels) return {};
-    const std::int64_t imageSize = RowSize(depth, width) * height;
+    if (!PictureSizeProblem(width, height, depth).empty()) return {};
+    const std::int64_t imageSize = DibRowBytes(depth, width) * height;
 
     DibBlock block;
     block.size = std::size_t(imageSize) + kReservedHead;
@@ -84,10 +49,10 @@ DibBlock CreateDIB(int depth, int width, int height) {
     h.biHeight = height;
     h.biBitCount = std::uint16_t(depth);
     h.biSizeImage = std::uint32_t(imageSize);
-    h.biClrUsed = ColourTableEntries(depth);
+    h.biClrUsed = NewTableEntries(depth);
     WriteInfoHeader(block.bytes.get(), h);
 
-    std::uint8_t* table = block.bytes.get() + kHeaderSize;
+    std::uint8_t* table = block.bytes.get() + kDibInfoHeaderSize;
     for (std::uint32_t i = 0; i < h.biClrUsed; ++i) {
         const std::uint8_t* c = kStandardColours[i % 16];
         table[4 * i] = c[2];
@@ -101,17 +66,13 @@ int FillDIBColorTable(std::uint8_t* block, const CPalette* palette, int mode) {
     if (palette == nullptr) palette = &CPalette::Default();
     if (block == nullptr) return 0;
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
-    std::int64_t n = h.biClrUsed;
-    if (n == 0 && h.biBitCount <= 8) n = std::int64_t(1) << h.biBitCount;
+    std::int64_t n = std::int64_t(DibColourEntries(h));
     if (n == 3 && h.biCompression == BI_BITFIELDS) n = 0;
     if (n <= 0) return 1;
 
     std::uint8_t* table = block + h.biSize;
     if (mode == 1) {
-        for (std::int64_t i = 0; i < n; ++i) {
-            const std::uint16_t word = std::uint16_t(i);
-            std::memcpy(table + 2 * i, &word, 2);
-        }
+        for (std::int64_t i = 0; i < n; ++i) WriteLE16(table + 2 * i, std::uint16_t(i));
         return 1;
     }
     n = std::min<std::int64_t>(n, 256);
@@ -165,11 +126,18 @@ int CImageImpl::Create(int width, int height, int depth, int flags) {
     ReleaseDIB();
     imagePalette.reset();
 
+    if (std::string problem = PictureSizeProblem(width, height, depth); !problem.empty())
+        return Fail(std::move(problem));
     DibBlock block = CreateDIB(depth, width, height);
-    if (!block) return 0;
+    if (!block) return Fail(std::string(kOutOfMemoryReason));
     AdoptDIB(std::move(block));
-    imageStride = int(RowSize(depth, width));
+    imageStride = int(DibRowBytes(depth, width));
     return imageStride;
+}
+
+int CImageImpl::Fail(std::string reason) {
+    lastError_ = std::move(reason);
+    return 0;
 }
 
 void CImageImpl::AdoptDIB(DibBlock block) {
@@ -221,8 +189,7 @@ int CImageImpl::GetPixelRGB(int x, int y, std::uint8_t& r, std::uint8_t& g, std:
         const int index = GetPixelIndex(x, y);
         if (imagePalette) return GetPaletteRGB(imagePalette.get(), index, r, g, b);
         // Without a palette the colour table is in colour form: blue, green, red, 0.
-        std::int64_t entries = h.biClrUsed;
-        if (entries == 0) entries = std::int64_t(1) << imageDepth;
+        const std::int64_t entries = std::int64_t(DibColourEntries(h));
         if (index < 0 || index >= entries || h.biCompression == BI_BITFIELDS) return 0;
         const std::uint8_t* entry = imageDIB + h.biSize + 4 * index;
         b = entry[0];
@@ -230,39 +197,19 @@ int CImageImpl::GetPixelRGB(int x, int y, std::uint8_t& r, std::uint8_t& g, std:
         r = entry[2];
         return 1;
     }
-    switch (imageDepth) {
-        case 16: {
-            const std::uint32_t v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8;
-            if (h.biCompression == BI_BITFIELDS) {
-                const std::uint8_t* masks = imageDIB + kHeaderSize;
-                r = FieldValue(v, ReadU32(masks));
-                g = FieldValue(v, ReadU32(masks + 4));
-                b = FieldValue(v, ReadU32(masks + 8));
-            } else {
-                r = FieldValue(v, 0x7C00);
-                g = FieldValue(v, 0x03E0);
-                b = FieldValue(v, 0x001F);
-            }
-            return 1;
-        }
-        case 32:
-            if (h.biCompression == BI_BITFIELDS) {
-                const std::uint8_t* masks = imageDIB + kHeaderSize;
-                const std::uint32_t v = ReadU32(p);
-                r = FieldValue(v, ReadU32(masks));
-                g = FieldValue(v, ReadU32(masks + 4));
-                b = FieldValue(v, ReadU32(masks + 8));
-                return 1;
-            }
-            [[fallthrough]];
-        case 24:
-            b = p[0];
-            g = p[1];
-            r = p[2];
-            return 1;
-        default:
-            return 0;
+    if (imageDepth == 16 || (imageDepth == 32 && h.biCompression == BI_BITFIELDS)) {
+        const std::uint32_t v = imageDepth == 16 ? ReadLE16(p) : ReadLE32(p);
+        const DibMasks masks = MasksOf(imageDIB);
+        r = masks.red.ToByte(v);
+        g = masks.green.ToByte(v);
+        b = masks.blue.ToByte(v);
+        return 1;
     }
+    if (imageDepth != 24 && imageDepth != 32) return 0;
+    b = p[0];
+    g = p[1];
+    r = p[2];
+    return 1;
 }
 
 int CImageImpl::SetPixelRGB(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -273,43 +220,32 @@ int CImageImpl::SetPixelRGB(int x, int y, std::uint8_t r, std::uint8_t g, std::u
         return SetPixelIndex(x, y, NearestPaletteIndex(imagePalette.get(), r, g, b));
     }
     const BITMAPINFOHEADER h = ReadInfoHeader(imageDIB);
-    switch (imageDepth) {
-        case 16: {
-            std::uint32_t v;
-            if (h.biCompression == BI_BITFIELDS) {
-                const std::uint8_t* masks = imageDIB + kHeaderSize;
-                v = FieldBits(r, ReadU32(masks)) | FieldBits(g, ReadU32(masks + 4)) |
-                    FieldBits(b, ReadU32(masks + 8));
-            } else {
-                v = FieldBits(r, 0x7C00) | FieldBits(g, 0x03E0) | FieldBits(b, 0x001F);
-            }
-            p[0] = std::uint8_t(v);
-            p[1] = std::uint8_t(v >> 8);
-            return 1;
-        }
-        case 32:
-            if (h.biCompression == BI_BITFIELDS) {
-                const std::uint8_t* masks = imageDIB + kHeaderSize;
-                const std::uint32_t v = FieldBits(r, ReadU32(masks)) |
-                                        FieldBits(g, ReadU32(masks + 4)) |
-                                        FieldBits(b, ReadU32(masks + 8));
-                std::memcpy(p, &v, 4);
-                return 1;
-            }
-            [[fallthrough]];
-        case 24:
-            p[0] = b;
-            p[1] = g;
-            p[2] = r;
-            return 1;
-        default:
-            // A pixel narrower than three bytes cannot take a colour without a palette.
-            return 0;
+    if (imageDepth == 16 || (imageDepth == 32 && h.biCompression == BI_BITFIELDS)) {
+        const DibMasks masks = MasksOf(imageDIB);
+        const std::uint32_t v =
+            masks.red.FromByte(r) | masks.green.FromByte(g) | masks.blue.FromByte(b);
+        if (imageDepth == 16)
+            WriteLE16(p, std::uint16_t(v));
+        else
+            WriteLE32(p, v);
+        return 1;
     }
+    // A pixel narrower than three bytes cannot take a colour without a palette.
+    if (imageDepth != 24 && imageDepth != 32) return 0;
+    p[0] = b;
+    p[1] = g;
+    p[2] = r;
+    return 1;
 }
 
-int CImageImpl::Load(const std::string&) { return 0; }
-int CImageImpl::Save(const std::string&) { return 0; }
+int CImageImpl::Load(const std::string&) {
+    ClearError();
+    return Fail("no reader for this kind of picture");
+}
+int CImageImpl::Save(const std::string&) {
+    ClearError();
+    return Fail("no writer for this kind of picture");
+}
 
 int CImageImpl::AttachPalette(std::unique_ptr<CPalette> palette) {
     imagePalette = std::move(palette);
@@ -327,6 +263,9 @@ void CImageImpl::SetPalette(int count, const std::uint8_t* reds, const std::uint
 }
 
 int CImageImpl::SetPalette(int count, const std::uint8_t* triples) {
+    // The layer's one message box, kept word for word. It goes through the prompter seam like
+    // every other message, never straight to a dialog: the desktop program shows it, tests and
+    // the command-line tools decide where it ends up.
     if (imagePalette) AfxMessageBox("CImageImpl::imagePalette already exists!", MB_OK);
     count = std::clamp(count, 0, 256);
     std::uint8_t reds[256] = {}, greens[256] = {}, blues[256] = {};
@@ -354,7 +293,7 @@ void CImageImpl::SetGreyPalette(int count) {
 
 int CImageImpl::CopyImageFrom(const CImageImpl& source) {
     if (&source == this) return 1;
-    if (source.imageDIB == nullptr) return 0;
+    if (source.imageDIB == nullptr) return Fail("no picture to copy");
     DibBlock block;
     block.size = source.dib_.size;
     block.bytes = std::make_unique<std::uint8_t[]>(block.size);

@@ -9,14 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "image/CodecLimits.h"
 #include "platform/Gdi.h"
 #include "platform/Palette.h"
 
 class DrawingSurface;
-
-// The one limit on the size of any image the layer makes or reads: width x height in pixels.
-// Every reader refuses a picture above it before allocating anything.
-constexpr std::int64_t kMaxImagePixels = std::int64_t(1) << 27;
 
 // An owned bitmap block and its size in bytes.
 struct DibBlock {
@@ -45,7 +42,8 @@ public:
     virtual ~CImageImpl();
 
     virtual int IsInside(int x, int y);
-    // Returns the row stride, or 0 when the block cannot be made (the requested sizes stay).
+    // Returns the row stride, or 0 when the block cannot be made (the requested sizes stay and
+    // LastError says why).
     virtual int Create(int width, int height, int depth, int flags);
     virtual int GetPixelIndex(int x, int y);
     virtual int GetPixelRGB(int x, int y, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
@@ -76,6 +74,13 @@ public:
     void ReleaseDIB();
     std::size_t GetDIBSize() const { return dib_.size; }
 
+    // Why the last Load or Save failed, or a Create since; emptied when a Load or Save starts.
+    // The results stay those of each operation (1, 0): this only says why.
+    const std::string& LastError() const { return lastError_; }
+    // Records why the operation under way fails and returns its failure result, 0: every reader
+    // and writer ends a failure here.
+    int Fail(std::string reason);
+
     std::uint8_t* imageBits = nullptr;
     std::int32_t imageWidth = 0;
     std::int32_t imageHeight = 0;
@@ -85,6 +90,9 @@ public:
     std::uint8_t* imageDIB = nullptr;  // the start of dib_, or null
     std::int32_t transparentIndex = -1;
     std::unique_ptr<CPalette> imagePalette;
+
+protected:
+    void ClearError() { lastError_.clear(); }
 
 private:
     int AttachPalette(std::unique_ptr<CPalette> palette);
@@ -99,6 +107,7 @@ private:
     // stay the same (a mosaic draws one picture once per cell).
     struct PreparedTransparency;
     std::unique_ptr<PreparedTransparency> prepared_;
+    std::string lastError_;
 };
 
 // An image named after the file it is read from and written to. Load and Save of the format
@@ -110,9 +119,10 @@ public:
     std::string imageFileName;
 
 protected:
-    // Applies the rule above and returns the file to use.
+    // Applies the rule above, forgets the last failure's reason and returns the file to use.
     const std::string& UseFileName(const std::string& fileName) {
         if (!fileName.empty()) imageFileName = fileName;
+        ClearError();
         return imageFileName;
     }
 };

@@ -1,12 +1,16 @@
 #include "image/ImageImplBMP.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
-#include "image/BmpByteReader.h"
 #include "image/BmpHeader.h"
 #include "image/BmpPixels.h"
+#include "platform/ByteInput.h"
+#include "platform/DibLayout.h"
+#include "platform/FailureReason.h"
+#include "platform/LittleEndian.h"
 
 namespace {
 
@@ -17,57 +21,79 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-DibBlock ReadWholeDIB(BmpByteReader& in) {
-    DibBlock headers = ReadDIBHeaders(in);
+DibBlock ReadWholeDIB(ByteInput& in, std::string* reason) {
+    DibBlock headers = ReadDIBHeaders(in, reason);
     if (!headers) return {};
-    return DecodeDIBPixels(headers, in);
-}
-
-// Bytes behind the 40-byte header up to the pixel rows: the masks of a bit-field block, else the
-// colour table.
-std::uint64_t TableBytes(const BITMAPINFOHEADER& h) {
-    return h.biCompression == BI_BITFIELDS ? 12 : std::uint64_t(h.biClrUsed) * 4;
+    DibBlock block = DecodeDIBPixels(headers, in);
+    if (!block && reason) *reason = kOutOfMemoryReason;
+    return block;
 }
 
 // The colour-table bytes that FillDIBColorTable may rewrite, so Save can put them back.
 std::size_t RewrittenTableBytes(const std::uint8_t* block, std::size_t size) {
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
-    std::uint64_t n = h.biClrUsed;
-    if (n == 0 && h.biBitCount <= 8) n = std::uint64_t(1) << h.biBitCount;
-    if (h.biCompression == BI_BITFIELDS) n = 0;
+    const std::uint64_t n = h.biCompression == BI_BITFIELDS ? 0 : DibColourEntries(h);
     const std::uint64_t bytes = std::min<std::uint64_t>(n, 256) * 4;
     return std::size_t(std::min<std::uint64_t>(bytes, size > h.biSize ? size - h.biSize : 0));
 }
 
+void SetReason(std::string* reason, std::string text) {
+    if (reason) *reason = std::move(text);
+}
+
+// Bytes of the block a file holds (header, masks or colour table, rows); 0 when the header
+// claims more than the block has.
+std::uint64_t BytesToWrite(const std::uint8_t* block, std::size_t size) {
+    if (!block || size < kDibInfoHeaderSize) return 0;
+    const BITMAPINFOHEADER h = ReadInfoHeader(block);
+    const std::uint64_t bytes = std::uint64_t(h.biSize) + DibTableBytes(h) + h.biSizeImage;
+    return bytes <= size && bytes + 14 <= UINT32_MAX ? bytes : 0;
+}
+
+constexpr char kBadBlock[] = "the picture's header describes more bytes than it holds";
+
+// Closes the file; buffered bytes reach the disk only here, so a failed close is a failed write.
+int CloseWritten(std::FILE* file, int written, std::string* reason) {
+    if (std::fclose(file) == 0) return written;
+    if (written) SetReason(reason, SystemReason(errno));
+    return 0;
+}
+
 }  // namespace
 
-DibBlock ReadDIBMemory(const std::uint8_t* data, std::size_t size) {
-    BmpByteReader in(data, size);
-    return ReadWholeDIB(in);
+DibBlock ReadDIBMemory(const std::uint8_t* data, std::size_t size, std::string* reason) {
+    ByteInput in(data, size);
+    return ReadWholeDIB(in, reason);
 }
 
-DibBlock ReadDIBFile(const std::string& fileName) {
+DibBlock ReadDIBFile(const std::string& fileName, std::string* reason) {
     FilePtr file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) return {};
-    BmpByteReader in(file.get());
-    return ReadWholeDIB(in);
+    if (!file) {
+        SetReason(reason, SystemReason(errno));
+        return {};
+    }
+    ByteInput in(file.get());
+    DibBlock block = ReadWholeDIB(in, reason);
+    if (!block && in.Error() != 0) SetReason(reason, SystemReason(in.Error()));
+    return block;
 }
 
-DibBlock ReadDIB(std::FILE* file) {
+DibBlock ReadDIB(std::FILE* file, std::string* reason) {
     if (!file) return {};
-    BmpByteReader in(file);
-    DibBlock headers = ReadDIBHeaders(in);
-    if (headers) std::fseek(file, in.FileOffset(), SEEK_SET);
+    const long start = std::ftell(file);
+    ByteInput in(file);
+    DibBlock headers = ReadDIBHeaders(in, reason);
+    if (headers) std::fseek(file, long(start + std::int64_t(in.Position())), SEEK_SET);
     return headers;
 }
 
 std::unique_ptr<CPalette> PaletteFromDIB(const std::uint8_t* block, std::size_t size,
                                          std::uint8_t entryFlags) {
-    if (!block || size < sizeof(BITMAPINFOHEADER)) return nullptr;
+    if (!block || size < kDibInfoHeaderSize) return nullptr;
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
     const std::uint32_t count = h.biClrUsed & 0xFFFF;
     const std::uint64_t offset =
-        std::uint64_t(h.biSize) + (h.biCompression == BI_BITFIELDS ? 12 : 0);
+        std::uint64_t(h.biSize) + (h.biCompression == BI_BITFIELDS ? kDibMaskBytes : 0);
     if (count == 0 || offset + 4 * std::uint64_t(count) > size) return nullptr;
     std::vector<PALETTEENTRY> entries(count);
     const std::uint8_t* table = block + offset;
@@ -80,9 +106,7 @@ std::unique_ptr<CPalette> PaletteFromDIB(const std::uint8_t* block, std::size_t 
 }
 
 std::uint64_t ColorTableSize(const BITMAPINFOHEADER& header) {
-    std::uint64_t n = header.biClrUsed;
-    if (n == 0) n = header.biBitCount <= 8 ? std::uint64_t(1) << header.biBitCount : 0;
-    return n * (header.biSize == 12 ? 3 : 4);
+    return DibColourEntries(header) * (header.biSize == 12 ? 3 : 4);
 }
 
 std::size_t WriteChunked(std::FILE* file, const std::uint8_t* data, std::size_t size) {
@@ -95,39 +119,43 @@ std::size_t WriteChunked(std::FILE* file, const std::uint8_t* data, std::size_t 
     return std::fwrite(data, 1, left, file) == left ? size : 0;
 }
 
-// Bytes of the block a file holds (header, masks or colour table, rows); 0 when the header
-// claims more than the block has.
-static std::uint64_t BytesToWrite(const std::uint8_t* block, std::size_t size) {
-    if (!block || size < sizeof(BITMAPINFOHEADER)) return 0;
-    const BITMAPINFOHEADER h = ReadInfoHeader(block);
-    const std::uint64_t bytes = std::uint64_t(h.biSize) + TableBytes(h) + h.biSizeImage;
-    return bytes <= size && bytes + 14 <= UINT32_MAX ? bytes : 0;
-}
-
-int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size) {
+int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size, std::string* reason) {
     const std::uint64_t dataSize = BytesToWrite(block, size);
-    if (!file || dataSize == 0) return 0;
+    if (!file) return 0;
+    if (dataSize == 0) {
+        SetReason(reason, kBadBlock);
+        return 0;
+    }
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
     std::uint8_t fileHeader[14] = {'B', 'M'};
     WriteLE32(fileHeader + 2, std::uint32_t(dataSize + 14));
-    WriteLE32(fileHeader + 10, std::uint32_t(14 + h.biSize + TableBytes(h)));
-    if (std::fwrite(fileHeader, 1, sizeof fileHeader, file) != sizeof fileHeader) return 0;
-    return WriteChunked(file, block, std::size_t(dataSize)) == dataSize ? 1 : 0;
+    WriteLE32(fileHeader + 10, std::uint32_t(14 + h.biSize + DibTableBytes(h)));
+    if (std::fwrite(fileHeader, 1, sizeof fileHeader, file) != sizeof fileHeader ||
+        WriteChunked(file, block, std::size_t(dataSize)) != dataSize) {
+        SetReason(reason, SystemReason(errno));
+        return 0;
+    }
+    return 1;
 }
 
-int WriteDIBFile(const std::string& fileName, const std::uint8_t* block, std::size_t size) {
-    if (BytesToWrite(block, size) == 0) return 0;
+int WriteDIBFile(const std::string& fileName, const std::uint8_t* block, std::size_t size,
+                 std::string* reason) {
+    if (BytesToWrite(block, size) == 0) {
+        SetReason(reason, block ? kBadBlock : "no picture to write");
+        return 0;
+    }
     std::FILE* file = std::fopen(fileName.c_str(), "wb");
-    if (!file) return 0;
-    const int written = WriteDIB(file, block, size);
-    const bool closed = std::fclose(file) == 0;  // buffered bytes reach the disk only here
-    return written && closed ? 1 : 0;
+    if (!file) {
+        SetReason(reason, SystemReason(errno));
+        return 0;
+    }
+    return CloseWritten(file, WriteDIB(file, block, size, reason), reason);
 }
 
-int CImageImplBMP::TakeBlock(DibBlock block) {
+int CImageImplBMP::TakeBlock(DibBlock block, std::string reason) {
     ReleaseDIB();
     imagePalette.reset();
-    if (!block) return 0;
+    if (!block) return Fail(std::move(reason));
     const BITMAPINFOHEADER h = ReadInfoHeader(block.bytes.get());
     AdoptDIB(std::move(block));
     imageWidth = h.biWidth;
@@ -147,33 +175,41 @@ int CImageImplBMP::Load(const std::string& fileName) {
     const std::string& name = UseFileName(fileName);
     ReleaseDIB();
     imagePalette.reset();
-    return TakeBlock(ReadDIBFile(name));
+    std::string reason;
+    DibBlock block = ReadDIBFile(name, &reason);
+    return TakeBlock(std::move(block), std::move(reason));
 }
 
 int CImageImplBMP::LoadMemory(const std::uint8_t* data, std::size_t size) {
+    ClearError();
     ReleaseDIB();
     imagePalette.reset();
-    return TakeBlock(ReadDIBMemory(data, size));
+    std::string reason;
+    DibBlock block = ReadDIBMemory(data, size, &reason);
+    return TakeBlock(std::move(block), std::move(reason));
 }
 
 int CImageImplBMP::Write(std::FILE* file) {
-    if (!imageDIB) return 0;
+    ClearError();
+    if (!imageDIB) return Fail("no picture to write");
     // The file gets the table in colour form; drawing keeps reading the block's as indices.
     const std::size_t tableBytes = RewrittenTableBytes(imageDIB, GetDIBSize());
     std::uint8_t* table = imageDIB + ReadInfoHeader(imageDIB).biSize;
     std::vector<std::uint8_t> saved(table, table + tableBytes);
     FillDIBColorTable(imageDIB, imagePalette.get(), 0);
-    const int written = WriteDIB(file, imageDIB, GetDIBSize());
+    std::string reason;
+    const int written = WriteDIB(file, imageDIB, GetDIBSize(), &reason);
     std::copy(saved.begin(), saved.end(), table);
-    return written;
+    return written ? 1 : Fail(std::move(reason));
 }
 
 int CImageImplBMP::Save(const std::string& fileName) {
     const std::string& name = UseFileName(fileName);
-    if (!imageDIB) return 0;
+    if (!imageDIB) return Fail("no picture to write");
     std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) return 0;
-    const int written = Write(file);
-    const bool closed = std::fclose(file) == 0;
-    return written && closed ? 1 : 0;
+    if (!file) return Fail(SystemReason(errno));
+    const int written = Write(file);  // says why when it fails
+    std::string reason;
+    if (!CloseWritten(file, written, &reason) && written) return Fail(std::move(reason));
+    return written;
 }

@@ -19,16 +19,16 @@ public:
     int Write(std::FILE* file);
 
 private:
-    int TakeBlock(DibBlock block);
+    int TakeBlock(DibBlock block, std::string reason);
 };
 
 // The finished block (header, colour table, pixel rows) of a BMP file or of BMP bytes; empty on
-// failure.
-DibBlock ReadDIBFile(const std::string& fileName);
-DibBlock ReadDIBMemory(const std::uint8_t* data, std::size_t size);
+// failure, with the reason in *reason when it is given.
+DibBlock ReadDIBFile(const std::string& fileName, std::string* reason = nullptr);
+DibBlock ReadDIBMemory(const std::uint8_t* data, std::size_t size, std::string* reason = nullptr);
 // Header and colour table only, read from the file's current position, which is left at the
 // pixel data.
-DibBlock ReadDIB(std::FILE* file);
+DibBlock ReadDIB(std::FILE* file, std::string* reason = nullptr);
 
 // The block's colour table as a palette whose entries carry the given flags; null when the
 // table is empty or does not fit in the block.
@@ -36,9 +36,11 @@ std::unique_ptr<CPalette> PaletteFromDIB(const std::uint8_t* block, std::size_t 
                                          std::uint8_t entryFlags);
 
 // 1 when the whole file was written. A block whose header claims more bytes than it holds is
-// refused.
-int WriteDIBFile(const std::string& fileName, const std::uint8_t* block, std::size_t size);
-int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size);
+// refused. The reason of a failure goes to *reason when it is given.
+int WriteDIBFile(const std::string& fileName, const std::uint8_t* block, std::size_t size,
+                 std::string* reason = nullptr);
+int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size,
+             std::string* reason = nullptr);
 
 // Bytes of the colour table that follows this header in a file (3 per entry after a 12-byte
 // header, else 4).

@@ -1,16 +1,19 @@
 #include "image/ImageImplJPEG.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
 
 #include "image/CodecLimits.h"
 #include "image/JpegLib.h"
+#include "platform/FailureReason.h"
 
-// libjpeg reports fatal errors through error_exit, which here jumps back into the function that
-// set the jump target. Those functions hold nothing with a destructor; the library objects live
-// in a job record of their caller's frame, which releases them on every way out.
+// libjpeg reports fatal errors through error_exit, which here keeps the library's message as the
+// image's reason and jumps back into the function that set the jump target. Those functions
+// hold nothing with a destructor; the library objects live in a job record of their caller's
+// frame, which releases them on every way out.
 
 namespace {
 
@@ -21,12 +24,36 @@ constexpr int kRowBatch = 16;
 struct JpegErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
+    CImageImpl* image;
 };
 
-// The library's message goes to standard error as its warnings do; the caller only sees the 0.
+// The library's message becomes the reason of the failure instead of a line on standard error,
+// which would name neither the program nor the file.
+void KeepMessage(j_common_ptr cinfo) {
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    try {
+        reinterpret_cast<JpegErrorManager*>(cinfo->err)
+            ->image->Fail(LibraryReason("libjpeg", text));
+    } catch (...) {
+        // No memory for the text: the failure goes on without it; nothing may leave a callback.
+    }
+}
+
+// Warnings (a premature end of the data, say) are no failure: the picture loads with what the
+// library made of it, and nothing is printed.
+void DropMessage(j_common_ptr) {}
+
 [[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
-    (*cinfo->err->output_message)(cinfo);
+    KeepMessage(cinfo);
     std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
+}
+
+void InstallErrorManager(JpegErrorManager& err, CImageImpl& image) {
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = JpegErrorExit;
+    err.pub.output_message = DropMessage;
+    err.image = &image;
 }
 
 struct JpegReadJob {
@@ -48,17 +75,26 @@ struct JpegWriteJob {
     ~JpegWriteJob() { jpeg_destroy_compress(&cinfo); }
 };
 
+// The reasons of ReadJpeg's own refusals, out of line so that no string lives in its frame.
+int RefuseTooLarge(CImageImpl& image, std::int64_t width, std::int64_t height) {
+    const std::string problem = PictureSizeProblem(width, height, 8);
+    return problem.empty() ? 1 : image.Fail(problem);
+}
+int RefuseComponents(CImageImpl& image, int components) {
+    return image.Fail(UnsupportedReason("number of colour components", components));
+}
+
 int ReadJpeg(std::FILE* file, CImageImpl& image, JpegReadJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
-    cinfo.err = jpeg_std_error(&job.err.pub);
-    job.err.pub.error_exit = JpegErrorExit;
+    InstallErrorManager(job.err, image);
+    cinfo.err = &job.err.pub;
     if (setjmp(job.err.jump)) return 0;
 
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
     // Before decompression starts: the colour selection holds the whole picture.
-    if (!PictureSizeAllowed(cinfo.image_width, cinfo.image_height, 8)) return 0;
+    if (!RefuseTooLarge(image, cinfo.image_width, cinfo.image_height)) return 0;
 
     if (cinfo.jpeg_color_space != JCS_GRAYSCALE) {
         cinfo.quantize_colors = TRUE;
@@ -66,10 +102,11 @@ int ReadJpeg(std::FILE* file, CImageImpl& image, JpegReadJob& job) {
         // For any output but three components (CMYK, YCCK, two-component files) the library
         // falls back to one-pass quantisation and its colour map would not be red, green, blue.
         jpeg_calc_output_dimensions(&cinfo);
-        if (cinfo.out_color_components != 3) return 0;
+        if (cinfo.out_color_components != 3)
+            return RefuseComponents(image, cinfo.out_color_components);
     }
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_components != 1) return 0;
+    if (cinfo.output_components != 1) return RefuseComponents(image, cinfo.output_components);
 
     if (image.Create(int(cinfo.output_width), int(cinfo.output_height), 8 * cinfo.output_components,
                      -1) == 0)
@@ -114,11 +151,11 @@ int PackedIndex(const std::uint8_t* row, int x, int depth) {
     return (row[bit / 8] >> shift) & ((1 << depth) - 1);
 }
 
-int WriteJpeg(std::FILE* file, const CImageImpl& image, int quality, RowSource source,
+int WriteJpeg(std::FILE* file, CImageImpl& image, int quality, RowSource source,
               const std::uint8_t (*colours)[3], JpegWriteJob& job) {
     jpeg_compress_struct& cinfo = job.cinfo;
-    cinfo.err = jpeg_std_error(&job.err.pub);
-    job.err.pub.error_exit = JpegErrorExit;
+    InstallErrorManager(job.err, image);
+    cinfo.err = &job.err.pub;
     if (setjmp(job.err.jump)) return 0;
 
     jpeg_create_compress(&cinfo);
@@ -155,16 +192,31 @@ int WriteJpeg(std::FILE* file, const CImageImpl& image, int quality, RowSource s
     return 1;
 }
 
+// Why a buffer has no defined colour per pixel for the writer, or empty when it has.
+std::string UnwritableProblem(const CImageImpl& image) {
+    if (!image.imageDIB) return "no picture to write";
+    if (RowSourceOf(image) == RowSource::Refused) {
+        std::string problem = UnsupportedDepthReason(image.imageDepth);
+        if (image.imageDepth <= 8) problem += " without a palette";
+        return problem;
+    }
+    if (!RowsInsideBlock(image)) return "the picture's rows do not fit its block";
+    return {};
+}
+
 }  // namespace
 
 int CImageImplJPEG::Read(std::FILE* file) {
+    ClearError();
     JpegReadJob job;
     return ReadJpeg(file, *this, job);
 }
 
 int CImageImplJPEG::Write(std::FILE* file) {
+    ClearError();
+    if (std::string problem = UnwritableProblem(*this); !problem.empty())
+        return Fail(std::move(problem));
     const RowSource source = RowSourceOf(*this);
-    if (source == RowSource::Refused || !RowsInsideBlock(*this)) return 0;
     // Indices without a palette entry come out black.
     std::uint8_t colours[256][3] = {};
     if (source == RowSource::Palette)
@@ -176,7 +228,7 @@ int CImageImplJPEG::Write(std::FILE* file) {
 
 int CImageImplJPEG::Load(const std::string& fileName) {
     std::FILE* file = std::fopen(UseFileName(fileName).c_str(), "rb");
-    if (!file) return 0;
+    if (!file) return Fail(SystemReason(errno));
     const int result = Read(file);
     std::fclose(file);
     return result;
@@ -185,10 +237,11 @@ int CImageImplJPEG::Load(const std::string& fileName) {
 int CImageImplJPEG::Save(const std::string& fileName) {
     const std::string& name = UseFileName(fileName);
     // Buffers without a defined colour per pixel are refused before the file is touched.
-    if (RowSourceOf(*this) == RowSource::Refused || !RowsInsideBlock(*this)) return 0;
+    if (std::string problem = UnwritableProblem(*this); !problem.empty())
+        return Fail(std::move(problem));
     std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) return 0;
-    int result = Write(file);
-    if (std::fclose(file) != 0) result = 0;
+    if (!file) return Fail(SystemReason(errno));
+    const int result = Write(file);
+    if (std::fclose(file) != 0 && result) return Fail(SystemReason(errno));
     return result;
 }

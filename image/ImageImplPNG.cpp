@@ -2,16 +2,20 @@
 
 #include <png.h>
 
-#include <cinttypes>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <string>
 
 #include "image/CodecLimits.h"
+#include "platform/FailureReason.h"
+#include "platform/MessageBox.h"
 
-// libpng reports errors by longjmp into the function that set the jump target. The functions
-// that set it below hold nothing with a destructor; what they create lives in a job record of
-// their caller's frame, which the jump never skips and which releases it on every way out
-// (an exception from the buffer included).
+// libpng reports errors to KeepError, which keeps the library's message as the image's reason and
+// jumps into the function that set the jump target. The functions that set it below hold nothing
+// with a destructor; what they create lives in a job record of their caller's frame, which the
+// jump never skips and which releases it on every way out (an exception from the buffer
+// included).
 
 namespace {
 
@@ -41,6 +45,20 @@ struct PngWriteJob {
     PngWriteJob& operator=(const PngWriteJob&) = delete;
     ~PngWriteJob() { png_destroy_write_struct(&png, info ? &info : nullptr); }
 };
+
+// The library's message becomes the image's reason (its error pointer) instead of a line on
+// standard error, which would name neither the program nor the file.
+void KeepError(png_structp png, png_const_charp message) {
+    try {
+        static_cast<CImageImpl*>(png_get_error_ptr(png))->Fail(LibraryReason("libpng", message));
+    } catch (...) {
+        // No memory for the text: the failure goes on without it; nothing may leave a callback.
+    }
+    png_longjmp(png, 1);
+}
+
+// Warnings (an odd ancillary chunk, say) stop nothing and are not printed.
+void DropWarning(png_structp, png_const_charp) {}
 
 // The buffer that a decoded PNG becomes.
 struct DecodedForm {
@@ -76,11 +94,17 @@ DecodedForm DecodedFormOf(int colorType, int bitDepth) {
     }
 }
 
+// ReadPng's own refusal, out of line so that no string lives in its frame.
+int RefuseSize(CImageImpl& image, png_uint_32 width, png_uint_32 height, int depth) {
+    const std::string problem = PictureSizeProblem(width, height, depth);
+    return problem.empty() ? 1 : image.Fail(problem);
+}
+
 int ReadPng(std::FILE* file, CImageImpl& image, PngReadJob& job) {
-    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!job.png) return 0;
+    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &image, KeepError, DropWarning);
+    if (!job.png) return image.Fail(std::string(kOutOfMemoryReason));
     job.info = png_create_info_struct(job.png);
-    if (!job.info) return 0;
+    if (!job.info) return image.Fail(std::string(kOutOfMemoryReason));
     if (setjmp(png_jmpbuf(job.png))) return 0;
 
     png_set_user_limits(job.png, kMaxSide, kMaxSide);
@@ -101,7 +125,7 @@ int ReadPng(std::FILE* file, CImageImpl& image, PngReadJob& job) {
     const int passes = interlace != PNG_INTERLACE_NONE ? png_set_interlace_handling(job.png) : 1;
 
     const DecodedForm form = DecodedFormOf(colorType, bitDepth);
-    if (!PictureSizeAllowed(width, height, form.depth)) return 0;
+    if (!RefuseSize(image, width, height, form.depth)) return 0;
     if (image.Create(int(width), int(height), form.depth, form.flags) == 0) return 0;
 
     // Taken before the first row: libpng composites a palette's tRNS into it in place then.
@@ -132,11 +156,18 @@ int WrittenColorType(const CImageImpl& image) {
     return image.imageFlags & PNG_COLOR_MASK_PALETTE ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_GRAY;
 }
 
-int WritePng(std::FILE* file, const CImageImpl& image, PngWriteJob& job, png_color* plte) {
-    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!job.png) return 0;
+// The writer's diagnostic line, kept word for word but for the palette's address, which would
+// tell nobody anything. It goes through the prompter seam, which sends it to standard error by
+// default: standard output is where the tools' callers read data.
+void NotePaletteWritten(int colorType) {
+    WriteDiagnostic("writig paleta[" + std::to_string(colorType) + " 1]");
+}
+
+int WritePng(std::FILE* file, CImageImpl& image, PngWriteJob& job, png_color* plte) {
+    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &image, KeepError, DropWarning);
+    if (!job.png) return image.Fail(std::string(kOutOfMemoryReason));
     job.info = png_create_info_struct(job.png);
-    if (!job.info) return 0;
+    if (!job.info) return image.Fail(std::string(kOutOfMemoryReason));
     if (setjmp(png_jmpbuf(job.png))) return 0;
     png_init_io(job.png, file);
 
@@ -147,8 +178,7 @@ int WritePng(std::FILE* file, const CImageImpl& image, PngWriteJob& job, png_col
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 
     if ((image.imageFlags & PNG_COLOR_MASK_PALETTE) && image.imagePalette) {
-        std::printf("writig paleta[%d %d %" PRIxPTR "]", colorType, 1,
-                    reinterpret_cast<std::uintptr_t>(image.imagePalette.get()));
+        NotePaletteWritten(colorType);
         // A paletted file may not hold more entries than its indices reach.
         int count = 256;
         if (colorType == PNG_COLOR_TYPE_PALETTE && image.imageDepth < 8)
@@ -171,15 +201,28 @@ int WritePng(std::FILE* file, const CImageImpl& image, PngWriteJob& job, png_col
     return 1;
 }
 
+// Why the writer cannot write the buffer, or empty when it can. A PNG pixel is 1, 2, 4 or 8
+// bits of grey or index, or three 8-bit samples: 16- and 32-bit buffers have no PNG form.
+std::string UnwritableProblem(const CImageImpl& image) {
+    if (!image.imageDIB) return "no picture to write";
+    const int d = image.imageDepth;
+    if (d != 1 && d != 2 && d != 4 && d != 8 && d != 24) return UnsupportedDepthReason(d);
+    if (!RowsInsideBlock(image)) return "the picture's rows do not fit its block";
+    return {};
+}
+
 }  // namespace
 
 int CImageImplPNG::Read(std::FILE* file) {
+    ClearError();
     PngReadJob job;
     return ReadPng(file, *this, job);
 }
 
 int CImageImplPNG::Write(std::FILE* file) {
-    if (!RowsInsideBlock(*this)) return 0;
+    ClearError();
+    if (std::string problem = UnwritableProblem(*this); !problem.empty())
+        return Fail(std::move(problem));
     PngWriteJob job;
     png_color plte[256] = {};
     return WritePng(file, *this, job, plte);
@@ -187,7 +230,7 @@ int CImageImplPNG::Write(std::FILE* file) {
 
 int CImageImplPNG::Load(const std::string& fileName) {
     std::FILE* file = std::fopen(UseFileName(fileName).c_str(), "rb");
-    if (!file) return 0;
+    if (!file) return Fail(SystemReason(errno));
     const int result = Read(file);
     std::fclose(file);
     return result;
@@ -195,11 +238,12 @@ int CImageImplPNG::Load(const std::string& fileName) {
 
 int CImageImplPNG::Save(const std::string& fileName) {
     const std::string& name = UseFileName(fileName);
-    // Refused before the file is touched: there are no rows to write.
-    if (!RowsInsideBlock(*this)) return 0;
+    // Refused before the file is touched: there are no rows to write, or no PNG form for them.
+    if (std::string problem = UnwritableProblem(*this); !problem.empty())
+        return Fail(std::move(problem));
     std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) return 0;
-    int result = Write(file);
-    if (std::fclose(file) != 0) result = 0;
+    if (!file) return Fail(SystemReason(errno));
+    const int result = Write(file);
+    if (std::fclose(file) != 0 && result) return Fail(SystemReason(errno));
     return result;
 }

@@ -6,6 +6,8 @@
 #include "image/ImageImplGIF.h"
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
+#include "platform/AsciiCase.h"
+#include "platform/FailureReason.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -21,17 +23,13 @@ constexpr ExtensionEntry kExtensions[] = {
     {"PNG", IMAGE_PNG}, {"XPM", IMAGE_XPM},
 };
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-// <0, 0, >0 as entry sorts before, equal to or after the extension, ASCII case ignored.
-int CompareIgnoringCase(const char* entry, const std::string& extension) {
-    std::size_t i = 0;
-    for (; entry[i] != '\0' && i < extension.size(); ++i) {
-        const unsigned char a = UpperAscii(entry[i]), b = UpperAscii(extension[i]);
-        if (a != b) return a < b ? -1 : 1;
-    }
-    if (entry[i] == '\0') return i == extension.size() ? 0 : -1;
-    return 1;
+// Why a type has no implementation, as the reason of a failed Load.
+std::string NoReaderReason(int type, const std::string& fileName) {
+    if (type == IMAGE_XPM) return "XPM pictures cannot be read";
+    if (type != IMAGE_UNKNOWN) return UnsupportedReason("picture type", type);
+    const std::string extension = GetFileExtension(fileName);
+    if (extension.empty()) return "no extension to tell the picture type";
+    return "unknown picture type \"." + extension + "\"";
 }
 
 }  // namespace
@@ -46,7 +44,7 @@ int ImageTypeFromExtension(const std::string& extension) {
     std::size_t low = 0, high = std::size(kExtensions);
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
-        const int order = CompareIgnoringCase(kExtensions[middle].extension, extension);
+        const int order = AsciiCompareNoCase(kExtensions[middle].extension, extension);
         if (order == 0) return kExtensions[middle].type;
         if (order < 0)
             low = middle + 1;
@@ -67,14 +65,24 @@ int CImageObject::Load(const std::string& fileName, int type) {
     imageFileName = fileName;
     if (type == -1) type = ImageTypeFromExtension(GetFileExtension(imageFileName));
     imageType = type;
+    lastError_.clear();
     // Fails as a file that cannot be opened does: a FIFO would block the reader and a device
     // such as /dev/zero never ends.
     auto load = [this] {
-        return IsNonRegularFile(imageFileName) ? 0 : imageImpl->Load(imageFileName);
+        if (!IsNonRegularFile(imageFileName)) return imageImpl->Load(imageFileName);
+        lastError_ = FileErrorText(kNotRegularFile);
+        return 0;
     };
     if (imageImpl && type == previousType) return load();
-    if (!CreateImpl(imageFileName, type)) return 0;
+    if (!CreateImpl(imageFileName, type)) {
+        lastError_ = NoReaderReason(type, imageFileName);
+        return 0;
+    }
     return load();
+}
+
+const std::string& CImageObject::LastError() const {
+    return imageImpl ? imageImpl->LastError() : lastError_;
 }
 
 int CImageObject::CreateImpl(const std::string& fileName, int type) {

@@ -58,9 +58,14 @@ public:
     int Load(const std::string& fileName, int type);
     std::string GetFileName() const { return imageFileName; }
     int GetType() const { return imageType; }
+    // Why the last Load failed (the implementation's reason, or that the type has none); empty
+    // after one that succeeded. It never names the file: "cannot read " + GetFileName() + ": "
+    // + LastError() is the line to show.
+    const std::string& LastError() const;
 
 private:
     int imageType = IMAGE_UNKNOWN;
     std::string imageFileName;
     std::unique_ptr<CImageImpl> imageImpl;
+    std::string lastError_;  // when there is no implementation to ask
 };

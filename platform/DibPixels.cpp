@@ -1,10 +1,9 @@
 #include "platform/DibPixels.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 
-#include "platform/Gdi.h"
+#include "platform/DibLayout.h"
 #include "platform/Palette.h"
 
 namespace {
@@ -12,28 +11,6 @@ namespace {
 std::uint32_t Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
 }
-
-std::uint32_t Read32(const std::uint8_t* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-// One colour channel described by a bit-field mask, widened to 0..255.
-struct Channel {
-    std::uint32_t mask = 0;
-    int shift = 0;
-    std::uint32_t max = 0;
-    explicit Channel(std::uint32_t m) : mask(m) {
-        if (m == 0) return;
-        shift = std::countr_zero(m);
-        max = m >> shift;
-    }
-    std::uint8_t operator()(std::uint32_t v) const {
-        if (max == 0) return 0;
-        return std::uint8_t(((v & mask) >> shift) * 255u / max);
-    }
-};
 
 }  // namespace
 
@@ -46,19 +23,17 @@ bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage
     const long long height = topDown ? -(long long)h.biHeight : h.biHeight;
     if (h.biWidth <= 0 || height <= 0) return false;
     if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS) return false;
-    const long long stride = ((long long)depth * h.biWidth + 31) / 32 * 4;
+    const long long stride = DibRowBytes(depth, h.biWidth);
     const std::uint8_t* table = dib + h.biSize;
 
     std::array<std::uint32_t, 256> colours{};
     if (depth <= 8) {
         if (depth != 1 && depth != 2 && depth != 4 && depth != 8) return false;
-        unsigned n = h.biClrUsed ? h.biClrUsed : (1u << depth);
-        if (n > 256) n = 256;
+        const unsigned n = unsigned(std::min<std::uint64_t>(DibColourEntries(h), 256));
         const CPalette& pal = palette ? *palette : CPalette::Default();
         for (unsigned i = 0; i < n; ++i) {
             if (usage == DIB_PAL_COLORS) {
-                std::uint16_t index;
-                std::memcpy(&index, table + 2 * i, 2);
+                const std::uint16_t index = ReadLE16(table + 2 * i);
                 PALETTEENTRY e;
                 if (pal.GetPaletteEntries(index, 1, &e) != 1) pal.GetPaletteEntries(0, 1, &e);
                 colours[i] = Opaque(e.peRed, e.peGreen, e.peBlue);
@@ -70,17 +45,8 @@ bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage
         return false;
     }
 
-    std::uint32_t masks[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
-    if (depth == 16) {
-        masks[0] = 0x7C00;
-        masks[1] = 0x03E0;
-        masks[2] = 0x001F;
-    }
-    if (h.biCompression == BI_BITFIELDS) {
-        if (depth != 16 && depth != 32) return false;
-        for (int i = 0; i < 3; ++i) masks[i] = Read32(table + 4 * i);
-    }
-    const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
+    if (h.biCompression == BI_BITFIELDS && depth != 16 && depth != 32) return false;
+    const DibMasks masks = MasksOf(dib);
 
     const int w = h.biWidth;
     out.width = w;
@@ -106,8 +72,9 @@ bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage
                 break;
             case 16:
                 for (int x = 0; x < w; ++x) {
-                    const std::uint32_t v = row[2 * x] | (std::uint32_t(row[2 * x + 1]) << 8);
-                    dst[x] = Opaque(red(v), green(v), blue(v));
+                    const std::uint32_t v = ReadLE16(row + 2 * x);
+                    dst[x] =
+                        Opaque(masks.red.ToByte(v), masks.green.ToByte(v), masks.blue.ToByte(v));
                 }
                 break;
             case 24:
@@ -120,8 +87,9 @@ bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage
                         dst[x] = Opaque(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
                 } else {
                     for (int x = 0; x < w; ++x) {
-                        const std::uint32_t v = Read32(row + 4 * x);
-                        dst[x] = Opaque(red(v), green(v), blue(v));
+                        const std::uint32_t v = ReadLE32(row + 4 * x);
+                        dst[x] = Opaque(masks.red.ToByte(v), masks.green.ToByte(v),
+                                        masks.blue.ToByte(v));
                     }
                 }
                 break;

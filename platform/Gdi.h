@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+
+#include "platform/LittleEndian.h"
 
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 
@@ -27,7 +28,7 @@ struct RGBQUAD {
 };
 
 // The 40-byte header that starts every packed bitmap block. The block is a byte buffer, so the
-// header is read and written with memcpy (ReadInfoHeader / WriteInfoHeader), never by casting.
+// header is read and written field by field (ReadInfoHeader / WriteInfoHeader), never by casting.
 struct BITMAPINFOHEADER {
     std::uint32_t biSize = 40;
     std::int32_t biWidth = 0;
@@ -41,15 +42,34 @@ struct BITMAPINFOHEADER {
     std::uint32_t biClrUsed = 0;
     std::uint32_t biClrImportant = 0;
 };
-static_assert(sizeof(BITMAPINFOHEADER) == 40, "the header is stored byte for byte");
 
-inline BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* block) {
+constexpr BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* block) {
     BITMAPINFOHEADER h;
-    std::memcpy(&h, block, sizeof h);  // little-endian host, as the file format
+    h.biSize = ReadLE32(block);
+    h.biWidth = std::int32_t(ReadLE32(block + 4));
+    h.biHeight = std::int32_t(ReadLE32(block + 8));
+    h.biPlanes = ReadLE16(block + 12);
+    h.biBitCount = ReadLE16(block + 14);
+    h.biCompression = ReadLE32(block + 16);
+    h.biSizeImage = ReadLE32(block + 20);
+    h.biXPelsPerMeter = std::int32_t(ReadLE32(block + 24));
+    h.biYPelsPerMeter = std::int32_t(ReadLE32(block + 28));
+    h.biClrUsed = ReadLE32(block + 32);
+    h.biClrImportant = ReadLE32(block + 36);
     return h;
 }
-inline void WriteInfoHeader(std::uint8_t* block, const BITMAPINFOHEADER& h) {
-    std::memcpy(block, &h, sizeof h);
+constexpr void WriteInfoHeader(std::uint8_t* block, const BITMAPINFOHEADER& h) {
+    WriteLE32(block, h.biSize);
+    WriteLE32(block + 4, std::uint32_t(h.biWidth));
+    WriteLE32(block + 8, std::uint32_t(h.biHeight));
+    WriteLE16(block + 12, h.biPlanes);
+    WriteLE16(block + 14, h.biBitCount);
+    WriteLE32(block + 16, h.biCompression);
+    WriteLE32(block + 20, h.biSizeImage);
+    WriteLE32(block + 24, std::uint32_t(h.biXPelsPerMeter));
+    WriteLE32(block + 28, std::uint32_t(h.biYPelsPerMeter));
+    WriteLE32(block + 32, h.biClrUsed);
+    WriteLE32(block + 36, h.biClrImportant);
 }
 
 constexpr int LF_FACESIZE = 32;

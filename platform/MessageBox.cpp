@@ -4,6 +4,10 @@
 
 #include "platform/Gdi.h"
 
+void MessagePrompter::Note(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+}
+
 namespace {
 
 class StderrPrompter : public MessagePrompter {
@@ -31,3 +35,5 @@ void SetApplicationTitle(std::string t) { title = std::move(t); }
 const std::string& ApplicationTitle() { return title; }
 
 int AfxMessageBox(std::string_view text, unsigned type) { return current->Ask(text, title, type); }
+
+void WriteDiagnostic(std::string_view line) { current->Note(line); }

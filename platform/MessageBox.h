@@ -1,5 +1,6 @@
-// The message-box seam: the core asks the user through it, the desktop program answers with a
-// real dialog, tests answer with what they script.
+// The seam through which the core speaks to the user on its own: message boxes, and the one
+// diagnostic line a codec writes. The desktop program answers with real dialogs, tests with what
+// they script; nothing in the core writes to a stream or opens a dialog itself.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@ public:
     virtual ~MessagePrompter() = default;
     // text and caption are UTF-8; type is MB_OK or MB_YESNO; returns IDOK, IDYES or IDNO.
     virtual int Ask(std::string_view text, std::string_view caption, unsigned type) = 0;
+    // A diagnostic line, shown to no one in particular: by default it goes to standard error
+    // (standard output belongs to the tools' data).
+    virtual void Note(std::string_view line);
 };
 
 // Installs the prompter used from now on (null restores the default, which writes the text to
@@ -21,3 +25,4 @@ void SetApplicationTitle(std::string title);
 const std::string& ApplicationTitle();
 
 int AfxMessageBox(std::string_view text, unsigned type);
+void WriteDiagnostic(std::string_view line);

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
+#include "platform/FailureReason.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -20,15 +22,6 @@ std::string_view Trim(std::string_view s) {
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(kBlanks);
     return s.substr(first, last - first + 1);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 // The name of a "[name]" line, or nothing when the line is not a section header.
@@ -92,6 +85,10 @@ ProfileFile ProfileFile::FromText(std::string_view text, std::string path) {
     return profile;
 }
 
+std::string ProfileFile::LoadReason() const {
+    return loadError_ != 0 ? SystemReason(loadError_) : std::string();
+}
+
 std::string ProfileFile::Text() const {
     std::string text;
     for (const Line& line : lines_) text += line.text + line.end;
@@ -101,7 +98,7 @@ std::string ProfileFile::Text() const {
 int ProfileFile::FindSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionName(lines_[i].text);
-        if (name && EqualsNoCase(*name, Trim(section))) return int(i);
+        if (name && AsciiEqualsNoCase(*name, Trim(section))) return int(i);
     }
     return -1;
 }
@@ -110,7 +107,7 @@ int ProfileFile::FindKey(int header, std::string_view key) const {
     for (std::size_t i = std::size_t(header) + 1; i < lines_.size(); ++i) {
         if (SectionName(lines_[i].text)) break;
         const auto line = ParseKeyLine(lines_[i].text);
-        if (line && EqualsNoCase(line->key, Trim(key))) return int(i);
+        if (line && AsciiEqualsNoCase(line->key, Trim(key))) return int(i);
     }
     return -1;
 }

@@ -35,6 +35,8 @@ public:
     int LoadError() const { return loadError_; }
     // Load found no file at the path.
     bool Missing() const { return missing_; }
+    // Why the file could not be read, worded as every reader words it; empty when it was read.
+    std::string LoadReason() const;
     // The whole file as Save() would write it.
     std::string Text() const;
 

@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "cover/DrawCover.h"
+#include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
+#include "render/CoverPage.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/QPainterSurface.h"
@@ -64,8 +66,7 @@ std::optional<OutputKind> OutputKindOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
     std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(), AsciiLower);
     if (ext == "pdf") return OutputKind::Pdf;
     if (ext == "png") return OutputKind::Png;
     if (ext == "svg") return OutputKind::Svg;

@@ -11,7 +11,9 @@
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
+#include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
+#include "platform/FailureReason.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ Options:
   --type N   read IN as type N instead of by its extension
   --help     show this text
 
+A picture that cannot be read or written is reported on standard error in one
+line with the reason, as in
+  velorine-image: cannot read IN: truncated in the colour table
+  velorine-image: cannot write OUT: unsupported depth: 16 bits per pixel
+
 Exit status: 0 on success, 1 when IN cannot be read or OUT cannot be written,
 2 for a wrong command line.
 )";
@@ -55,12 +62,6 @@ int UsageError(const std::string& message) {
 int FileError(const std::string& message) {
     std::fprintf(stderr, "velorine-image: %s\n", message.c_str());
     return kFileError;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
 }
 
 void PrintInfo(CImageObject& image) {
@@ -77,7 +78,10 @@ bool WritePpm(CImageObject& image, const std::string& path, std::string& error) 
     std::vector<std::uint8_t> row(std::size_t(width) * 3);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                          std::fclose);
-    if (!file) return false;
+    if (!file) {
+        error = SystemReason(errno);
+        return false;
+    }
     std::fprintf(file.get(), "P6\n%d %d\n255\n", width, height);
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
@@ -88,18 +92,29 @@ bool WritePpm(CImageObject& image, const std::string& path, std::string& error) 
                 return false;
             }
         }
-        if (std::fwrite(row.data(), 1, row.size(), file.get()) != row.size()) return false;
+        if (std::fwrite(row.data(), 1, row.size(), file.get()) != row.size()) {
+            error = SystemReason(errno);
+            return false;
+        }
     }
-    return std::fclose(file.release()) == 0;
+    if (std::fclose(file.release()) != 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    return true;
 }
 
-// Saves through the writer of the output type, on a copy of the picture read.
-bool WriteWithLayer(CImageImpl& writer, CImageImpl& source, const std::string& path) {
-    return writer.CopyImageFrom(source) == 1 && writer.Save(path) == 1;
+// Saves through the writer of the output type, on a copy of the picture read; the writer's
+// reason when it fails.
+bool WriteWithLayer(CImageImpl& writer, CImageImpl& source, const std::string& path,
+                    std::string& error) {
+    if (writer.CopyImageFrom(source) == 1 && writer.Save(path) == 1) return true;
+    error = writer.LastError();
+    return false;
 }
 
 int Convert(CImageObject& image, const std::string& out) {
-    const std::string extension = Lower(GetFileExtension(out));
+    const std::string extension = AsciiLowered(GetFileExtension(out));
     if (extension != "ppm" && extension != "bmp" && extension != "png" && extension != "jpg")
         return FileError("cannot write " + out +
                          ": unknown extension (use .bmp, .png, .jpg or .ppm)");
@@ -115,17 +130,19 @@ int Convert(CImageObject& image, const std::string& out) {
         written = WritePpm(image, path, error);
     } else if (extension == "bmp") {
         CImageImplBMP writer(path);
-        written = WriteWithLayer(writer, source, path);
+        written = WriteWithLayer(writer, source, path, error);
     } else if (extension == "png") {
         CImageImplPNG writer(path);
-        written = WriteWithLayer(writer, source, path);
+        written = WriteWithLayer(writer, source, path, error);
     } else {
         CImageImplJPEG writer(path);
-        written = WriteWithLayer(writer, source, path);
+        written = WriteWithLayer(writer, source, path, error);
     }
-    if (written && !temporary.Commit()) error = temporary.ErrorText();
-    if (!written || !error.empty())
-        return FileError("cannot write " + out + (error.empty() ? "" : ": " + error));
+    if (written && !temporary.Commit()) {
+        written = false;
+        error = temporary.ErrorText();
+    }
+    if (!written) return FileError("cannot write " + out + (error.empty() ? "" : ": " + error));
     return kOk;
 }
 
@@ -167,8 +184,12 @@ int main(int argc, char** argv) {
     if (files.empty() || files.size() > 2) return UsageError("expected IN [OUT]");
 
     CImageObject image;
-    if (image.Load(files[0], type) != 1 || !image.IsValid())
-        return FileError("cannot read " + files[0]);
+    if (image.Load(files[0], type) != 1 || !image.IsValid()) {
+        // A GIF may be read whole and hold no image at all.
+        const std::string reason =
+            image.LastError().empty() ? "no picture in the file" : image.LastError();
+        return FileError("cannot read " + files[0] + ": " + reason);
+    }
     if (files.size() == 1) {
         PrintInfo(image);
         return kOk;

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/AsciiCase.h"
+
 const char* const kRenderUsage = R"(Usage: velorine-render [options] FILM.Film... -o OUT
 
 Renders video-cassette covers (260 x 197 mm, at their physical size, centred on the page) from
@@ -76,7 +78,7 @@ could not be written (no partial file is left, and a file already there stays as
 namespace {
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(s.begin(), s.end(), s.begin(), AsciiLower);
     return s;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/DibLayout.h"
 #include "platform/DibPixels.h"
-#include "platform/Gdi.h"
 #include "platform/Palette.h"
 
 namespace {
@@ -25,16 +25,15 @@ DibImageCache::Source DibImageCache::SourceOf(const std::uint8_t* dib, const std
                                               unsigned usage, const CPalette* palette) {
     const BITMAPINFOHEADER h = ReadInfoHeader(dib);
     const long long rows = h.biHeight < 0 ? -(long long)h.biHeight : h.biHeight;
-    const long long stride = ((long long)h.biBitCount * h.biWidth + 31) / 32 * 4;
+    const long long stride = DibRowBytes(h.biBitCount, h.biWidth);
     Source s;
     s.dib = dib;
     s.bits = bits;
     s.usage = usage;
     if (h.biCompression == BI_BITFIELDS)
-        s.tableSize = 12;
+        s.tableSize = kDibMaskBytes;
     else if (h.biBitCount <= 8)
-        s.tableSize = std::size_t(h.biClrUsed ? std::min<std::uint32_t>(h.biClrUsed, 256)
-                                              : 1u << h.biBitCount) *
+        s.tableSize = std::size_t(std::min<std::uint64_t>(DibColourEntries(h), 256)) *
                       (usage == DIB_PAL_COLORS ? 2 : 4);
     if (usage == DIB_PAL_COLORS && h.biBitCount <= 8) {
         const CPalette& p = palette ? *palette : CPalette::Default();

@@ -93,21 +93,48 @@ TEST_F(ImageTool, HelpAndCommandLineErrors) {
     }
 }
 
-TEST_F(ImageTool, UnreadableInputsNameTheFile) {
+TEST_F(ImageTool, UnreadableInputsNameTheFileAndTheReason) {
     std::ofstream(Path("garbage.bmp")) << "not a picture";
     std::ofstream(Path("picture.jpeg")) << "x";
-    for (const std::string& in :
-         {Path("missing.png"), Path("garbage.bmp"), Path("picture.jpeg"), Path("icon.xpm")}) {
-        SCOPED_TRACE(in);
+    std::ofstream(Path("empty.jpg"));
+    const struct {
+        std::string in;
+        std::string reason;
+    } cases[] = {
+        {Path("missing.png"), "No such file or directory"},
+        {Path("garbage.bmp"), "not a BMP file"},
+        {Path("picture.jpeg"), "unknown picture type \".jpeg\""},
+        {Path("icon.xpm"), "XPM pictures cannot be read"},
+        {Path("empty.jpg"), "libjpeg: Empty input file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
         for (const auto& args :
-             {std::vector<std::string>{in}, std::vector<std::string>{in, Path("out.ppm")}}) {
+             {std::vector<std::string>{c.in}, std::vector<std::string>{c.in, Path("out.ppm")}}) {
             const ToolRun run = Tool(args);
             EXPECT_EQ(run.status, 1);
-            EXPECT_NE(run.err.find(in), std::string::npos) << run.err;
+            // One line: the program, the file, the reason.
+            EXPECT_EQ(run.err, "velorine-image: cannot read " + c.in + ": " + c.reason + "\n");
             EXPECT_TRUE(run.out.empty());
         }
     }
     EXPECT_FALSE(fs::exists(Path("out.ppm")));
+}
+
+TEST_F(ImageTool, WritersSayWhyTheyRefuseAPicture) {
+    // A 16-bit picture: the BMP writer takes it, PNG and JPEG have no form for it.
+    CImageObject image;
+    ASSERT_GT(image.Create(3, 2, 16, -1), 0);
+    ASSERT_EQ(image.GetImpl()->Save(Path("deep.bmp")), 1);
+    for (const char* name : {"deep.png", "deep.jpg"}) {
+        SCOPED_TRACE(name);
+        const ToolRun run = Tool({Path("deep.bmp"), Path(name)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "velorine-image: cannot write " + Path(name) +
+                               ": unsupported depth: 16 bits per pixel\n");
+        EXPECT_FALSE(fs::exists(Path(name)));
+    }
+    EXPECT_EQ(Tool({Path("deep.bmp"), Path("copy.bmp")}).status, 0);
 }
 
 TEST_F(ImageTool, InfoLineAndPixelDump) {

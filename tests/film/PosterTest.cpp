@@ -47,6 +47,7 @@ TEST_F(Poster, TheJpegBesideTheFilmIsLoaded) {
     EXPECT_EQ(doc->m_pAffiche->GetWidth(), 30);
     EXPECT_EQ(doc->m_pAffiche->GetHeight(), 45);
     EXPECT_EQ(doc->m_pAffiche->GetType(), IMAGE_JPEG);
+    EXPECT_EQ(doc->m_strPosterError, "");
 }
 
 TEST_F(Poster, TheLastFourCharactersAreReplacedWhateverTheName) {
@@ -54,14 +55,26 @@ TEST_F(Poster, TheLastFourCharactersAreReplacedWhateverTheName) {
     EXPECT_NE(Open("abc.txt")->m_pAffiche, nullptr);
 }
 
-TEST_F(Poster, NoUsablePictureLeavesNoPoster) {
-    EXPECT_EQ(Open("Absent.Film")->m_pAffiche, nullptr);
-
+TEST_F(Poster, NoUsablePictureLeavesNoPosterAndTheReason) {
     WritePicture<CImageImplPNG>(dir.File("Png.jpg"), 8, 8);  // a PNG under a JPEG name
-    EXPECT_EQ(Open("Png.Film")->m_pAffiche, nullptr);
-
     WriteBytes(dir.File("Vide.jpg"), "");
-    EXPECT_EQ(Open("Vide.Film")->m_pAffiche, nullptr);
+    const struct {
+        const char* film;
+        const char* reason;
+    } cases[] = {
+        {"Absent.Film", "No such file or directory"},
+        {"Png.Film", "libjpeg: Not a JPEG file: starts with 0x89 0x50"},
+        {"Vide.Film", "libjpeg: Empty input file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.film);
+        // The library's text is kept for the caller, not printed without program or file.
+        ::testing::internal::CaptureStderr();
+        const auto doc = Open(c.film);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(doc->m_pAffiche, nullptr);
+        EXPECT_EQ(doc->m_strPosterError, c.reason);
+    }
 }
 
 // The reader would wait for a writer for ever, or read a device without end.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -34,8 +35,7 @@ struct Decoded {
 
 // Decodes a stream given as its minimum code size followed by sub-blocks.
 Decoded DecodeStream(const Bytes& stream, int lineWidth) {
-    GifMemoryInput input{stream.data(), stream.size()};
-    GifByteSource source(GifMemoryInput::Read, &input);
+    ByteInput source(stream.data(), stream.size());
     auto decoder = std::make_unique<CGifLzwDecoder>();
     Decoded d;
     d.result = decoder->Decode(source, d.sink, lineWidth);
@@ -72,17 +72,26 @@ TEST(GifLzwDecoder, RoundTripsEncodedPictures) {
         int minCodeSize, colours, width;
         std::size_t pixels;
         bool deferredClear;
+        bool leadingClear = true;
     } cases[] = {
-        {2, 4, 7, 500, false},      {3, 8, 64, 20000, false},     {8, 256, 301, 90000, false},
+        {2, 4, 7, 500, false},
+        {3, 8, 64, 20000, false},
+        {8, 256, 301, 90000, false},
         {8, 256, 300, 90000, true},  // the table stays full at 4096 without a clear
-        {2, 2, 1, 3000, true},      {9, 256, 1000, 60000, false}, {5, 32, 4000, 400000, false},
+        {2, 2, 1, 3000, true},
+        {9, 256, 1000, 60000, false},
+        {5, 32, 4000, 400000, false},
+        {8, 256, 301, 90000, false, false},  // no clear code before the first pixel
+        {2, 4, 7, 500, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "min code size " << c.minCodeSize << " width " << c.width
-                                        << " deferred " << c.deferredClear);
+        SCOPED_TRACE(testing::Message()
+                     << "min code size " << c.minCodeSize << " width " << c.width << " deferred "
+                     << c.deferredClear << " leading clear " << c.leadingClear);
         const Bytes px = RandomPixels(c.pixels, c.colours, unsigned(c.pixels));
         const Decoded d = DecodeStream(
-            Stream(c.minCodeSize, gifwriter::LzwEncode(px, c.minCodeSize, c.deferredClear)),
+            Stream(c.minCodeSize,
+                   gifwriter::LzwEncode(px, c.minCodeSize, c.deferredClear, c.leadingClear)),
             c.width);
         EXPECT_EQ(d.result, 0);
         EXPECT_EQ(d.sink.All(), px);
@@ -104,7 +113,13 @@ TEST(GifLzwDecoder, HandMadeCodeStreams) {
         {"plain roots", Codes(2, {4, 1, 2, 3, 0, 5}), 0, {1, 2, 3, 0}},
         {"string followed by its own first byte", Codes(2, {4, 1, 6, 5}), 0, {1, 1, 1}},
         {"table strings", Codes(2, {4, 1, 2, 6, 7, 5}), 0, {1, 2, 1, 2, 2, 1}},
-        {"no leading clear: previous code 0 is the prefix", Codes(2, {1, 6, 5}), 0, {1, 0, 1}},
+        // The first code of a stream is read as the first code after a clear: it adds no entry,
+        // so code 6 is the string of 1 followed by its own first byte.
+        {"no leading clear", Codes(2, {1, 6, 5}), 0, {1, 1, 1}},
+        {"no leading clear, first code not in the table counts as 0",
+         Codes(2, {7, 1, 5}),
+         0,
+         {0, 1}},
         {"repeated clears", Codes(2, {4, 4, 4, 3, 4, 2, 5}), 0, {3, 2}},
         {"a code above the table after a clear counts as 0", Codes(2, {4, 7, 1, 5}), 0, {0, 1}},
         {"a code above the next slot repeats the previous string",
@@ -166,8 +181,7 @@ TEST(GifLzwDecoder, RefusesBadSetUpAndPassesTheSinksAnswerOn) {
 
     const Bytes px = RandomPixels(1000, 4, 1);
     const Bytes stream = Stream(2, gifwriter::LzwEncode(px, 2));
-    GifMemoryInput input{stream.data(), stream.size()};
-    GifByteSource source(GifMemoryInput::Read, &input);
+    ByteInput source(stream.data(), stream.size());
     CollectingSink sink;
     sink.refuseAfter = 3;
     auto decoder = std::make_unique<CGifLzwDecoder>();
@@ -201,42 +215,25 @@ TEST(GifLzwDecoder, CyclicPrefixChainStopsWithoutOverrunningTheStack) {
     EXPECT_EQ(d.sink.All(), (Bytes{0, 0, 0, 0, 0, 0}));  // the full lines before it stay
 }
 
-TEST(GifByteSource, ServesChunksAcrossTheBoundaryAndEndsWithMinusOne) {
-    Bytes data(GifByteSource::kChunkSize * 2 + 100);
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = std::uint8_t(i * 31 + i / 256);
-    GifMemoryInput input{data.data(), data.size()};
-    GifByteSource source(GifMemoryInput::Read, &input);
-
-    Bytes got;
-    for (std::size_t i = 0; i < GifByteSource::kChunkSize - 2; ++i)
-        got.push_back(std::uint8_t(source.ReadByte()));
-    EXPECT_EQ(source.ChunkCount(), 1);
-    Bytes straddle(10);
-    EXPECT_EQ(source.ReadBytes(straddle.data(), 10), 10u);  // 2 from the first chunk, 8 after
-    got.insert(got.end(), straddle.begin(), straddle.end());
-    EXPECT_EQ(source.ChunkCount(), 2);
-    for (int b; (b = source.ReadByte()) >= 0;) got.push_back(std::uint8_t(b));
-    EXPECT_EQ(got, data);
-    EXPECT_EQ(source.ChunkCount(), 3);
-    EXPECT_EQ(source.ReadByte(), -1);
-    Bytes none(4);
-    EXPECT_EQ(source.ReadBytes(none.data(), 4), 0u);
-}
-
-TEST(GifByteSource, DecodesAStreamSplitOverChunksAndShortReads) {
+TEST(GifLzwDecoder, DecodesAStreamSplitOverChunksAndShortReads) {
     // A reader that hands out at most 1000 bytes a call: chunks are not always full.
     struct Trickle {
-        GifMemoryInput input;
+        const std::uint8_t* data;
+        std::size_t left;
         static std::size_t Read(void* self, std::uint8_t* into, std::size_t n) {
-            return GifMemoryInput::Read(&static_cast<Trickle*>(self)->input, into,
-                                        std::min<std::size_t>(n, 1000));
+            auto* t = static_cast<Trickle*>(self);
+            n = std::min({n, t->left, std::size_t(1000)});
+            std::copy(t->data, t->data + n, into);
+            t->data += n;
+            t->left -= n;
+            return n;
         }
     };
     const Bytes px = RandomPixels(400000, 256, 5);
     const Bytes stream = Stream(8, gifwriter::LzwEncode(px, 8), 200);
-    ASSERT_GT(stream.size(), 3 * GifByteSource::kChunkSize);
-    Trickle trickle{{stream.data(), stream.size()}};
-    GifByteSource source(Trickle::Read, &trickle);
+    ASSERT_GT(stream.size(), 3 * ByteInput::kChunkSize);
+    Trickle trickle{stream.data(), stream.size()};
+    ByteInput source(Trickle::Read, &trickle);
     CollectingSink sink;
     auto decoder = std::make_unique<CGifLzwDecoder>();
     EXPECT_EQ(decoder->Decode(source, sink, 600), 0);

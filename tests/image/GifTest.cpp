@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "image/GifLzwDecoder.h"
+#include "image/GifRowSink.h"
 #include "image/ImageImplGIF.h"
 #include "support/GifWriter.h"
 #include "support/Paths.h"
@@ -52,9 +54,7 @@ Picture Sample(int width, int height, int colours, unsigned seed) {
 
 // ---- The conformance suite --------------------------------------------------------------------
 
-std::string GifSuitePath(const std::string& name) {
-    return SuitePath("pygif-test-suite/" + name);
-}
+std::string GifSuitePath(const std::string& name) { return SuitePath("pygif-test-suite/" + name); }
 
 // The [config] and [frame0] keys of a .conf file.
 std::map<std::string, std::string> ReadConf(const std::string& name) {
@@ -352,6 +352,37 @@ TEST(GifReader, InterlacedLinesGoToTheirPassRows) {
     EXPECT_EQ(Indices(*LoadBytes(gifwriter::Encode(big), &result)), big.pixels);
 }
 
+TEST(GifReader, DecodingStopsOnceEveryRowHasItsLine) {
+    // A stream of 300000 one-pixel lines for pictures of one pixel and of 1 x 10: once the
+    // passes (or the rows) are full the sink refuses the next line and the decoder stops there,
+    // long before the end of the data.
+    std::mt19937 rng(3);
+    Bytes pixels(300000);
+    for (auto& v : pixels) v = std::uint8_t(rng());
+    Bytes stream{8};
+    const Bytes blocks = gifwriter::SubBlocks(gifwriter::LzwEncode(pixels, 8));
+    stream.insert(stream.end(), blocks.begin(), blocks.end());
+    ASSERT_GT(stream.size(), 300000u);
+
+    for (int height : {1, 10}) {
+        for (bool interlaced : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "height " << height << " interlaced " << interlaced);
+            CImageImplGIF image("");
+            ASSERT_GT(image.Create(1, height, 8, -1), 0);
+            GifRowSink sink(image, interlaced);
+            ByteInput source(stream.data(), stream.size());
+            auto decoder = std::make_unique<CGifLzwDecoder>();
+            EXPECT_EQ(decoder->Decode(source, sink, 1), -1);
+            EXPECT_LT(source.Position(), 300u) << "bytes of the stream taken";
+            // Every row holds one of the first `height` lines.
+            const Bytes rows = Indices(image);
+            for (std::uint8_t v : rows)
+                EXPECT_NE(std::find(pixels.begin(), pixels.begin() + height, v),
+                          pixels.begin() + height);
+        }
+    }
+}
+
 TEST(GifReader, SurplusAndMissingLines) {
     // Sequential: lines beyond the height are refused, the picture is whole, the result 1.
     Picture p = Sample(6, 5, 16, 9);
@@ -364,11 +395,16 @@ TEST(GifReader, SurplusAndMissingLines) {
     EXPECT_EQ(Indices(*LoadBytes(gifwriter::Encode(p), &result)), p.pixels);
     EXPECT_EQ(result, 1);
 
-    // Interlaced: surplus lines start a fifth pass from the top row; nothing lands outside.
+    // Interlaced: once the four passes have filled every row the surplus is refused too. The
+    // five lines of the stream go to rows 0, 4, 2, 1, 3.
     p.interlaced = true;
     auto image = LoadBytes(gifwriter::Encode(p), &result);
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(image->GetPixelIndex(0, 4), 7);
+    Bytes interlaced;
+    for (int line : {0, 3, 2, 4, 1})
+        interlaced.insert(interlaced.end(), p.pixels.begin() + 6 * line,
+                          p.pixels.begin() + 6 * (line + 1));
+    EXPECT_EQ(Indices(*image), interlaced);
 
     // A stream short of lines, ending at its end code: the rest stays index 0. The last partial
     // line is stored as far as it goes.
@@ -483,7 +519,7 @@ TEST(GifReader, TruncationSweepNeverFailsAfterTheHeaderAndKeepsWhatWasDecoded) {
 TEST(GifReader, FileLoadsReadAcrossChunksLikeMemoryLoads) {
     Picture p = Sample(400, 300, 256, 16);  // noise: far more than 16 KiB of image data
     const Bytes file = gifwriter::Encode(p);
-    ASSERT_GT(file.size(), 4 * GifByteSource::kChunkSize);
+    ASSERT_GT(file.size(), 4 * ByteInput::kChunkSize);
     const std::string path =
         (std::filesystem::temp_directory_path() / "velorine-gif-chunks.gif").string();
     {
@@ -496,16 +532,27 @@ TEST(GifReader, FileLoadsReadAcrossChunksLikeMemoryLoads) {
     std::filesystem::remove(path);
 }
 
-TEST(GifReader, FixtureDecodesToItsIndexRows) {
-    CImageImplGIF image(TestDataPath("gif/interlaced-transparent.gif"));
-    ASSERT_EQ(image.Load(""), 1);
-    std::ifstream rows(TestDataPath("gif/interlaced-transparent.txt"));
-    Bytes expected;
-    for (int v; rows >> v;) expected.push_back(std::uint8_t(v));
-    EXPECT_EQ(image.imageWidth, 11);
-    EXPECT_EQ(image.imageHeight, 7);
-    EXPECT_EQ(image.transparentIndex, 5);
-    EXPECT_EQ(Indices(image), expected);
+TEST(GifReader, FixturesDecodeToTheirIndexRows) {
+    const struct {
+        const char* stem;
+        int width, height, transparent;
+    } cases[] = {
+        {"gif/interlaced-transparent", 11, 7, 5},
+        // The image data starts with a pixel's code, not a clear code.
+        {"gif/no-leading-clear", 9, 6, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stem);
+        CImageImplGIF image(TestDataPath(std::string(c.stem) + ".gif"));
+        ASSERT_EQ(image.Load(""), 1);
+        std::ifstream rows(TestDataPath(std::string(c.stem) + ".txt"));
+        Bytes expected;
+        for (int v; rows >> v;) expected.push_back(std::uint8_t(v));
+        EXPECT_EQ(image.imageWidth, c.width);
+        EXPECT_EQ(image.imageHeight, c.height);
+        EXPECT_EQ(image.transparentIndex, c.transparent);
+        EXPECT_EQ(Indices(image), expected);
+    }
 }
 
 // Broken files kept from fuzzing and by hand: each must give its result without a crash.

@@ -104,13 +104,22 @@ TEST(ImageBuffer, ColourTableRepeatsTheSixteenStandardColours) {
 TEST(ImageBuffer, CreateFailureLeavesAnEmptyImageWithTheRequestedSizes) {
     struct Case {
         int width, height, depth;
-    } const cases[] = {{0, 5, 8}, {5, -1, 8}, {5, 5, 0}, {5, 5, 33}, {1 << 14, (1 << 13) + 1, 8}};
+        const char* reason;
+    } const cases[] = {
+        {0, 5, 8, "bad size: 0 x 5 pixels"},
+        {5, -1, 8, "bad size: 5 x -1 pixels"},
+        {5, 5, 0, "unsupported depth: 0 bits per pixel"},
+        {5, 5, 33, "unsupported depth: 33 bits per pixel"},
+        {1 << 14, (1 << 13) + 1, 8,
+         "over the pixel limit: 16384 x 8193 pixels (at most 134217728)"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
         CImageImpl image;
         ASSERT_NE(image.Create(4, 4, 8, -1), 0);
         image.SetGreyPalette(16);
         EXPECT_EQ(image.Create(c.width, c.height, c.depth, 3), 0);
+        EXPECT_EQ(image.LastError(), c.reason);
         EXPECT_EQ(image.imageDIB, nullptr);
         EXPECT_EQ(image.imageBits, nullptr);
         EXPECT_EQ(image.imagePalette, nullptr);

@@ -158,22 +158,33 @@ TEST(JpegRead, GreyFileGetsTheGreyPaletteAndItsDecodedLevels) {
                 << x << ", " << y;
 }
 
-TEST(JpegRead, RefusedFilesLeaveThePreviousPicture) {
+TEST(JpegRead, RefusedFilesLeaveThePreviousPictureAndSayWhy) {
     const std::string cmyk = ScratchPath("cmyk.jpg");
     ASSERT_TRUE(WriteJpegFile(cmyk, {8, 8, 4, JCS_CMYK, false}));
     const std::string png = ScratchPath("really_a_png.jpg");
     WriteFileBytes(png, ReadFileBytes(SuitePath("pngsuite/basn2c08.png")));
-    const std::string files[] = {Shared("testorig12.jpg"),
-                                 Shared("monkey12.jpg"),
-                                 Shared("test_optimize_12b.jpg"),
-                                 cmyk,
-                                 png,
-                                 ScratchPath("missing/none.jpg")};
-    for (const std::string& path : files) {
-        SCOPED_TRACE(path);
+    const std::string empty = ScratchPath("empty.jpg");
+    WriteFileBytes(empty, {});
+    const struct {
+        std::string path;
+        const char* reason;  // what LastError starts with
+    } cases[] = {
+        {Shared("testorig12.jpg"), "libjpeg: Unsupported JPEG data precision 12"},
+        {Shared("monkey12.jpg"), "libjpeg: Unsupported JPEG data precision 12"},
+        {Shared("test_optimize_12b.jpg"), "libjpeg: Unsupported JPEG data precision 12"},
+        {cmyk, "unsupported number of colour components: 4"},
+        {png, "libjpeg: Not a JPEG file: starts with 0x89 0x50"},
+        {empty, "libjpeg: Empty input file"},
+        {ScratchPath("missing/none.jpg"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         CImageImplJPEG image("");
         ASSERT_GT(image.Create(5, 3, 24, -1), 0);
-        EXPECT_EQ(image.Load(path), 0);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(image.Load(c.path), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the library prints nothing";
+        EXPECT_EQ(image.LastError().rfind(c.reason, 0), 0u) << image.LastError();
         EXPECT_EQ(image.imageWidth, 5);
         EXPECT_EQ(image.imageDepth, 24);
         EXPECT_NE(image.imageBits, nullptr);
@@ -256,6 +267,7 @@ TEST(JpegRead, RefusesAPictureAboveThePixelLimit) {
     CImageImplJPEG image("");
     ASSERT_GT(image.Create(5, 3, 24, -1), 0);
     EXPECT_EQ(image.Load(huge), 0);
+    EXPECT_EQ(image.LastError(), "over the pixel limit: 30000 x 30000 pixels (at most 134217728)");
     EXPECT_EQ(image.imageWidth, 5);
 }
 
@@ -320,23 +332,28 @@ TEST(JpegWrite, RefusesBuffersWithoutColoursAndReportsLibraryErrors) {
     struct Case {
         const char* name;
         int width, depth;
+        const char* reason;  // what LastError starts with
     };
     // The last one is a picture wider than JPEG allows: the library's error comes back as 0.
-    const Case cases[] = {{"16-bit", 4, 16},
-                          {"32-bit", 4, 32},
-                          {"8-bit without palette", 4, 8},
-                          {"wider than JPEG allows", 70000, 24}};
+    const Case cases[] = {
+        {"16-bit", 4, 16, "unsupported depth: 16 bits per pixel"},
+        {"32-bit", 4, 32, "unsupported depth: 32 bits per pixel"},
+        {"8-bit without palette", 4, 8, "unsupported depth: 8 bits per pixel without a palette"},
+        {"wider than JPEG allows", 70000, 24, "libjpeg: Maximum supported image dimension"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CImageImplJPEG image("");
         ASSERT_GT(image.Create(c.width, 2, c.depth, -1), 0);
         EXPECT_EQ(image.Save(ScratchPath("refused.jpg")), 0);
+        EXPECT_EQ(image.LastError().rfind(c.reason, 0), 0u) << image.LastError();
     }
     CImageImplJPEG image("");
     ASSERT_GT(image.Create(4, 4, 24, -1), 0);
     EXPECT_EQ(image.Save(ScratchPath("missing/none.jpg")), 0);
+    EXPECT_EQ(image.LastError(), "No such file or directory");
     CImageImplJPEG empty("");
     EXPECT_EQ(empty.Save(ScratchPath("empty.jpg")), 0);
+    EXPECT_EQ(empty.LastError(), "no picture to write");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "image/ImageImplPNG.h"
 #include "image/support/CodecFiles.h"
+#include "platform/MessageBox.h"
 #include "support/Paths.h"
 
 namespace {
@@ -541,17 +541,32 @@ std::size_t PlteSize(const std::string& path) {
     return 0;
 }
 
+// Takes the diagnostic lines that the prompter seam is given.
+struct NoteCollector : MessagePrompter {
+    std::vector<std::string> notes;
+    int Ask(std::string_view, std::string_view, unsigned) override { return IDOK; }
+    void Note(std::string_view line) override { notes.emplace_back(line); }
+};
+
 TEST(PngWrite, PalettedBufferWritesA256EntryPaletteAndOneDiagnostic) {
     CImageImplPNG image(ScratchPath("paletted.png"));
     MakePaletted(image, 8);
+    NoteCollector collector;
+    MessagePrompter* previous = SetMessagePrompter(&collector);
     ::testing::internal::CaptureStdout();
-    ASSERT_EQ(image.Save(""), 1);
+    const int saved = image.Save("");
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "writig paleta[3 1 %" PRIxPTR "]",
-                  reinterpret_cast<std::uintptr_t>(image.imagePalette.get()));
-    EXPECT_EQ(printed, expected);
+    SetMessagePrompter(previous);
+    ASSERT_EQ(saved, 1);
+    // Standard output stays free for data; the line shows no address.
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(collector.notes, std::vector<std::string>{"writig paleta[3 1]"});
     EXPECT_EQ(PlteSize(image.imageFileName), 768u);
+
+    // Without a prompter of its own the line goes to standard error.
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(image.Save(""), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "writig paleta[3 1]\n");
 
     CImageImplPNG back("");
     ASSERT_EQ(back.Load(image.imageFileName), 1);
@@ -586,9 +601,9 @@ TEST(PngWrite, RoundTripsKeepPixelsAndColours) {
                 image.imageBits[i] = std::uint8_t(i * 37);
         }
         const std::string path = ScratchPath("roundtrip.png");
-        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         ASSERT_EQ(image.Save(path), 1);
-        ::testing::internal::GetCapturedStdout();
+        ::testing::internal::GetCapturedStderr();
         const Header header = WrittenHeader(path);
         EXPECT_EQ(header.colorType, c.colorType);
         EXPECT_EQ(header.bitDepth, c.bitDepth);
@@ -603,32 +618,44 @@ TEST(PngWrite, RoundTripsKeepPixelsAndColours) {
     }
 }
 
-TEST(PngWrite, RefusesBuffersWithoutAPngForm) {
+TEST(PngWrite, RefusesBuffersWithoutAPngFormAndSaysWhy) {
     struct Case {
         const char* name;
         int depth, flags;
+        const char* reason;
+        bool fileTouched;
     };
+    // Depths without a PNG form are refused before the file is created; the library refuses a
+    // paletted colour type without a palette once the file is open.
     const Case cases[] = {
-        {"16 bits per pixel", 16, -1},
-        {"32 bits per pixel", 32, -1},
-        {"paletted colour type without palette", 8, 3},
+        {"16 bits per pixel", 16, -1, "unsupported depth: 16 bits per pixel", false},
+        {"32 bits per pixel", 32, -1, "unsupported depth: 32 bits per pixel", false},
+        {"paletted colour type without palette", 8, 3, "libpng: ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CImageImplPNG image("");
         ASSERT_GT(image.Create(4, 4, c.depth, c.flags), 0);
-        EXPECT_EQ(image.Save(ScratchPath("refused.png")), 0);
+        const std::string path = ScratchPath(std::string("refused-") + c.name + ".png");
+        std::filesystem::remove(path);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(image.Save(path), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the library prints nothing";
+        EXPECT_EQ(image.LastError().rfind(c.reason, 0), 0u) << image.LastError();
+        EXPECT_EQ(std::filesystem::exists(path), c.fileTouched);
     }
 
     CImageImplPNG empty("");
     const std::string untouched = ScratchPath("untouched.png");
     WriteFileBytes(untouched, {1, 2, 3});
     EXPECT_EQ(empty.Save(untouched), 0);
+    EXPECT_EQ(empty.LastError(), "no picture to write");
     EXPECT_EQ(ReadFileBytes(untouched).size(), 3u);
 
     CImageImplPNG image("");
     ASSERT_GT(image.Create(4, 4, 24, -1), 0);
     EXPECT_EQ(image.Save(ScratchPath("missing/none.png")), 0);
+    EXPECT_EQ(image.LastError(), "No such file or directory");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -224,6 +226,9 @@ TEST(ProfileFileSave, UnreadableFileIsNeverOverwritten) {
     std::filesystem::create_directory(path);  // reading it fails with EISDIR
     ProfileFile profile = ProfileFile::Load(path);
     EXPECT_NE(profile.LoadError(), 0);
+    // Worded as every reader words it: the system's text. A missing file is no failure.
+    EXPECT_EQ(profile.LoadReason(), std::strerror(EISDIR));
+    EXPECT_EQ(ProfileFile::Load(dir.File("absent.INI")).LoadReason(), "");
     EXPECT_EQ(profile.GetInt("Settings", "K", 3), 3);
     profile.SetInt("Settings", "K", 1);
     EXPECT_FALSE(profile.Save());

@@ -8,7 +8,8 @@
 
 namespace gifwriter {
 
-// Packs codes least significant bit first, widening them exactly as a GIF decoder does.
+// Packs codes least significant bit first, widening them exactly as a GIF decoder does. The
+// first code of a stream counts as the first code after a clear code.
 class CodePacker {
 public:
     explicit CodePacker(int minCodeSize)
@@ -60,23 +61,23 @@ public:
 
 private:
     int minCodeSize_, clear_, width_, slot_, limit_;
-    bool afterClear_ = false;
+    bool afterClear_ = true;
     std::uint64_t acc_ = 0;
     int count_ = 0;
     std::vector<std::uint8_t> bytes_;
 };
 
-// Codes for pixels: a clear code first, a clear whenever the table fills (or, with
-// deferredClear, the full table kept), the end code last.
+// Codes for pixels: a clear code first (unless leadingClear is false), a clear whenever the
+// table fills (or, with deferredClear, the full table kept), the end code last.
 inline std::vector<std::uint8_t> LzwEncode(const std::vector<std::uint8_t>& pixels, int minCodeSize,
-                                           bool deferredClear = false) {
+                                           bool deferredClear = false, bool leadingClear = true) {
     CodePacker packer(minCodeSize);
     const int clear = packer.Clear();
     std::vector<std::int16_t> code(4096 * 256);
     std::vector<std::uint32_t> stamp(4096 * 256, 0);
     std::uint32_t generation = 1;
     int next = clear + 2;
-    packer.Put(clear);
+    if (leadingClear) packer.Put(clear);
     if (pixels.empty()) {
         packer.Put(clear + 1);
         return packer.Bytes();
@@ -128,6 +129,7 @@ struct Picture {
     bool interlaced = false;
     int minCodeSize = 8;
     bool deferredClear = false;
+    bool leadingClear = true;  // false: the image data does not start with a clear code
     std::string version = "GIF89a";
     // Used in place of the encoded pixels when not empty (already in sub-blocks).
     std::vector<std::uint8_t> rawData;
@@ -159,7 +161,7 @@ inline std::vector<std::uint8_t> ImageData(const Picture& p) {
     }
     std::vector<std::uint8_t> data{std::uint8_t(p.minCodeSize)};
     const std::vector<std::uint8_t> blocks =
-        SubBlocks(LzwEncode(order, p.minCodeSize, p.deferredClear));
+        SubBlocks(LzwEncode(order, p.minCodeSize, p.deferredClear, p.leadingClear));
     data.insert(data.end(), blocks.begin(), blocks.end());
     return data;
 }
