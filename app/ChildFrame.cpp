@@ -1,5 +1,6 @@
 #include "app/ChildFrame.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 
 #include "app/FilmDocument.h"
@@ -12,6 +13,13 @@ CChildFrame::CChildFrame(std::shared_ptr<FilmDocument> document, QWidget* parent
     setWidget(view_);
     setWindowIcon(DocumentIcon());
     document->AddFrame(this);
+}
+
+// Out of the document's count as soon as it closes: the remaining windows renumber at once,
+// before this one is deleted.
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted()) GetDocument()->RemoveFrame(this);
 }
 
 // The view, which holds the document, is still alive here: it goes with the base class.

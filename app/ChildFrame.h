@@ -17,6 +17,9 @@ public:
     CVelorineView* View() const { return view_; }
     FilmDocument* GetDocument() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     CVelorineView* view_;
 };

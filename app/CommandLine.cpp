@@ -7,8 +7,8 @@ bool Named(const QString& flag, const char* name) {
 }
 
 bool KnownSwitch(const QString& flag) {
-    for (const char* name : {"p", "pt", "dde", "Automation", "Embedding", "Unregister",
-                             "Unregserver"})
+    for (const char* name :
+         {"p", "pt", "dde", "Automation", "Embedding", "Unregister", "Unregserver"})
         if (Named(flag, name)) return true;
     return false;
 }

@@ -8,7 +8,9 @@
 #include "app/VelorineView.h"
 
 FilmDocument::FilmDocument(std::unique_ptr<CVelorineDoc> doc, QString pathName)
-    : doc_(std::move(doc)), pathName_(std::move(pathName)), title_(QFileInfo(pathName_).fileName()) {}
+    : doc_(std::move(doc)),
+      pathName_(std::move(pathName)),
+      title_(QFileInfo(pathName_).fileName()) {}
 
 void FilmDocument::AddFrame(CChildFrame* frame) {
     frames_.push_back(frame);

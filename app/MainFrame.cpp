@@ -105,7 +105,8 @@ void CMainFrame::createActions() {
     QAction* statusBarItem = makeAction(ID_VIEW_STATUS_BAR, "Barre d'é&tat");
     statusBarItem->setCheckable(true);
     statusBarItem->setChecked(true);
-    connect(statusBarItem, &QAction::triggered, this, [this](bool on) { statusBar()->setVisible(on); });
+    connect(statusBarItem, &QAction::triggered, this,
+            [this](bool on) { statusBar()->setVisible(on); });
 
     connect(makeAction(ID_WINDOW_NEW, "&Nouvelle fenêtre"), &QAction::triggered, this,
             &CMainFrame::OnWindowNew);
@@ -134,11 +135,11 @@ void CMainFrame::createActions() {
     addAction(print);
     // Those without a handler take their keys and do nothing.
     const QKeySequence idle[] = {
-        QKeySequence(Qt::CTRL | Qt::Key_C),        QKeySequence(Qt::CTRL | Qt::Key_Insert),
-        QKeySequence(Qt::CTRL | Qt::Key_X),        QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-        QKeySequence(Qt::CTRL | Qt::Key_V),        QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-        QKeySequence(Qt::CTRL | Qt::Key_Z),        QKeySequence(Qt::ALT | Qt::Key_Backspace),
-        QKeySequence(Qt::Key_F6),                  QKeySequence(Qt::SHIFT | Qt::Key_F6),
+        QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+        QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+        QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+        QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+        QKeySequence(Qt::Key_F6),           QKeySequence(Qt::SHIFT | Qt::Key_F6),
     };
     for (const QKeySequence& keys : idle) {
         auto* action = new QAction(this);
@@ -204,8 +205,8 @@ void CMainFrame::createMenus() {
     };
 
     windowMenu_ = makeMenu("Fe&nêtre");
-    windowMenu_->addActions({a(ID_WINDOW_NEW), a(ID_WINDOW_CASCADE), a(ID_WINDOW_TILE_HORZ),
-                             a(ID_WINDOW_ARRANGE)});
+    windowMenu_->addActions(
+        {a(ID_WINDOW_NEW), a(ID_WINDOW_CASCADE), a(ID_WINDOW_TILE_HORZ), a(ID_WINDOW_ARRANGE)});
     connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::updateWindowMenu);
 
     menus128_ = {file128, colours(), view(), help()};
@@ -245,8 +246,8 @@ void CMainFrame::createStatusBar() {
         indicators_[i] = new QLabel(this);
         indicators_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         indicators_[i]->setAlignment(Qt::AlignCenter);
-        indicators_[i]->setMinimumWidth(indicators_[i]->fontMetrics().horizontalAdvance(
-                                            QString::fromUtf8(names[i])) + 8);
+        indicators_[i]->setMinimumWidth(
+            indicators_[i]->fontMetrics().horizontalAdvance(QString::fromUtf8(names[i])) + 8);
         statusBar()->addPermanentWidget(indicators_[i]);
     }
     showIdleMessage();
@@ -263,7 +264,8 @@ void CMainFrame::updateIndicators() {
     const bool on[3] = {state && state->capsLock, state && state->numLock,
                         state && state->scrollLock};
     const char* names[3] = {kCapsIndicator, kNumIndicator, kScrollIndicator};
-    for (int i = 0; i < 3; ++i) indicators_[i]->setText(on[i] ? QString::fromUtf8(names[i]) : QString());
+    for (int i = 0; i < 3; ++i)
+        indicators_[i]->setText(on[i] ? QString::fromUtf8(names[i]) : QString());
 }
 
 QString CMainFrame::MessageText() const { return message_->text(); }
@@ -298,6 +300,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 CChildFrame* CMainFrame::activeMdiChild() const {
+    // While the preview replaces the windows, the commands act on the film it shows.
+    if (preview_ && preview_->View())
+        return qobject_cast<CChildFrame*>(preview_->View()->parentWidget());
     // The current window stays current while a dialog has the focus.
     return qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
 }
@@ -363,9 +368,8 @@ CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document
         FitToArea(child);
     else
         unsized_.append(child);  // the area has its size once the frame is shown
-    connect(child, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, &CMainFrame::updateMenus);
-    });
+    connect(child, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &CMainFrame::updateMenus); });
     child->show();
     ActivateChildFrame(child);
     return child;
@@ -419,11 +423,11 @@ void CMainFrame::OnFilePrintPreview() {
         ClosePreview();
         if (target) target->OnFilePrint(app_.Printer());
     });
-    connect(view, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, &CMainFrame::ClosePreview);
-    });
+    connect(view, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &CMainFrame::ClosePreview); });
     preview_->setFocus();
     showIdleMessage();
+    updateMenus();
 }
 
 void CMainFrame::ClosePreview() {
@@ -436,6 +440,7 @@ void CMainFrame::ClosePreview() {
     pane->deleteLater();
     toolBar_->setVisible(toolBarBeforePreview_);
     showIdleMessage();
+    updateMenus();
 }
 
 PrintPreviewPane* CMainFrame::Preview() const { return preview_; }

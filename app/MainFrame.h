@@ -37,7 +37,9 @@ public:
     // The action of a command id (the menus' and toolbar's, shared between both menus).
     QAction* Action(unsigned id) const { return actions_.value(id); }
     // The menus of menu resource 128 or 129, in menu-bar order.
-    const QList<QMenu*>& Menus(int resource) const { return resource == 128 ? menus128_ : menus129_; }
+    const QList<QMenu*>& Menus(int resource) const {
+        return resource == 128 ? menus128_ : menus129_;
+    }
     QToolBar* ToolBar() const { return toolBar_; }
     // The status bar's message pane and its three lock-key panes ("MAJ", "NUM", "DEF").
     QString MessageText() const;

@@ -58,6 +58,8 @@ PrintPreviewPane::PrintPreviewPane(CVelorineView* view, QPrinter& printer, int p
     UpdateButtons();
 }
 
+CVelorineView* PrintPreviewPane::View() const { return view_; }
+
 QString PrintPreviewPane::StatusText() const {
     return QStringLiteral("Page %1").arg(preview_->currentPage() < 1 ? 1 : preview_->currentPage());
 }
@@ -97,7 +99,8 @@ void PrintPreviewPane::UpdateButtons() {
     const int current = preview_->currentPage();
     next_->setEnabled(current < count);
     previous_->setEnabled(current > 1);
-    pagesToggle_->setText(pages_ == 1 ? QStringLiteral("&Deux pages") : QStringLiteral("&Une page"));
+    pagesToggle_->setText(pages_ == 1 ? QStringLiteral("&Deux pages")
+                                      : QStringLiteral("&Une page"));
     zoomIn_->setEnabled(zoomLevel_ < 2);
     zoomOut_->setEnabled(zoomLevel_ > 0);
 }

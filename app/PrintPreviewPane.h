@@ -16,7 +16,7 @@ public:
     // pages: 1 or 2, the one- or two-page display to start with.
     PrintPreviewPane(CVelorineView* view, QPrinter& printer, int pages, QWidget* parent = nullptr);
 
-    CVelorineView* View() const { return view_; }
+    CVelorineView* View() const;
     int Pages() const { return pages_; }
     // The status text: "Page %u" with the page shown.
     QString StatusText() const;

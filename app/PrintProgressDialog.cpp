@@ -11,7 +11,8 @@ PrintProgressDialog::PrintProgressDialog(const QString& docName, const QString& 
     : QDialog(parent) {
     setWindowTitle(QString::fromUtf8(kAppTitle));
     auto* layout = new QVBoxLayout(this);
-    for (const QString& line : {QStringLiteral("Impression"), docName, QStringLiteral("sur"), printer}) {
+    for (const QString& line :
+         {QStringLiteral("Impression"), docName, QStringLiteral("sur"), printer}) {
         auto* label = new QLabel(line, this);
         label->setAlignment(Qt::AlignHCenter);
         label->setTextFormat(Qt::PlainText);

@@ -38,8 +38,9 @@ void RecentFileList::WriteList(ProfileFile& profile) const {
 }
 
 QString RecentFileList::MenuText(int index, const QString& currentDir) const {
-    const QString number = index < 9 ? QStringLiteral("&%1").arg(index + 1)
-                                     : QStringLiteral("%1&%2").arg((index + 1) / 10).arg((index + 1) % 10);
+    const QString number =
+        index < 9 ? QStringLiteral("&%1").arg(index + 1)
+                  : QStringLiteral("%1&%2").arg((index + 1) / 10).arg((index + 1) % 10);
     QString name = AbbreviatePath(files_.value(index), 30, currentDir);
     name.replace('&', QStringLiteral("&&"));
     return number + ' ' + name;
@@ -48,7 +49,8 @@ QString RecentFileList::MenuText(int index, const QString& currentDir) const {
 QString AbbreviatePath(const QString& path, int maxLength, const QString& currentDir) {
     const QFileInfo info(path);
     const QString name = info.fileName();
-    if (!currentDir.isEmpty() && QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(currentDir))
+    if (!currentDir.isEmpty() &&
+        QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(currentDir))
         return name;
     if (path.size() <= maxLength) return path;
     // Keep the root ("/" or nothing for a relative path) and the tail of the folders.

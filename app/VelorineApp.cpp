@@ -75,7 +75,8 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
     }
     if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
         if (QPrinterInfo::printerInfo(info.m_strPrinterName).isNull()) {
-            Report(QStringLiteral("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
+            Report(
+                QStringLiteral("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
             exitCode_ = 1;
             return false;
         }

@@ -56,14 +56,14 @@ public:
     void RefreshAllViews();
 
     // Commands of the application.
-    void OnAppAbout();      // ID_APP_ABOUT
-    void OnOptions();       // ID_COULEURS_OPTIONS
-    void OnNoir();          // ID_COULEURS_NOIR
-    void OnBlanc();         // ID_COULEURS_BLANC
-    void OnFileOpen();      // ID_FILE_OPEN
-    void OnFilePrintSetup();  // ID_FILE_PRINT_SETUP
+    void OnAppAbout();                 // ID_APP_ABOUT
+    void OnOptions();                  // ID_COULEURS_OPTIONS
+    void OnNoir();                     // ID_COULEURS_NOIR
+    void OnBlanc();                    // ID_COULEURS_BLANC
+    void OnFileOpen();                 // ID_FILE_OPEN
+    void OnFilePrintSetup();           // ID_FILE_PRINT_SETUP
     void OnOpenRecentFile(int index);  // ID_FILE_MRU_FILE1 + index
-    void OnAppExit();       // ID_APP_EXIT
+    void OnAppExit();                  // ID_APP_EXIT
 
 private:
     void LoadStdProfileSettings();
