@@ -22,6 +22,11 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     if (event->isAccepted()) GetDocument()->RemoveFrame(this);
 }
 
+void CChildFrame::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) emit stateChanged();
+}
+
 // The view, which holds the document, is still alive here: it goes with the base class.
 CChildFrame::~CChildFrame() { GetDocument()->RemoveFrame(this); }
 

@@ -17,8 +17,13 @@ public:
     CVelorineView* View() const { return view_; }
     FilmDocument* GetDocument() const;
 
+signals:
+    // Maximised, minimised or restored.
+    void stateChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     CVelorineView* view_;

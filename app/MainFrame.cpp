@@ -1,6 +1,5 @@
 #include "app/MainFrame.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -318,8 +317,13 @@ void CMainFrame::updateMenus() {
     for (unsigned id : {ID_FILE_CLOSE, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_WINDOW_NEW,
                         ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
         Action(id)->setEnabled(child != nullptr);
-    const QString title = QString::fromUtf8(kAppTitle);
-    setWindowTitle(child ? title + QStringLiteral(" - ") + child->GetDocument()->Title() : title);
+    // A maximised window shows its own title, number included, in brackets after the program's.
+    QString title = QString::fromUtf8(kAppTitle);
+    if (child && child->isMaximized())
+        title += QStringLiteral(" - [") + child->windowTitle() + ']';
+    else if (child)
+        title += QStringLiteral(" - ") + child->GetDocument()->Title();
+    setWindowTitle(title);
     updateWindowMenu();
 }
 
@@ -329,12 +333,9 @@ void CMainFrame::updateWindowMenu() {
         delete action;
     }
     windowListActions_.clear();
-    delete windowGroup_;
-    windowGroup_ = nullptr;
     const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty()) return;
     windowListActions_.append(windowMenu_->addSeparator());
-    windowGroup_ = new QActionGroup(windowMenu_);
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* window = windows[i];
         QString title = window->windowTitle();
@@ -343,7 +344,6 @@ void CMainFrame::updateWindowMenu() {
         QAction* item = windowMenu_->addAction(number + ' ' + title);
         item->setCheckable(true);
         item->setChecked(window == mdiArea_->currentSubWindow());
-        item->setActionGroup(windowGroup_);
         connect(item, &QAction::triggered, this, [this, window] {
             if (mdiArea_->subWindowList().contains(window)) mdiArea_->setActiveSubWindow(window);
         });
@@ -369,6 +369,8 @@ CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document
     else
         unsized_.append(child);  // the area has its size once the frame is shown
     connect(child, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &CMainFrame::updateMenus); });
+    connect(child, &CChildFrame::stateChanged, this,
             [this] { QTimer::singleShot(0, this, &CMainFrame::updateMenus); });
     child->show();
     ActivateChildFrame(child);
@@ -413,8 +415,10 @@ void CMainFrame::OnFilePrintPreview() {
     preview_ = new PrintPreviewPane(child->View(), app_.Printer(), app_.PreviewPages(), centre_);
     centre_->addWidget(preview_);
     centre_->setCurrentWidget(preview_);
+    // The preview's own bar takes the place of the menus and the toolbar.
     toolBarBeforePreview_ = toolBar_->isVisible();
     toolBar_->hide();
+    menuBar()->hide();
     PrintPreviewPane* pane = preview_;
     CVelorineView* view = child->View();
     connect(pane, &PrintPreviewPane::closeRequested, this, &CMainFrame::ClosePreview);
@@ -439,6 +443,7 @@ void CMainFrame::ClosePreview() {
     centre_->removeWidget(pane);
     pane->deleteLater();
     toolBar_->setVisible(toolBarBeforePreview_);
+    menuBar()->show();
     showIdleMessage();
     updateMenus();
 }

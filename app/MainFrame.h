@@ -9,7 +9,6 @@
 #include <memory>
 
 class CChildFrame;
-class QActionGroup;
 class CVelorineApp;
 class FilmDocument;
 class PrintPreviewPane;
@@ -99,7 +98,6 @@ private:
     QList<QAction*> recentActions_;
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> windowListActions_;
-    QActionGroup* windowGroup_ = nullptr;
     QPointer<PrintPreviewPane> preview_;
     bool toolBarBeforePreview_ = true;
     QList<QPointer<CChildFrame>> unsized_;

@@ -82,6 +82,7 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
         }
         printer_.setOutputFileName(QString());
         printer_.setPrinterName(info.m_strPrinterName);
+        printer_.setPageOrientation(QPageLayout::Landscape);
     }
     if (info.m_nShellCommand == CommandLineInfo::FilePrint ||
         info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
@@ -145,7 +146,7 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     auto doc = std::make_unique<CVelorineDoc>();
     std::string error;
     if (!doc->OnOpenDocument(LocalPath(fullPath), error)) {
-        Report(QStringLiteral("Impossible d'ouvrir le document %1.\n%2")
+        Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
                    .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error)));
         return nullptr;
     }

@@ -59,6 +59,17 @@ TEST_F(DocumentWindowsTest, NewWindowNumbersTheWindowsOfOneFilm) {
     EXPECT_EQ(Titles(), QStringList({"le-voyage.Film"}));
 }
 
+TEST_F(DocumentWindowsTest, MaximisedWindowPutsItsTitleInBrackets) {
+    ASSERT_NE(app->OpenDocumentFile(Film()), nullptr);
+    frame->OnWindowNew();
+    frame->activeMdiChild()->showMaximized();
+    Settle();
+    EXPECT_EQ(frame->windowTitle(), "Velorine - [le-voyage.Film:2]");
+    frame->activeMdiChild()->showNormal();
+    Settle();
+    EXPECT_EQ(frame->windowTitle(), "Velorine - le-voyage.Film");
+}
+
 TEST_F(DocumentWindowsTest, LastWindowTakesTheDocumentWithIt) {
     std::weak_ptr<FilmDocument> watch;
     {

@@ -5,12 +5,14 @@
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
 #include "AppTestSupport.h"
 #include "app/ChildFrame.h"
 #include "app/CommandIds.h"
+#include "app/FilmDocument.h"
 #include "app/MainFrame.h"
 #include "app/PrintPreviewPane.h"
 #include "app/VelorineApp.h"
@@ -133,7 +135,10 @@ TEST_F(PrintingTest, PreviewShowsThePageInTheMainWindow) {
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->Preview()->pageCount() == 1; }));
     EXPECT_TRUE(preview->isVisible());
+    // Its bar stands in for the menus and the toolbar; the status bar stays.
     EXPECT_FALSE(frame->ToolBar()->isVisible());
+    EXPECT_FALSE(frame->menuBar()->isVisible());
+    EXPECT_TRUE(frame->statusBar()->isVisible());
     for (const char* text : {"&Imprimer...", "&Suivante", "&Précédente", "&Deux pages",
                              "Zoom ava&nt", "Zoom a&rrière", "&Fermer"})
         EXPECT_NE(preview->Button(QString::fromUtf8(text)), nullptr) << text;
@@ -150,6 +155,7 @@ TEST_F(PrintingTest, PreviewShowsThePageInTheMainWindow) {
     preview->Button("&Fermer")->click();
     EXPECT_EQ(frame->Preview(), nullptr);
     EXPECT_TRUE(frame->ToolBar()->isVisible());
+    EXPECT_TRUE(frame->menuBar()->isVisible());
     EXPECT_EQ(frame->MessageText(), "Prêt");
 
     // The two-page choice is kept for the next preview and in the profile.
@@ -173,12 +179,10 @@ TEST_F(PrintingTest, PreviewPrintButtonPrintsAsThePrintCommand) {
 TEST_F(PrintingTest, PreviewClosesWithItsDocument) {
     frame->OnFilePrintPreview();
     ASSERT_NE(frame->Preview(), nullptr);
-    Settle();
-    // The menus still act on the film shown.
-    EXPECT_EQ(frame->menuBar()->actions().size(), 5);
-    frame->Action(ID_FILE_CLOSE)->trigger();
+    app->Documents().front()->OnCloseDocument();
     Settle();
     EXPECT_EQ(frame->Preview(), nullptr);
+    EXPECT_TRUE(frame->menuBar()->isVisible());
 }
 
 class CommandLinePrintTest : public AppTest {};
