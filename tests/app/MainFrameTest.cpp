@@ -2,6 +2,7 @@
 // bars' check marks and the keyboard's way into the menus.
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -132,6 +133,16 @@ TEST_F(MainFrameTest, PromptsOfTheItemUnderThePointer) {
         menu->hide();
         ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MessageText() == "Prêt"; }));
     }
+}
+
+TEST_F(MainFrameTest, ToolbarButtonPromptsWhileThePointerIsOverIt) {
+    QWidget* open = frame->ToolBar()->widgetForAction(frame->Action(ID_FILE_OPEN));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(open, &enter);
+    EXPECT_EQ(frame->MessageText(), "Ouvre un document existant");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(open, &leave);
+    EXPECT_EQ(frame->MessageText(), "Prêt");
 }
 
 TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
