@@ -1,13 +1,19 @@
 // Test entry of the desktop program: a QApplication on the offscreen platform, so that widgets,
-// menus and dialogs can be created and driven without a display.
+// menus and dialogs can be created and driven without a display, speaking French as the
+// program does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/FrenchUi.h"
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    InstallFrenchUi(app);
+    // Windows come and go between tests; none of them ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,9 @@
+// French for Qt's own dialogs and buttons (file chooser, print dialogs, message-box buttons,
+// colour chooser): Qt's French translation and a French default locale.
+#pragma once
+
+class QCoreApplication;
+
+// Loads "qtbase_fr" from Qt's translations folder and installs it, once per process; returns
+// whether the translation was found. Call before any dialog is made.
+bool InstallFrenchUi(QCoreApplication& app);

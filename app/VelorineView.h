@@ -1,0 +1,48 @@
+// The cover view: the window inside a document frame that shows the film's cover, and the object
+// through which it is printed. Every paint runs the whole cover pass.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "render/CoverPage.h"
+
+class FilmDocument;
+class QPrinter;
+
+class CVelorineView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CVelorineView(std::shared_ptr<FilmDocument> document, QWidget* parent = nullptr);
+    ~CVelorineView() override;
+
+    FilmDocument* GetDocument() const { return document_.get(); }
+    const std::shared_ptr<FilmDocument>& SharedDocument() const { return document_; }
+
+    // The settings changed: the whole view is redrawn.
+    void OnUpdate();
+    // ID_FILE_PRINT: the print dialog on printer, then one page.
+    void OnFilePrint(QPrinter& printer);
+    // ID_FILE_PRINT_DIRECT: one page on printer as it is set up, without a dialog. False when
+    // nothing was printed (the reason has been shown).
+    bool OnFilePrintDirect(QPrinter& printer);
+
+    // How this widget draws: the display's reported size in whole millimetres, at its device
+    // pixel density, for the screen.
+    PageSetup ScreenPageSetup() const;
+    // The right and bottom edges of the cover, in widget pixels: the size that shows it whole.
+    QSize CoverExtent() const;
+
+    int PaintCount() const { return paintCount_; }
+    int UpdateCount() const { return updateCount_; }
+
+    QSize sizeHint() const override { return CoverExtent(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::shared_ptr<FilmDocument> document_;
+    int paintCount_ = 0;
+    int updateCount_ = 0;
+};
