@@ -84,8 +84,10 @@ TEST_F(SpineTitlePixels, EveryLetterStaysBetweenTheFolds) {
             Render(title, problemeTitre);
             const auto runs = SpineBandInk();
             ASSERT_FALSE(runs.empty()) << title;
-            EXPECT_GE(runs.front().left, Px(kXc - 1600)) << title << ", correction " << problemeTitre;
-            EXPECT_LE(runs.back().right, Px(kXc + 1600)) << title << ", correction " << problemeTitre;
+            EXPECT_GE(runs.front().left, Px(kXc - 1600))
+                << title << ", correction " << problemeTitre;
+            EXPECT_LE(runs.back().right, Px(kXc + 1600))
+                << title << ", correction " << problemeTitre;
         }
 }
 
