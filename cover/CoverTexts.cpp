@@ -49,17 +49,22 @@ const BackText kBackTexts[] = {
      kStrip},
 };
 
+// The reference points lie on the baseline, and the glyphs stand on the side their tops face:
+// the back panel at 900, the front panel at 2700. The places are those of 900, mirrored about
+// the spine's centre line at 2700, so that the letters stay between the folds and the first
+// line is the one read first once the cover is turned to read the spine.
 void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& title, LOGFONT lf) {
     const std::size_t n = title.size();
     if (n > 100) return;
+    const int side = lf.lfEscapement == 900 ? 1 : -1;
     lf.lfHeight = n <= 12 ? -500 : -350;
     const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
     if (n <= 12) {
-        dc.TextOut(c.Xc + 700, c.Yc - 2050, title);
+        dc.TextOut(c.Xc + side * 700, c.Yc - 2050, title);
     } else {
         const auto [first, second] = SplitSpineTitle(title);
-        dc.TextOut(c.Xc - 200, c.Yc - 2050, first);
-        dc.TextOut(c.Xc + 1000, c.Yc - 2050, second);
+        dc.TextOut(c.Xc - side * 200, c.Yc - 2050, first);
+        dc.TextOut(c.Xc + side * 1000, c.Yc - 2050, second);
     }
     dc.SelectObject(previous);
 }

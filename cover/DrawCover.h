@@ -31,6 +31,11 @@ void DrawFoldMarks(DrawingSurface& dc, CoverCentre c);
 void DrawSolidBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style);
 void DrawPictureBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style,
                            CImageObject* background);
+// A mosaic whose cells are narrower or lower than this (1 mm) draws no tile: such a copy shows
+// its picture as little more than a speck, and the counts, which a hand-edited profile may set
+// to billions, would otherwise make a pass draw without end. This keeps a pass under 260 x 197
+// draws; the Options dialog's counts (1 to 100) give cells of at least 260 x 197 units.
+constexpr double kSmallestMosaicCell = 100;
 void DrawSmallPosterBox(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style);
 void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster);
 void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <limits>
 
 #include "platform/DibLayout.h"
 #include "platform/Palette.h"
@@ -14,21 +16,37 @@ std::uint32_t Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 }  // namespace
 
+bool DibPictureSize(const std::uint8_t* dib, int& width, int& height) {
+    if (!dib) return false;
+    const BITMAPINFOHEADER h = ReadInfoHeader(dib);
+    const long long rows = h.biHeight < 0 ? -(long long)h.biHeight : h.biHeight;
+    if (h.biWidth <= 0 || rows <= 0 || rows > std::numeric_limits<int>::max()) return false;
+    const int depth = h.biBitCount;
+    if (h.biCompression == BI_BITFIELDS) {
+        if (depth != 16 && depth != 32) return false;
+    } else if (h.biCompression != BI_RGB) {
+        return false;
+    }
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16 && depth != 24 &&
+        depth != 32)
+        return false;
+    width = h.biWidth;
+    height = int(rows);
+    return true;
+}
+
 bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
-               const CPalette* palette, DecodedDib& out) {
-    if (!dib || !bits) return false;
+               const CPalette* palette, std::uint32_t* out, std::size_t outStride) {
+    int w = 0, height = 0;
+    if (!bits || !out || !DibPictureSize(dib, w, height)) return false;
     const BITMAPINFOHEADER h = ReadInfoHeader(dib);
     const int depth = h.biBitCount;
     const bool topDown = h.biHeight < 0;
-    const long long height = topDown ? -(long long)h.biHeight : h.biHeight;
-    if (h.biWidth <= 0 || height <= 0) return false;
-    if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS) return false;
-    const long long stride = DibRowBytes(depth, h.biWidth);
+    const long long stride = DibRowBytes(depth, w);
     const std::uint8_t* table = dib + h.biSize;
 
     std::array<std::uint32_t, 256> colours{};
     if (depth <= 8) {
-        if (depth != 1 && depth != 2 && depth != 4 && depth != 8) return false;
         const unsigned n = unsigned(std::min<std::uint64_t>(DibColourEntries(h), 256));
         const CPalette& pal = palette ? *palette : CPalette::Default();
         for (unsigned i = 0; i < n; ++i) {
@@ -41,20 +59,13 @@ bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage
                 colours[i] = Opaque(table[4 * i + 2], table[4 * i + 1], table[4 * i]);
             }
         }
-    } else if (depth != 16 && depth != 24 && depth != 32) {
-        return false;
     }
 
-    if (h.biCompression == BI_BITFIELDS && depth != 16 && depth != 32) return false;
     const DibMasks masks = MasksOf(dib);
 
-    const int w = h.biWidth;
-    out.width = w;
-    out.height = int(height);
-    out.argb.resize(std::size_t(w) * std::size_t(height));
     for (long long y = 0; y < height; ++y) {
         const std::uint8_t* row = bits + (topDown ? y : height - 1 - y) * stride;
-        std::uint32_t* dst = out.argb.data() + y * w;
+        std::uint32_t* dst = out + std::size_t(y) * outStride;
         switch (depth) {
             case 1:
             case 2:

@@ -1,21 +1,21 @@
 // Reading a packed bitmap's pixels as colours: what every surface needs to put one on a device.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class CPalette;
 
-struct DecodedDib {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> argb;  // 0xFFRRGGBB, top row of the picture first
-};
+// The size of the picture DecodeDib reads from dib, in pixels: false for anything it cannot
+// read (compressed rows, an unsupported depth, a zero or negative width, a height beyond int).
+bool DibPictureSize(const std::uint8_t* dib, int& width, int& height);
 
 // dib: the block (info header, then colour table or bit-field masks); bits: its first stored
 // row. With DIB_PAL_COLORS each 16-bit colour-table word indexes palette (null: the platform's
 // default palette); with DIB_RGB_COLORS the table holds the colours. Handles 1, 2, 4, 8, 16, 24
-// and 32 bits per pixel, BI_RGB and BI_BITFIELDS, bottom-up and top-down rows. False for
-// anything else (compressed rows, a zero or negative width).
+// and 32 bits per pixel, BI_RGB and BI_BITFIELDS, bottom-up and top-down rows. Writes
+// 0xFFRRGGBB colours into rows the caller holds, of DibPictureSize's size: the picture's top
+// row at out, each next one stride pixels further. Returns false, writing nothing, for a
+// block DibPictureSize refuses.
 bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
-               const CPalette* palette, DecodedDib& out);
+               const CPalette* palette, std::uint32_t* out, std::size_t stride);

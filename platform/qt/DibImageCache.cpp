@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/DibLayout.h"
 #include "platform/DibPixels.h"
@@ -9,10 +10,21 @@
 
 namespace {
 
+// memcmp that two empty ranges (whose pointers may be null) pass.
+bool SameBytes(const void* a, const void* b, std::size_t n) {
+    return n == 0 || std::memcmp(a, b, n) == 0;
+}
+
+// What a kept picture was made by: a colour dropped, or (as minus the limit) sides shrunk.
+enum DerivedKind { kWithoutWhite = 1, kWithoutBlack = 2 };
+
 QImage DropColour(const QImage& picture, QRgb colour) {
     QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    // bits() detaches a copy that shares the picture's pixels, which can fail as well.
+    uchar* const bits = out.bits();
+    if (!bits) return {};
     for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + qsizetype(y) * out.bytesPerLine());
         for (int x = 0; x < out.width(); ++x)
             if ((row[x] & 0x00FFFFFF) == (colour & 0x00FFFFFF)) row[x] = 0;
     }
@@ -46,14 +58,15 @@ DibImageCache::Source DibImageCache::SourceOf(const std::uint8_t* dib, const std
 
 bool DibImageCache::Entry::Matches(const Source& s) const {
     return s.usage == usage && s.tableSize == table.size() && s.paletteSize == palette.size() &&
-           s.rowsSize == rows.size() && std::memcmp(s.dib, header, sizeof header) == 0 &&
-           std::memcmp(s.dib + ReadInfoHeader(s.dib).biSize, table.data(), table.size()) == 0 &&
-           (palette.empty() || std::memcmp(s.palette, palette.data(), palette.size()) == 0) &&
-           (rows.empty() || std::memcmp(s.bits, rows.data(), rows.size()) == 0);
+           s.rowsSize == rows.size() && SameBytes(s.dib, header, sizeof header) &&
+           SameBytes(s.dib + ReadInfoHeader(s.dib).biSize, table.data(), table.size()) &&
+           SameBytes(s.palette, palette.data(), palette.size()) &&
+           SameBytes(s.bits, rows.data(), rows.size());
 }
 
 QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
-                             const CPalette* palette) {
+                             const CPalette* palette, bool* outOfMemory) {
+    if (outOfMemory) *outOfMemory = false;
     if (!dib || !bits) return {};
     const Source source = SourceOf(dib, bits, usage, palette);
     // The same place is looked at first; the bytes decide in every case.
@@ -66,25 +79,34 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
             return entries_.front().image;
         }
 
-    DecodedDib decoded;
-    if (!DecodeDib(dib, bits, usage, palette, decoded)) return {};
-    QImage image(decoded.width, decoded.height, QImage::Format_RGB32);
-    for (int y = 0; y < decoded.height; ++y)
-        std::copy_n(decoded.argb.data() + std::size_t(y) * decoded.width, decoded.width,
-                    reinterpret_cast<QRgb*>(image.scanLine(y)));
-    Entry entry;
-    entry.dib = dib;
-    entry.bits = bits;
-    entry.usage = usage;
-    std::memcpy(entry.header, dib, sizeof entry.header);
-    const std::uint8_t* table = dib + ReadInfoHeader(dib).biSize;
-    entry.table.assign(table, table + source.tableSize);
-    const auto* pal = static_cast<const std::uint8_t*>(source.palette);
-    if (pal) entry.palette.assign(pal, pal + source.paletteSize);
-    entry.rows.assign(bits, bits + source.rowsSize);
-    entry.image = image;
-    entries_.push_front(std::move(entry));
-    if (entries_.size() > capacity_) entries_.pop_back();
+    int width = 0, height = 0;
+    if (!DibPictureSize(dib, width, height)) return {};
+    // The pixels are decoded straight into the image, so a picture needs its own size once.
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        if (outOfMemory) *outOfMemory = true;
+        return {};
+    }
+    if (!DecodeDib(dib, bits, usage, palette, reinterpret_cast<std::uint32_t*>(image.bits()),
+                   std::size_t(image.bytesPerLine()) / sizeof(std::uint32_t)))
+        return {};
+    try {
+        Entry entry;
+        entry.dib = dib;
+        entry.bits = bits;
+        entry.usage = usage;
+        std::memcpy(entry.header, dib, sizeof entry.header);
+        const std::uint8_t* table = dib + ReadInfoHeader(dib).biSize;
+        entry.table.assign(table, table + source.tableSize);
+        const auto* pal = static_cast<const std::uint8_t*>(source.palette);
+        if (pal) entry.palette.assign(pal, pal + source.paletteSize);
+        entry.rows.assign(bits, bits + source.rowsSize);
+        entry.image = image;
+        entries_.push_front(std::move(entry));
+        if (entries_.size() > capacity_) entries_.pop_back();
+    } catch (const std::bad_alloc&) {
+        // No room for the copy of its bytes: drawn without being kept.
+    }
     return image;
 }
 
@@ -107,15 +129,44 @@ void DibImageCache::EndPage() {
     droppedAtLastPage_ = std::move(dropped);
 }
 
+DibImageCache::Entry* DibImageCache::OwnerOf(qint64 cacheKey) {
+    for (Entry& e : entries_) {
+        if (e.image.cacheKey() == cacheKey) return &e;
+        for (const Derived& d : e.derived)
+            if (d.image.cacheKey() == cacheKey) return &e;
+    }
+    return nullptr;
+}
+
+template <typename Make>
+QImage DibImageCache::Derive(const QImage& picture, int kind, Make make) {
+    const qint64 key = picture.cacheKey();
+    Entry* owner = OwnerOf(key);
+    if (owner)
+        for (const Derived& d : owner->derived)
+            if (d.from == key && d.kind == kind) return d.image;
+    QImage made = make(picture);
+    if (owner && !made.isNull()) {
+        try {
+            owner->derived.push_back({key, kind, made});
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    return made;
+}
+
 QImage DibImageCache::WithoutColour(const QImage& picture, QRgb colour) {
     const bool white = (colour & 0x00FFFFFF) == 0x00FFFFFF;
-    for (Entry& e : entries_) {
-        if (e.image.cacheKey() != picture.cacheKey()) continue;
-        QImage& variant = white ? e.withoutWhite : e.withoutBlack;
-        if (variant.isNull()) variant = DropColour(picture, colour);
-        return variant;
-    }
-    return DropColour(picture, colour);
+    return Derive(picture, white ? kWithoutWhite : kWithoutBlack,
+                  [colour](const QImage& p) { return DropColour(p, colour); });
+}
+
+QImage DibImageCache::WithinSide(const QImage& picture, int maxSide) {
+    if (picture.width() <= maxSide && picture.height() <= maxSide) return picture;
+    return Derive(picture, -maxSide, [maxSide](const QImage& p) {
+        return p.scaled(std::min(p.width(), maxSide), std::min(p.height(), maxSide),
+                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    });
 }
 
 QImage DibImageCache::MaskedPicture(const QImage& mask, const QImage& picture) {
@@ -129,6 +180,7 @@ QImage DibImageCache::MaskedPicture(const QImage& mask, const QImage& picture) {
     bool valid = mask.size() == picture.size();
     if (valid) {
         out = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        valid = !out.isNull();
         for (int y = 0; y < out.height() && valid; ++y) {
             const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
             const auto* p = reinterpret_cast<const QRgb*>(picture.constScanLine(y));

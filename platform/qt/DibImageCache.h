@@ -14,22 +14,31 @@ class DibImageCache {
 public:
     explicit DibImageCache(std::size_t capacity = 8) : capacity_(capacity) {}
 
-    // The block's pixels as colours, top row first, or a null image when it cannot be decoded.
-    // A hit needs every byte that decides the colours (header, colour table, palette, rows) to
-    // be what it was, so a block whose pixels changed since is decoded anew.
+    // The block's pixels as colours, top row first, or a null image when it cannot be decoded
+    // or the picture is too large to hold (then outOfMemory, when given, is set). A hit needs
+    // every byte that decides the colours (header, colour table, palette, rows) to be what it
+    // was, so a block whose pixels changed since is decoded anew. A picture whose bytes cannot
+    // be copied to be kept is returned all the same, and decoded again when drawn again.
     QImage Decode(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
-                  const CPalette* palette);
+                  const CPalette* palette, bool* outOfMemory = nullptr);
     // Keeps, of what the page that ends drew, only what goes on from page to page (a
     // background, drawn from the same rows on every page), so a long document never holds
     // more than one page's own pictures.
     void EndPage();
 
-    // The decoded image with one colour made transparent, kept alongside it.
+    // The pictures below are kept alongside the decoded picture they are made from (or made
+    // from one made from it), and are null when they cannot be held in memory.
+
+    // The picture with one colour made transparent.
     QImage WithoutColour(const QImage& picture, QRgb colour);
+    // The picture with no side longer than maxSide: a longer side is shrunk to maxSide by
+    // picking pixels, without smoothing, as stretched blits pick them. The picture itself
+    // when it fits.
+    QImage WithinSide(const QImage& picture, int maxSide);
     // What a mask ANDed then a picture ORed leave: the picture where the mask is black,
     // transparent where it is white. Null unless the mask is only pure black and pure white and
     // the picture is black wherever the mask is white (then only the two real raster
-    // operations give the right result). Kept alongside the picture.
+    // operations give the right result).
     QImage MaskedPicture(const QImage& mask, const QImage& picture);
 
 private:
@@ -46,6 +55,13 @@ private:
     static Source SourceOf(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                            const CPalette* palette);
 
+    // A picture made from a kept one (or from one made from it), and what made it.
+    struct Derived {
+        qint64 from = 0;  // cacheKey of the picture it was made from
+        int kind = 0;
+        QImage image;
+    };
+
     // A decoded picture and a copy of the bytes it was decoded from.
     struct Entry {
         const std::uint8_t* dib = nullptr;  // where they were: looked at first
@@ -57,11 +73,15 @@ private:
         bool drawnOnPage = true;
         bool recurring = false;  // drawn on more than one page
         QImage image;
-        QImage withoutWhite, withoutBlack;
+        std::vector<Derived> derived;
         qint64 maskedWith = 0;  // cacheKey of the mask that masked was made with
         QImage masked;
         bool maskedValid = false;
     };
+    // The entry whose picture, or one made from it, has this cacheKey; null when none.
+    Entry* OwnerOf(qint64 cacheKey);
+    template <typename Make>
+    QImage Derive(const QImage& picture, int kind, Make make);
 
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recent first

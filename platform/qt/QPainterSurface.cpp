@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/DibPixels.h"
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/QtColour.h"
 
@@ -124,9 +125,29 @@ const CPalette* QPainterSurface::SelectPalette(const CPalette* palette, bool) {
 
 int QPainterSurface::SetStretchBltMode(int mode) { return std::exchange(stretchMode_, mode); }
 
-void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x0, double y0,
+void QPainterSurface::PictureSkipped(int width, int height) const {
+    if (options_.pictureSkipped) options_.pictureSkipped(width, height);
+}
+
+void QPainterSurface::PictureSkipped(const std::uint8_t* dib) const {
+    int width = 0, height = 0;
+    DibPictureSize(dib, width, height);
+    PictureSkipped(width, height);
+}
+
+void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, double x0, double y0,
                            double x1, double y1, std::uint32_t rop) {
-    if (source.width() <= 0 || source.height() <= 0 || x0 == x1 || y0 == y1) return;
+    if (decodedSource.width() <= 0 || decodedSource.height() <= 0 || x0 == x1 || y0 == y1) return;
+    QImage picture = decoded;
+    QRectF source = decodedSource;
+    if (!options_.raster) {
+        picture = cache_->WithinSide(decoded, kMaxVectorPictureSide);
+        if (picture.isNull()) return PictureSkipped(decoded.width(), decoded.height());
+        const double sx = double(picture.width()) / decoded.width();
+        const double sy = double(picture.height()) / decoded.height();
+        source =
+            QRectF(source.x() * sx, source.y() * sy, source.width() * sx, source.height() * sy);
+    }
     painter_.save();
     QTransform t;
     t.translate(x0, y0);
@@ -143,10 +164,13 @@ void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x
         else if (rop == SRCPAINT)
             painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         painter_.drawImage(target, picture, source);
-    } else if (rop == SRCAND) {
-        painter_.drawImage(target, cache_->WithoutColour(picture, qRgb(255, 255, 255)), source);
-    } else if (rop == SRCPAINT) {
-        painter_.drawImage(target, cache_->WithoutColour(picture, qRgb(0, 0, 0)), source);
+    } else if (rop == SRCAND || rop == SRCPAINT) {
+        const QImage drawn =
+            cache_->WithoutColour(picture, rop == SRCAND ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        if (drawn.isNull())
+            PictureSkipped(decoded.width(), decoded.height());
+        else
+            painter_.drawImage(target, drawn, source);
     } else {
         painter_.drawImage(target, picture, source);
     }
@@ -156,9 +180,11 @@ void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x
 int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc,
                                    int ySrc, int srcWidth, int srcHeight, const std::uint8_t* bits,
                                    const std::uint8_t* dib, unsigned usage, std::uint32_t rop) {
-    const QImage picture = cache_->Decode(dib, bits, usage, palette_);
+    bool outOfMemory = false;
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory);
     if (picture.isNull()) {
         FlushPendingMask();
+        if (outOfMemory) PictureSkipped(dib);
         return 0;
     }
     // Source y counts from the bottom row of the picture; the decoded rows are top-down.
@@ -202,8 +228,12 @@ int QPainterSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int heig
                                        const std::uint8_t* bits, const std::uint8_t* dib,
                                        unsigned usage) {
     FlushPendingMask();
-    const QImage picture = cache_->Decode(dib, bits, usage, palette_);
-    if (picture.isNull()) return 0;
+    bool outOfMemory = false;
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory);
+    if (picture.isNull()) {
+        if (outOfMemory) PictureSkipped(dib);
+        return 0;
+    }
     // The supplied rows start at startScan counted from the bottom of the picture.
     const int firstRowFromBottom = int(startScan) + ySrc;
     const int rows = std::min<int>(height, int(scanLines) - ySrc);

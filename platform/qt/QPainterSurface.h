@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct QPainterSurfaceOptions {
     bool raster = true;
     // Decoded pictures shared beyond this surface (all pages of one PDF); null: the surface's own.
     DibImageCache* images = nullptr;
+    // Told of each draw of a picture left out because the picture is too large to hold in
+    // memory (its size in pixels); everything else is drawn all the same. Null: nobody is told.
+    std::function<void(int width, int height)> pictureSkipped;
 };
 
 class QPainterSurface : public DrawingSurface {
@@ -62,6 +66,11 @@ public:
     // The Qt font a LOGFONT realises as on this device (exposed for tests).
     QFont RealiseFont(const LOGFONT& font) const;
 
+    // Vector targets are handed no picture with a side longer than this, so a longer side is
+    // shrunk to it first: PDF stores large pictures as JPEG, which holds at most 65500 pixels a
+    // side and is left empty beyond.
+    static constexpr int kMaxVectorPictureSide = 32767;
+
 private:
     double ToDeviceX(int x) const;
     double ToDeviceY(int y) const;
@@ -72,6 +81,8 @@ private:
     // from (x0, y0) to (x1, y1), mirrored where x1 < x0 or y1 < y0.
     void Blit(const QImage& picture, const QRectF& source, double x0, double y0, double x1,
               double y1, std::uint32_t rop);
+    void PictureSkipped(int width, int height) const;
+    void PictureSkipped(const std::uint8_t* dib) const;
 
     // A raster SRCAND blit held back to see whether the SRCPAINT of the same picture follows.
     struct PendingMask {

@@ -94,12 +94,11 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
         if (options_.raster) x = std::floor(x);
         const double baseline = y + ascent;
         painter_.drawText(QPointF(x, baseline), line.text);
-        for (int u : line.underlined) {
-            const double x0 = x + fm.horizontalAdvance(line.text.left(u));
-            const double x1 = x + fm.horizontalAdvance(line.text.left(u + 1));
-            painter_.fillRect(QRectF(x0, baseline + underlineY, x1 - x0, underlineWidth),
+        const auto spans = UnderlineSpans(
+            line, [&fm](const QString& piece) { return fm.horizontalAdvance(piece); });
+        for (const auto& [x0, x1] : spans)
+            painter_.fillRect(QRectF(x + x0, baseline + underlineY, x1 - x0, underlineWidth),
                               ToQColor(textColor_));
-        }
         y += lineHeight;
     }
     painter_.restore();

@@ -56,11 +56,15 @@ std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetricsF& fm, do
     std::vector<TextLine> out;
     const QString& s = line.text;
     const qsizetype n = s.size();
+    // Pieces are cut in order, so the underlined positions (ascending) are walked once.
+    std::size_t nextUnderlined = 0;
     auto cut = [&](qsizetype from, qsizetype to) {
         TextLine piece;
         piece.text = s.mid(from, to - from);
-        for (int u : line.underlined)
-            if (u >= from && u < to) piece.underlined.push_back(int(u - from));
+        const auto& u = line.underlined;
+        while (nextUnderlined < u.size() && u[nextUnderlined] < from) ++nextUnderlined;
+        for (; nextUnderlined < u.size() && u[nextUnderlined] < to; ++nextUnderlined)
+            piece.underlined.push_back(int(u[nextUnderlined] - from));
         out.push_back(std::move(piece));
     };
     if (n == 0) {
@@ -131,4 +135,22 @@ std::vector<TextLine> LayoutText(const QString& text, const QFontMetricsF& metri
         }
     }
     return lines;
+}
+
+std::vector<std::pair<double, double>> UnderlineSpans(
+    const TextLine& line, const std::function<double(const QString&)>& measure) {
+    // With kerning off, the advance of a run is the sum of its pieces' advances: each edge is
+    // the one before it plus the piece between them.
+    std::vector<std::pair<double, double>> spans;
+    spans.reserve(line.underlined.size());
+    double x = 0;
+    qsizetype measuredTo = 0;
+    for (const int u : line.underlined) {
+        if (u > measuredTo) x += measure(line.text.mid(measuredTo, u - measuredTo));
+        const double right = x + measure(line.text.mid(u, 1));
+        spans.emplace_back(x, right);
+        x = right;
+        measuredTo = u + 1;
+    }
+    return spans;
 }

@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/Gdi.h"
@@ -18,3 +20,9 @@ struct TextLine {
 // own line (the box clips it); the spaces at a break belong to neither line.
 std::vector<TextLine> LayoutText(const QString& text, const QFontMetricsF& metrics, double width,
                                  unsigned format);
+
+// The left and right edge of each underlined character of line, from the line's start, in the
+// order of line.underlined. measure gives the advance of a piece of the line; the line is
+// measured once along its length, piece by piece, however many characters are underlined.
+std::vector<std::pair<double, double>> UnderlineSpans(
+    const TextLine& line, const std::function<double(const QString&)>& measure);

@@ -72,7 +72,7 @@ TEST_F(RenderTool, TraceShowsTheCoverAtItsPlace) {
     ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out}).status, 0);
     const std::string trace = ReadBytes(out);
     EXPECT_NE(trace.find("\nRectangle 1850 -650 27850 -20350\n"), std::string::npos);
-    EXPECT_NE(trace.find("\nTextOut 15550 -12550 \"Le Voyage\"\n"), std::string::npos);
+    EXPECT_NE(trace.find("\nTextOut 14150 -12550 \"Le Voyage\"\n"), std::string::npos);
     EXPECT_NE(trace.find("DrawText \"Film de H\\xE9l\\xE8ne Marchand\""), std::string::npos);
 }
 

@@ -124,36 +124,52 @@ TEST(SpineTitle, SplitsAtTheSpaceNearestTheMiddle) {
 
 struct SpineCase {
     std::string title;
-    std::vector<std::string> textOuts;
-    int fontHeight;  // logical units at 300 dpi, 0 when no font is made
+    std::vector<std::string> lines;  // the texts written, in order
+    int fontHeight;                  // logical units at 300 dpi, 0 when no font is made
+};
+
+// Where the lines go, from Xc, by escapement: the glyphs' tops face the front panel at 2700
+// and the back panel at 900, so the places mirror about the spine's centre line.
+struct SpinePlacement {
+    int escapement;
+    int problemeTitre;  // on a printing surface, 1 gives escapement 900
+    int oneLine, first, second;
 };
 
 TEST(SpineTitle, LengthDecidesLinesSizeAndPlace) {
     const std::string title101(101, 'x');
     const SpineCase cases[] = {
-        {"La Belle Vie", {"TextOut 15550 -12550 \"La Belle Vie\""}, -1761},
-        {"La Belle Vies",
-         {"TextOut 14650 -12550 \"La Belle\"", "TextOut 15850 -12550 \"Vies\""},
-         -1228},
-        {"Le Chat & la Souris",
-         {"TextOut 14650 -12550 \"Le Chat &\"", "TextOut 15850 -12550 \"la Souris\""},
-         -1228},
-        {"Abracadabrantesque", {"TextOut 14650 -12550 \"\"", "TextOut 15850 -12550 \"\""}, -1228},
+        {"La Belle Vie", {"La Belle Vie"}, -1761},
+        {"La Belle Vies", {"La Belle", "Vies"}, -1228},
+        {"Le Chat & la Souris", {"Le Chat &", "la Souris"}, -1228},
+        {"Abracadabrantesque", {"", ""}, -1228},
         {title101, {}, 0},
-        {"", {"TextOut 15550 -12550 \"\""}, -1761},
+        {"", {""}, -1761},
     };
-    for (const auto& c : cases) {
-        CVelorineDoc doc;
-        doc.m_strTitre = c.title;
-        const auto calls = Trace(doc, CoverStyleRecord{});
-        EXPECT_EQ(Named(calls, "TextOut"), c.textOuts) << c.title;
-        const auto fonts = Named(calls, "SelectObject font");
-        const std::string spineFont =
-            "SelectObject font " + std::to_string(c.fontHeight) + " 2700 700 \"Times New Roman\"";
-        EXPECT_EQ(c.fontHeight != 0, Contains(fonts, spineFont)) << c.title;
-        // The back title shows every title, whatever its length.
-        EXPECT_EQ(Named(calls, "DrawText").front().rfind("DrawText \"" + c.title + "\"", 0), 0u);
-    }
+    const SpinePlacement placements[] = {{2700, 0, -700, 200, -1000}, {900, 1, 700, -200, 1000}};
+    for (const SpinePlacement& p : placements)
+        for (const auto& c : cases) {
+            CVelorineDoc doc;
+            doc.m_strTitre = c.title;
+            CoverStyleRecord style;
+            style.ProblemeTitre = p.problemeTitre;
+            const auto calls = Trace(doc, style);
+            std::vector<std::string> expected;
+            const std::vector<int> xs =
+                c.lines.size() == 1 ? std::vector<int>{p.oneLine} : std::vector{p.first, p.second};
+            for (std::size_t i = 0; i < c.lines.size(); ++i)
+                expected.push_back("TextOut " + std::to_string(14850 + xs[i]) + " -12550 \"" +
+                                   c.lines[i] + "\"");
+            EXPECT_EQ(Named(calls, "TextOut"), expected) << c.title << " at " << p.escapement;
+            const auto fonts = Named(calls, "SelectObject font");
+            const std::string spineFont = "SelectObject font " + std::to_string(c.fontHeight) +
+                                          " " + std::to_string(p.escapement) +
+                                          " 700 \"Times New Roman\"";
+            EXPECT_EQ(c.fontHeight != 0, Contains(fonts, spineFont)) << c.title;
+            // The back title shows every title, whatever its length.
+            EXPECT_EQ(Named(calls, "DrawText").front().rfind("DrawText \"" + c.title + "\"", 0),
+                      0u);
+        }
 }
 
 TEST(SpineTitle, PrintingCorrectionTurnsTheTitleOnPaperOnly) {

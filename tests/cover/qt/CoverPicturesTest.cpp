@@ -162,6 +162,26 @@ TEST_F(Mosaic, NoPictureDrawsTheDiagonalsAndNoCountDrawsNothing) {
     }
 }
 
+TEST_F(Mosaic, CellsBelowOneMillimetreDrawNoTile) {
+    picture.Create(4, 4, 24, -1);
+    struct Case {
+        int x, y;
+        std::size_t tiles;
+    };
+    // 26000 / 260 and 19700 / 197 are exactly 100 units; one more cell makes them smaller.
+    for (const Case c : {Case{260, 1, 260}, Case{261, 1, 0}, Case{1, 197, 197}, Case{1, 198, 0},
+                         Case{100, 100, 10000}, Case{2147483647, 2147483647, 0},
+                         Case{2147483647, 1, 0}, Case{1, 2147483647, 0}}) {
+        style.NbXMosaique = c.x;
+        style.NbYMosaique = c.y;
+        const auto blits = Blits(Trace());
+        EXPECT_EQ(blits.size(), c.tiles) << c.x << "x" << c.y;
+        if (c.tiles == 260) {
+            EXPECT_EQ(blits.back(), Blit(14850 - 13000 + 259 * 100, -650, 100, -19700, 4, 4, 24));
+        }
+    }
+}
+
 // A 2 x 2 picture: red, transparent (index 1), green, blue.
 void MakeTransparentPicture(CImageObject& picture) {
     picture.Create(2, 2, 8, -1);

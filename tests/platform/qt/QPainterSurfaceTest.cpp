@@ -140,6 +140,14 @@ TEST_F(Layout, AmpersandUnderlinesTheNextCharacter) {
     EXPECT_EQ(lines[0].text, QStringLiteral("Le Chat & la Souris"));
     EXPECT_EQ(lines[0].underlined, std::vector<int>{13});
 
+    // Wrapped lines keep their own underlines, counted from their own start.
+    const double oneWord = fm.horizontalAdvance(QStringLiteral("aaa")) + 1;
+    lines = LayoutText(QStringLiteral("&aa a&a&a aaa a&&&a"), fm, oneWord, DT_WORDBREAK);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::vector<int>> underlined = {{0}, {1, 2}, {}, {2}};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].underlined, underlined[i]) << lines[i].text.toStdString();
+
     lines = LayoutText(QStringLiteral("a&b"), fm, 1000, DT_NOPREFIX);
     EXPECT_EQ(lines[0].text, QStringLiteral("a&b"));
     EXPECT_TRUE(lines[0].underlined.empty());

@@ -69,4 +69,46 @@ TEST(WordWrap, EveryLineIsTheLongestRunOfWordsThatFits) {
     }
 }
 
+TEST(Underlines, EdgesAreThoseOfTheLineMeasuredUpToThem) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(37);
+    font.setBold(true);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF fm(font);
+    const auto measure = [&fm](const QString& piece) { return fm.horizontalAdvance(piece); };
+    for (const char16_t* text : {u"Le Chat & la Souris", u"&Fichier", u"&a&b&c", u"a&&b &c&",
+                                 u"É&té à &Paris, « &œuvre »", u"&W&A&V&E &To"}) {
+        const auto lines = LayoutText(QString::fromUtf16(text), fm, 1e6, DT_WORDBREAK);
+        ASSERT_EQ(lines.size(), 1u);
+        const TextLine& line = lines[0];
+        const auto spans = UnderlineSpans(line, measure);
+        ASSERT_EQ(spans.size(), line.underlined.size());
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const int u = line.underlined[i];
+            EXPECT_DOUBLE_EQ(spans[i].first, fm.horizontalAdvance(line.text.left(u)))
+                << line.text.toStdString() << " @" << u;
+            EXPECT_DOUBLE_EQ(spans[i].second, fm.horizontalAdvance(line.text.left(u + 1)))
+                << line.text.toStdString() << " @" << u;
+        }
+    }
+}
+
+TEST(Underlines, TheLineIsMeasuredOnceWhateverTheirNumber) {
+    const QFontMetricsF fm(QFont(QStringLiteral("Liberation Serif")));
+    QString text;
+    for (int i = 0; i < 20000; ++i) text += i % 3 ? QStringLiteral("&a") : QStringLiteral("b&c ");
+    const auto lines = LayoutText(text, fm, 1e9, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].underlined.size(), 20000u);
+    qsizetype measured = 0;
+    const auto spans = UnderlineSpans(lines[0], [&](const QString& piece) {
+        measured += piece.size();
+        return 1.0 * piece.size();
+    });
+    EXPECT_LE(measured, lines[0].text.size());
+    ASSERT_EQ(spans.size(), 20000u);
+    EXPECT_EQ(spans.back().second, double(lines[0].text.size()));
+}
+
 }  // namespace
