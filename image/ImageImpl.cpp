@@ -1,6 +1,7 @@
 #include "image/ImageImpl.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstring>
 #include <new>
@@ -307,4 +308,24 @@ int CImageImpl::CopyImageFrom(const CImageImpl& source) {
     transparentIndex = source.transparentIndex;
     imagePalette = source.imagePalette ? std::make_unique<CPalette>(*source.imagePalette) : nullptr;
     return 1;
+}
+
+int CImageImplFile::ReadStdioFile(const std::string& fileName,
+                                  const std::function<int(std::FILE*)>& read) {
+    std::FILE* file = std::fopen(UseFileName(fileName).c_str(), "rb");
+    if (!file) return Fail(SystemReason(errno));
+    const int result = read(file);
+    std::fclose(file);
+    return result;
+}
+
+int CImageImplFile::WriteStdioFile(const std::string& fileName, std::string problem,
+                                   const std::function<int(std::FILE*)>& write) {
+    const std::string& name = UseFileName(fileName);
+    if (!problem.empty()) return Fail(std::move(problem));
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (!file) return Fail(SystemReason(errno));
+    const int result = write(file);
+    if (std::fclose(file) != 0 && result) return Fail(SystemReason(errno));
+    return result;
 }

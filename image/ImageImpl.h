@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,4 +126,10 @@ protected:
         ClearError();
         return imageFileName;
     }
+    // Load and Save of the codecs that work on a stdio stream: the file opened (and, for
+    // writing, closed) with every failure's reason kept. A non-empty problem refuses the save
+    // before the file is touched.
+    int ReadStdioFile(const std::string& fileName, const std::function<int(std::FILE*)>& read);
+    int WriteStdioFile(const std::string& fileName, std::string problem,
+                       const std::function<int(std::FILE*)>& write);
 };

@@ -100,13 +100,12 @@ int LoadGif(CImageImpl& image, ByteInput& input) {
 }  // namespace
 
 int CImageImplGIF::Load(const std::string& fileName) {
-    std::FILE* file = std::fopen(UseFileName(fileName).c_str(), "rb");
-    if (file == nullptr) return Fail(SystemReason(errno));
-    ByteInput input(file);
-    int result = LoadGif(*this, input);
-    if (result == 0 && input.Error() != 0) result = Fail(SystemReason(input.Error()));
-    std::fclose(file);
-    return result;
+    return ReadStdioFile(fileName, [this](std::FILE* file) {
+        ByteInput input(file);
+        const int result = LoadGif(*this, input);
+        if (result == 0 && input.Error() != 0) return Fail(SystemReason(input.Error()));
+        return result;
+    });
 }
 
 int CImageImplGIF::LoadFromMemory(const std::uint8_t* data, std::size_t size) {

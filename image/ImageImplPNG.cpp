@@ -229,21 +229,11 @@ int CImageImplPNG::Write(std::FILE* file) {
 }
 
 int CImageImplPNG::Load(const std::string& fileName) {
-    std::FILE* file = std::fopen(UseFileName(fileName).c_str(), "rb");
-    if (!file) return Fail(SystemReason(errno));
-    const int result = Read(file);
-    std::fclose(file);
-    return result;
+    return ReadStdioFile(fileName, [this](std::FILE* file) { return Read(file); });
 }
 
 int CImageImplPNG::Save(const std::string& fileName) {
-    const std::string& name = UseFileName(fileName);
     // Refused before the file is touched: there are no rows to write, or no PNG form for them.
-    if (std::string problem = UnwritableProblem(*this); !problem.empty())
-        return Fail(std::move(problem));
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) return Fail(SystemReason(errno));
-    const int result = Write(file);
-    if (std::fclose(file) != 0 && result) return Fail(SystemReason(errno));
-    return result;
+    return WriteStdioFile(fileName, UnwritableProblem(*this),
+                          [this](std::FILE* file) { return Write(file); });
 }
