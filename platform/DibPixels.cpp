@@ -39,6 +39,18 @@ struct Channel {
 
 bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                const CPalette* palette, DecodedDib& out) {
+    return DecodeDibInto(dib, bits, usage, palette,
+                         [&](int width, int height, std::ptrdiff_t& stride) {
+                             out.width = width;
+                             out.height = height;
+                             out.argb.resize(std::size_t(width) * std::size_t(height));
+                             stride = width;
+                             return out.argb.data();
+                         });
+}
+
+bool DecodeDibInto(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
+                   const CPalette* palette, const DibRowsTarget& target) {
     if (!dib || !bits) return false;
     const BITMAPINFOHEADER h = ReadInfoHeader(dib);
     const int depth = h.biBitCount;
@@ -83,12 +95,13 @@ bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage
     const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
 
     const int w = h.biWidth;
-    out.width = w;
-    out.height = int(height);
-    out.argb.resize(std::size_t(w) * std::size_t(height));
+    if (height > 0x7FFFFFFF) return false;
+    std::ptrdiff_t outStride = 0;
+    std::uint32_t* const first = target(w, int(height), outStride);
+    if (!first) return false;
     for (long long y = 0; y < height; ++y) {
         const std::uint8_t* row = bits + (topDown ? y : height - 1 - y) * stride;
-        std::uint32_t* dst = out.argb.data() + y * w;
+        std::uint32_t* dst = first + y * outStride;
         switch (depth) {
             case 1:
             case 2:

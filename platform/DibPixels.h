@@ -1,7 +1,9 @@
 // Reading a packed bitmap's pixels as colours: what every surface needs to put one on a device.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CPalette;
@@ -19,3 +21,11 @@ struct DecodedDib {
 // anything else (compressed rows, a zero or negative width).
 bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                const CPalette* palette, DecodedDib& out);
+
+// Where DecodeDibInto writes: given the picture's size, the first pixel of its top row and the
+// distance in pixels from one row to the next; null refuses the picture.
+using DibRowsTarget = std::function<std::uint32_t*(int width, int height, std::ptrdiff_t& stride)>;
+// The same decoding straight into the caller's rows, so a picture is written once, where it
+// is kept.
+bool DecodeDibInto(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
+                   const CPalette* palette, const DibRowsTarget& target);

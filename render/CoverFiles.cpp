@@ -87,16 +87,21 @@ std::string NumberedPath(const std::string& path, int index) {
 PdfCoverWriter::PdfCoverWriter(std::string path, const CoverJob& job)
     : path_(std::move(path)), job_(job) {}
 
+PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job) : job_(job), target_(&out) {}
+
 PdfCoverWriter::~PdfCoverWriter() {
     if (painter_ && painter_->isActive()) painter_->end();
     if (file_) file_->cancelWriting();
 }
 
 bool PdfCoverWriter::Start(std::string& error) {
-    file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
-    if (!Open(*file_, error)) return false;
+    if (!target_) {
+        file_ = std::make_unique<QSaveFile>(QString::fromStdString(path_));
+        if (!Open(*file_, error)) return false;
+    }
+    QIODevice& out = target_ ? *target_ : *file_;
     const double w = job_.page.widthMm, h = job_.page.heightMm;
-    device_ = std::make_unique<ExactPageBoxDevice>(*file_, w * 72 / 25.4, h * 72 / 25.4);
+    device_ = std::make_unique<ExactPageBoxDevice>(out, w * 72 / 25.4, h * 72 / 25.4);
     writer_ = std::make_unique<QPdfWriter>(device_.get());
     writer_->setCreator(QStringLiteral("Velorine"));
     writer_->setTitle(QStringLiteral("Velorine covers"));
@@ -133,9 +138,10 @@ bool PdfCoverWriter::Finish(std::string& error) {
     }
     painter_->end();
     if (!device_->Finish()) {
-        error = file_->errorString().toStdString();
+        error = (target_ ? *target_ : *file_).errorString().toStdString();
         return false;
     }
+    if (target_) return true;
     const bool ok = Commit(*file_, error);
     file_.reset();
     return ok;

@@ -13,6 +13,7 @@
 class CVelorineDoc;
 class CImageObject;
 class ExactPageBoxDevice;
+class QIODevice;
 class QPainter;
 class QPdfWriter;
 class QSaveFile;
@@ -39,6 +40,8 @@ struct CoverJob {
 class PdfCoverWriter {
 public:
     PdfCoverWriter(std::string path, const CoverJob& job);
+    // Into out, which the caller opened and completes (a part of a larger document).
+    PdfCoverWriter(QIODevice& out, const CoverJob& job);
     ~PdfCoverWriter();
     bool AddPage(const CVelorineDoc& film, std::string& error);
     // False when no page was added or the file cannot be completed.
@@ -51,6 +54,7 @@ private:
     CoverJob job_;
     int pages_ = 0;
     DibImageCache images_;
+    QIODevice* target_ = nullptr;
     std::unique_ptr<QSaveFile> file_;
     std::unique_ptr<ExactPageBoxDevice> device_;
     std::unique_ptr<QPdfWriter> writer_;

@@ -32,6 +32,9 @@ Options:
                        ~/.config/velorine.INI; missing keys or file: the default look
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
+  -j, --jobs N         render on N threads (default: one per core; 1 to 256). With several,
+                       a PDF is drawn as runs of pages on separate threads, then joined in
+                       order; --jobs 1 draws every page on one thread, one after the other
   -h, --help           this text
   --version            the program's version
 
@@ -113,6 +116,12 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
             if (!ParseNumber(v, dpi) || dpi != std::floor(dpi) || dpi < 30 || dpi > 2400)
                 return "--dpi takes a whole number from 30 to 2400, not '" + v + "'";
             options.dpi = int(dpi);
+        } else if (a == "-j" || a == "--jobs") {
+            if (!value(v)) return a + " needs a number";
+            double jobs = 0;
+            if (!ParseNumber(v, jobs) || jobs != std::floor(jobs) || jobs < 1 || jobs > 256)
+                return a + " takes a whole number from 1 to 256, not '" + v + "'";
+            options.jobs = int(jobs);
         } else if (a == "--profile") {
             if (!value(v)) return "--profile needs a file name";
             options.profile = v;

@@ -18,6 +18,7 @@ struct RenderOptions {
     bool help = false;
     bool version = false;
     bool progress = true;
+    int jobs = 0;  // threads; 0: one per core
 };
 
 // Returns an error message in the user's words, or nothing when the line is sound.

@@ -67,12 +67,16 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
             return entries_.front().image;
         }
 
-    DecodedDib decoded;
-    if (!DecodeDib(dib, bits, usage, palette, decoded)) return {};
-    QImage image(decoded.width, decoded.height, QImage::Format_RGB32);
-    for (int y = 0; y < decoded.height; ++y)
-        std::copy_n(decoded.argb.data() + std::size_t(y) * decoded.width, decoded.width,
-                    reinterpret_cast<QRgb*>(image.scanLine(y)));
+    // Decoded straight into the image's rows, which come from the buffers of earlier pictures.
+    QImage image;
+    const bool decoded = DecodeDibInto(
+        dib, bits, usage, palette, [&](int width, int height, std::ptrdiff_t& stride) {
+            image = PooledImage(width, height, QImage::Format_RGB32);
+            if (image.isNull()) return static_cast<std::uint32_t*>(nullptr);
+            stride = image.bytesPerLine() / 4;
+            return reinterpret_cast<std::uint32_t*>(image.bits());
+        });
+    if (!decoded) return {};
     Entry entry;
     entry.dib = dib;
     entry.bits = bits;
@@ -82,7 +86,7 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
     entry.table.assign(table, table + source.tableSize);
     const auto* pal = static_cast<const std::uint8_t*>(source.palette);
     if (pal) entry.palette.assign(pal, pal + source.paletteSize);
-    entry.rows.assign(bits, bits + source.rowsSize);
+    entry.rows = PictureBuffer::CopyOf(bits, source.rowsSize);
     entry.image = image;
     entries_.push_front(std::move(entry));
     if (entries_.size() > capacity_) entries_.pop_back();

@@ -8,6 +8,8 @@
 #include <list>
 #include <vector>
 
+#include "platform/qt/PictureBuffers.h"
+
 class CPalette;
 
 class DibImageCache {
@@ -52,7 +54,8 @@ private:
         const std::uint8_t* bits = nullptr;
         unsigned usage = 0;
         std::uint8_t header[40] = {};
-        std::vector<std::uint8_t> table, palette, rows;
+        std::vector<std::uint8_t> table, palette;
+        PictureBuffer rows;
         bool Matches(const Source& s) const;
         bool drawnOnPage = true;
         bool recurring = false;  // drawn on more than one page
