@@ -369,3 +369,18 @@ int CImageImpl::CopyImageFrom(const CImageImpl& source) {
     imagePalette = source.imagePalette ? std::make_unique<CPalette>(*source.imagePalette) : nullptr;
     return 1;
 }
+
+int CImageImpl::TakeImageFrom(CImageImpl& source) {
+    if (&source == this) return 1;
+    if (source.imageDIB == nullptr) return 0;
+    AdoptDIB(std::move(source.dib_));
+    imageWidth = source.imageWidth;
+    imageHeight = source.imageHeight;
+    imageDepth = source.imageDepth;
+    imageFlags = source.imageFlags;
+    imageStride = source.imageStride;
+    transparentIndex = source.transparentIndex;
+    imagePalette = std::move(source.imagePalette);
+    source.ReleaseDIB();
+    return 1;
+}

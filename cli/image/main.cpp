@@ -16,6 +16,7 @@
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
+#include "image/ImageRows.h"
 
 namespace {
 
@@ -115,23 +116,21 @@ bool WritePpm(CImageObject& image, const std::string& path, std::string& error) 
                                                          std::fclose);
     if (!file) return false;
     std::fprintf(file.get(), "P6\n%d %d\n255\n", width, height);
+    const RgbRowReader rows(*image.GetImpl());
     for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &row[std::size_t(x) * 3];
-            if (!image.GetPixelRGB(x, y, p[0], p[1], p[2])) {
-                error = "pixel (" + std::to_string(x) + ", " + std::to_string(height - 1 - y) +
-                        ") has no colour";
-                return false;
-            }
+        if (const int x = rows.Read(y, row.data()); x >= 0) {
+            error = "pixel (" + std::to_string(x) + ", " + std::to_string(height - 1 - y) +
+                    ") has no colour";
+            return false;
         }
         if (std::fwrite(row.data(), 1, row.size(), file.get()) != row.size()) return false;
     }
     return std::fclose(file.release()) == 0;
 }
 
-// Saves through the writer of the output type, on a copy of the picture read.
+// Saves through the writer of the output type, which takes the picture read over.
 bool WriteWithLayer(CImageImpl& writer, CImageImpl& source, const std::string& path) {
-    return writer.CopyImageFrom(source) == 1 && writer.Save(path) == 1;
+    return writer.TakeImageFrom(source) == 1 && writer.Save(path) == 1;
 }
 
 int Convert(CImageObject& image, const std::string& out) {
