@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "render/ExactPageBoxDevice.h"
+#include "render/PagePng.h"
+#include "render/SvgPictureDevice.h"
 #include "cover/DrawCover.h"
 #include "render/CoverPage.h"
 #include "platform/RecordingSurface.h"
@@ -172,8 +174,7 @@ bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob&
     }
     QSaveFile file(QString::fromStdString(path));
     if (!Open(file, error)) return false;
-    if (!image.save(&file, "PNG")) {
-        error = "cannot encode the PNG image";
+    if (!WritePagePng(image, file, error)) {
         file.cancelWriting();
         return false;
     }
@@ -185,8 +186,9 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
     QSaveFile file(QString::fromStdString(path));
     if (!Open(file, error)) return false;
     {
+        SvgPictureDevice pictures(file);
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&pictures);
         const QSize size = PixelSize(job.page, kSvgDpi);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
@@ -200,6 +202,11 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
         }
         DrawOn(painter, film, job, kSvgDpi, false, nullptr, true);
         painter.end();
+        if (!pictures.Finish()) {
+            error = file.errorString().toStdString();
+            file.cancelWriting();
+            return false;
+        }
     }
     return Commit(file, error);
 }

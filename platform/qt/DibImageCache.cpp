@@ -69,13 +69,14 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
 
     // Decoded straight into the image's rows, which come from the buffers of earlier pictures.
     QImage image;
-    const bool decoded = DecodeDibInto(
-        dib, bits, usage, palette, [&](int width, int height, std::ptrdiff_t& stride) {
-            image = PooledImage(width, height, QImage::Format_RGB32);
-            if (image.isNull()) return static_cast<std::uint32_t*>(nullptr);
-            stride = image.bytesPerLine() / 4;
-            return reinterpret_cast<std::uint32_t*>(image.bits());
-        });
+    const bool decoded = DecodeDibInto(dib, bits, usage, palette,
+                                       [&](int width, int height, std::ptrdiff_t& stride) {
+                                           image = PooledImage(width, height, QImage::Format_RGB32);
+                                           if (image.isNull())
+                                               return static_cast<std::uint32_t*>(nullptr);
+                                           stride = image.bytesPerLine() / 4;
+                                           return reinterpret_cast<std::uint32_t*>(image.bits());
+                                       });
     if (!decoded) return {};
     Entry entry;
     entry.dib = dib;
@@ -158,4 +159,20 @@ QImage DibImageCache::MaskedPicture(const QImage& mask, const QImage& picture) {
         entry->maskedValid = valid;
     }
     return out;
+}
+
+QImage DibImageCache::Compact(const QImage& picture) {
+    for (const CompactEntry& e : compacts_)
+        if (e.from == picture.cacheKey()) return e.compact;
+    QImage compact = picture;
+    if (picture.depth() == 32) {
+        const QImage indexed =
+            picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        // Only an exact table: a picture of more colours would be dithered.
+        if (indexed.colorCount() <= 256 && indexed.convertToFormat(picture.format()) == picture)
+            compact = indexed;
+    }
+    if (compacts_.size() >= capacity_) compacts_.erase(compacts_.begin());
+    compacts_.push_back({picture.cacheKey(), picture, compact});
+    return compact;
 }

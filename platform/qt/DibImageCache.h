@@ -33,6 +33,10 @@ public:
     // the picture is black wherever the mask is white (then only the two real raster
     // operations give the right result). Kept alongside the picture.
     QImage MaskedPicture(const QImage& mask, const QImage& picture);
+    // The picture with a colour table when it has 256 colours or fewer (the same pixels in a
+    // quarter of the bytes, for outputs that store pictures as they get them); itself otherwise.
+    // Kept while the picture is.
+    QImage Compact(const QImage& picture);
 
 private:
     // Where the bytes of one draw are.
@@ -65,6 +69,12 @@ private:
         QImage masked;
         bool maskedValid = false;
     };
+
+    struct CompactEntry {
+        qint64 from = 0;  // cacheKey of the picture
+        QImage picture, compact;
+    };
+    std::vector<CompactEntry> compacts_;
 
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recent first

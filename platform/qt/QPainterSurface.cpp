@@ -1,6 +1,7 @@
 #include "platform/qt/QPainterSurface.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -143,12 +144,16 @@ void QPainterSurface::Blit(const QImage& picture, const QRectF& source, double x
         else if (rop == SRCPAINT)
             painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         painter_.drawImage(target, picture, source);
-    } else if (rop == SRCAND) {
-        painter_.drawImage(target, cache_->WithoutColour(picture, qRgb(255, 255, 255)), source);
-    } else if (rop == SRCPAINT) {
-        painter_.drawImage(target, cache_->WithoutColour(picture, qRgb(0, 0, 0)), source);
     } else {
-        painter_.drawImage(target, picture, source);
+        QImage drawn = picture;
+        if (rop == SRCAND)
+            drawn = cache_->WithoutColour(picture, qRgb(255, 255, 255));
+        else if (rop == SRCPAINT)
+            drawn = cache_->WithoutColour(picture, qRgb(0, 0, 0));
+        // The SVG engine stores every picture it draws as a PNG of all its pixels.
+        if (painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::SVG)
+            drawn = cache_->Compact(drawn);
+        painter_.drawImage(target, drawn, source);
     }
     painter_.restore();
 }
