@@ -36,12 +36,9 @@ void PaletteRowToRgb(const std::uint8_t* row, int width, int depth,
         for (int x = 0; x < width; ++x, out += 3) std::memcpy(out, colours[row[x]], 3);
         return;
     }
-    const int perByte = 8 / depth;
     const unsigned mask = (1u << depth) - 1;
-    for (int x = 0; x < width; ++x, out += 3) {
-        const int shift = 8 - depth * (x % perByte + 1);
-        std::memcpy(out, colours[(row[x / perByte] >> shift) & mask], 3);
-    }
+    for (int x = 0, bit = 0; x < width; ++x, bit += depth, out += 3)
+        std::memcpy(out, colours[(row[bit >> 3] >> (8 - depth - (bit & 7))) & mask], 3);
 }
 
 void BgrRowToRgb(const std::uint8_t* row, int width, std::uint8_t* out) {
@@ -120,19 +117,20 @@ int RgbRowReader::Read(int y, std::uint8_t* out) const {
                 if (!image_.GetPixelRGB(x, y, out[0], out[1], out[2])) return x;
             return -1;
         case Kind::Indexed: {
-            if (colourCount_ < (1 << image_.imageDepth)) {
-                // Some indices have no colour: find the first pixel that uses one.
-                const int depth = image_.imageDepth, perByte = 8 / depth;
-                const unsigned mask = (1u << depth) - 1;
-                for (int x = 0; x < width; ++x) {
-                    const int shift = 8 - depth * (x % perByte + 1);
-                    if (int((row[x / perByte] >> shift) & mask) >= colourCount_) {
-                        PaletteRowToRgb(row, x, depth, colours_, out);
-                        return x;
-                    }
+            const int depth = image_.imageDepth;
+            PaletteRowToRgb(row, width, depth, colours_, out);
+            if (colourCount_ < (1 << depth)) {
+                // Some indices have no colour: the first pixel that uses one, if any.
+                if (depth == 8) {
+                    int highest = 0;
+                    for (int x = 0; x < width; ++x) highest = std::max<int>(highest, row[x]);
+                    if (highest < colourCount_) return -1;
                 }
+                const unsigned mask = (1u << depth) - 1;
+                for (int x = 0, bit = 0; x < width; ++x, bit += depth)
+                    if (int((row[bit >> 3] >> (8 - depth - (bit & 7))) & mask) >= colourCount_)
+                        return x;
             }
-            PaletteRowToRgb(row, width, image_.imageDepth, colours_, out);
             return -1;
         }
         case Kind::Bgr:

@@ -115,6 +115,8 @@ bool WritePpm(CImageObject& image, const std::string& path, std::string& error) 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                          std::fclose);
     if (!file) return false;
+    // Large writes: a row at a time through the default buffer is two system calls a row.
+    std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 20);
     std::fprintf(file.get(), "P6\n%d %d\n255\n", width, height);
     const RgbRowReader rows(*image.GetImpl());
     for (int y = height - 1; y >= 0; --y) {
