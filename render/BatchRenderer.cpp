@@ -162,6 +162,20 @@ public:
         room_.notify_all();
         return true;
     }
+    // The memory of joined parts, for the next parts: a fresh buffer for every part would be
+    // fresh pages for the system to clear.
+    QByteArray TakeBuffer() {
+        const std::lock_guard lock(mutex_);
+        if (spare_.empty()) return {};
+        QByteArray b = std::move(spare_.back());
+        spare_.pop_back();
+        return b;
+    }
+    void GiveBuffer(QByteArray bytes) {
+        bytes.resize(0);  // keeps its capacity
+        const std::lock_guard lock(mutex_);
+        if (spare_.size() < window_) spare_.push_back(std::move(bytes));
+    }
     // Wakes every wait (the batch stopped).
     void Wake() {
         {
@@ -183,6 +197,7 @@ private:
     std::vector<Part> parts_;
     std::size_t window_, joined_ = 0;
     bool stop_ = false;
+    std::vector<QByteArray> spare_;
 };
 
 int RenderPdf(const std::vector<std::string>& films, const std::string& output, const CoverJob& job,
@@ -197,7 +212,8 @@ int RenderPdf(const std::vector<std::string>& films, const std::string& output, 
     const auto work = [&] {
         WorkerJob mine(job);
         for (std::size_t run; (run = nextRun++) < runs && queue.WaitForRoom(run, board);) {
-            QBuffer part;
+            QByteArray bytes = queue.TakeBuffer();
+            QBuffer part(&bytes);
             part.open(QIODevice::WriteOnly);
             PdfCoverWriter writer(part, mine.job);
             int pages = 0;
@@ -225,7 +241,7 @@ int RenderPdf(const std::vector<std::string>& films, const std::string& output, 
                 return;
             }
             part.close();
-            queue.Ready(run, std::move(part.buffer()), pages);
+            queue.Ready(run, std::move(bytes), pages);
         }
     };
 
@@ -250,7 +266,7 @@ int RenderPdf(const std::vector<std::string>& films, const std::string& output, 
                 board.Stop({output, error});
                 break;
             }
-            bytes.clear();
+            queue.GiveBuffer(std::move(bytes));
         }
         queue.Wake();
     };

@@ -10,10 +10,11 @@
 #include <exception>
 #include <initializer_list>
 #include <map>
-#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -24,10 +25,23 @@ constexpr int kInformation = 3;
 
 std::string Reference(int number) { return std::to_string(number) + " 0 R"; }
 
+// Appends what goes through it to a string.
+class StringPipeline : public Pipeline {
+public:
+    explicit StringPipeline(std::string& out) : Pipeline("stream", nullptr), out_(out) {}
+    void write(unsigned char const* data, size_t size) override {
+        out_.append(reinterpret_cast<const char*>(data), size);
+    }
+    void finish() override {}
+
+private:
+    std::string& out_;
+};
+
 // Writes one part's objects, each under the number it gets in the joined document.
 class PartWriter {
 public:
-    explicit PartWriter(int firstNumber) : next_(firstNumber) {}
+    PartWriter(int firstNumber, std::string& data) : next_(firstNumber), data_(data) {}
 
     // The joined document's number of a part's object, given on first sight; the object is
     // then queued for writing.
@@ -46,17 +60,22 @@ public:
     bool Pending() const { return !queue_.empty(); }
 
     // The next queued object, whole: "N 0 obj" to "endobj".
-    std::string NextObject() {
+    void NextObject(std::string& out) {
         QPDFObjectHandle object = queue_.front();
         queue_.pop_front();
-        std::string out = std::to_string(numbers_.at(object.getObjGen())) + " 0 obj\n";
+        out = std::to_string(numbers_.at(object.getObjGen())) + " 0 obj\n";
         if (object.isStream()) {
-            // The dictionary with the length of the data as stored, then the data.
-            const std::shared_ptr<Buffer> data = object.getRawStreamData();
-            const std::size_t size = data->getSize();
+            // The dictionary with the length of the data as stored, then the data, read into
+            // a buffer that is reused from stream to stream.
+            data_.clear();
+            StringPipeline into(data_);
+            bool filtered = false;
+            if (!object.pipeStreamData(&into, &filtered, 0, qpdf_dl_none))
+                throw std::runtime_error("a stream of the part cannot be read");
+            const std::size_t size = data_.size();
             Dictionary(object.getDict(), out, false, &size);
             out += "\nstream\n";
-            out.append(reinterpret_cast<const char*>(data->getBuffer()), size);
+            out += data_;
             out += "\nendstream";
         } else if (object.isDictionary()) {
             Dictionary(object, out, pages_.count(object.getObjGen()) != 0, nullptr);
@@ -64,7 +83,6 @@ public:
             Direct(object, out);
         }
         out += "\nendobj\n";
-        return out;
     }
 
     // A value as it is written: references renumbered.
@@ -121,6 +139,7 @@ private:
     }
 
     int next_;
+    std::string& data_;
     std::map<QPDFObjGen, int> numbers_;
     std::set<QPDFObjGen> pages_;
     std::deque<QPDFObjectHandle> queue_;
@@ -149,7 +168,7 @@ bool PdfPageJoiner::Append(const QByteArray& part, std::string& error) {
             if (!Write("%PDF-" + pdf.getPDFVersion() + "\n%\xE2\xE3\xCF\xD3\n"))
                 return WriteFailed(error);
         }
-        PartWriter writer(int(offsets_.size()) + 1);
+        PartWriter writer(int(offsets_.size()) + 1, streamData_);
         for (QPDFObjectHandle page : pdf.getAllPages()) pages_.push_back(writer.AddPage(page));
         if (first) {
             // The first part's document information, catalogue and page-tree entries are the
@@ -166,7 +185,8 @@ bool PdfPageJoiner::Append(const QByteArray& part, std::string& error) {
         }
         while (writer.Pending()) {
             offsets_.push_back(written_);
-            if (!Write(writer.NextObject())) return WriteFailed(error);
+            writer.NextObject(object_);
+            if (!Write(object_)) return WriteFailed(error);
         }
     } catch (const std::exception& e) {
         error = e.what();

@@ -36,4 +36,5 @@ private:
     std::vector<std::int64_t> offsets_;  // of objects 1, 2, ...; 0 until written
     std::vector<int> pages_;
     std::string pageTreeEntries_, catalogueEntries_, information_;
+    std::string streamData_, object_;  // reused from object to object
 };
