@@ -329,3 +329,18 @@ int CImageImplFile::WriteStdioFile(const std::string& fileName, std::string prob
     if (std::fclose(file) != 0 && result) return Fail(SystemReason(errno));
     return result;
 }
+
+int CImageImpl::TakeImageFrom(CImageImpl& source) {
+    if (&source == this) return 1;
+    if (source.imageDIB == nullptr) return 0;
+    AdoptDIB(std::move(source.dib_));
+    imageWidth = source.imageWidth;
+    imageHeight = source.imageHeight;
+    imageDepth = source.imageDepth;
+    imageFlags = source.imageFlags;
+    imageStride = source.imageStride;
+    transparentIndex = source.transparentIndex;
+    imagePalette = std::move(source.imagePalette);
+    source.ReleaseDIB();
+    return 1;
+}

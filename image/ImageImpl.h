@@ -72,6 +72,9 @@ public:
     // index, so that a writer of one format can save a picture read by another. 0 when the
     // source has no block (nothing changes).
     int CopyImageFrom(const CImageImpl& source);
+    // The same without copying the pixels: source's block and palette move here and source is
+    // left without a block.
+    int TakeImageFrom(CImageImpl& source);
     void ReleaseDIB();
     std::size_t GetDIBSize() const { return dib_.size; }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "image/CodecLimits.h"
+#include "image/ImageRows.h"
 #include "image/JpegLib.h"
 #include "platform/FailureReason.h"
 
@@ -144,13 +145,6 @@ RowSource RowSourceOf(const CImageImpl& image) {
     return RowSource::Refused;
 }
 
-int PackedIndex(const std::uint8_t* row, int x, int depth) {
-    if (depth == 8) return row[x];
-    const int bit = x * depth;
-    const int shift = 8 - depth - bit % 8;
-    return (row[bit / 8] >> shift) & ((1 << depth) - 1);
-}
-
 int WriteJpeg(std::FILE* file, CImageImpl& image, int quality, RowSource source,
               const std::uint8_t (*colours)[3], JpegWriteJob& job) {
     jpeg_compress_struct& cinfo = job.cinfo;
@@ -163,7 +157,8 @@ int WriteJpeg(std::FILE* file, CImageImpl& image, int quality, RowSource source,
     cinfo.image_width = JDIMENSION(image.imageWidth);
     cinfo.image_height = JDIMENSION(image.imageHeight);
     cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
+    // Three-byte pixels go in as they are stored; the library converts blue, green, red itself.
+    cinfo.in_color_space = source == RowSource::BlueGreenRed ? JCS_EXT_BGR : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
@@ -173,20 +168,13 @@ int WriteJpeg(std::FILE* file, CImageImpl& image, int quality, RowSource source,
     const std::uint8_t* row =
         image.imageBits + std::int64_t(image.imageHeight - 1) * image.imageStride;
     for (; cinfo.next_scanline < cinfo.image_height; row -= image.imageStride) {
-        JSAMPROW out = sample[0];
-        for (int x = 0; x < image.imageWidth; ++x, out += 3) {
-            if (source == RowSource::Palette) {
-                const std::uint8_t* c = colours[PackedIndex(row, x, image.imageDepth)];
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
-            } else {
-                out[0] = row[3 * x + 2];
-                out[1] = row[3 * x + 1];
-                out[2] = row[3 * x];
-            }
+        if (source == RowSource::Palette) {
+            PaletteRowToRgb(row, image.imageWidth, image.imageDepth, colours, sample[0]);
+            jpeg_write_scanlines(&cinfo, sample, 1);
+        } else {
+            JSAMPROW stored = const_cast<JSAMPROW>(row);  // only read
+            jpeg_write_scanlines(&cinfo, &stored, 1);
         }
-        jpeg_write_scanlines(&cinfo, sample, 1);
     }
     jpeg_finish_compress(&cinfo);
     return 1;

@@ -10,6 +10,9 @@
 #include <cctype>
 #include <cmath>
 
+#include "render/ExactPageBoxDevice.h"
+#include "render/PagePng.h"
+#include "render/SvgPictureDevice.h"
 #include "cover/DrawCover.h"
 #include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
@@ -86,16 +89,22 @@ std::string NumberedPath(const std::string& path, int index) {
 PdfCoverWriter::PdfCoverWriter(std::string path, const CoverJob& job)
     : path_(std::move(path)), job_(job) {}
 
+PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job) : job_(job), target_(&out) {}
+
 PdfCoverWriter::~PdfCoverWriter() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
 bool PdfCoverWriter::Start(std::string& error) {
-    file_ = std::make_unique<AtomicFile>(path_);
-    if (!Open(*file_, error)) return false;
-    fileDevice_ = std::make_unique<AtomicFileDevice>(*file_);
+    QIODevice* out = target_;
+    if (!out) {
+        file_ = std::make_unique<AtomicFile>(path_);
+        if (!Open(*file_, error)) return false;
+        fileDevice_ = std::make_unique<AtomicFileDevice>(*file_);
+        out = fileDevice_.get();
+    }
     const double w = job_.page.widthMm, h = job_.page.heightMm;
-    device_ = std::make_unique<ExactPageBoxDevice>(*fileDevice_, w * 72 / 25.4, h * 72 / 25.4);
+    device_ = std::make_unique<ExactPageBoxDevice>(*out, w * 72 / 25.4, h * 72 / 25.4);
     writer_ = std::make_unique<QPdfWriter>(device_.get());
     writer_->setCreator(QStringLiteral("Velorine"));
     writer_->setTitle(QStringLiteral("Velorine covers"));
@@ -123,7 +132,7 @@ bool PdfCoverWriter::AddPage(const CVelorineDoc& film, std::string& error) {
     images_.EndPage();
     ++pages_;
     // A full disk is reported at the page that met it, not after the last one.
-    if (file_->Failed()) {
+    if (file_ && file_->Failed()) {
         error = file_->ErrorText();
         return false;
     }
@@ -137,7 +146,7 @@ bool PdfCoverWriter::Finish(std::string& error) {
     }
     painter_->end();
     const bool laidOut = device_->Finish(pages_);
-    if (file_->Failed()) {
+    if (file_ && file_->Failed()) {
         error = file_->ErrorText();
         return false;
     }
@@ -149,6 +158,7 @@ bool PdfCoverWriter::Finish(std::string& error) {
     writer_.reset();
     device_.reset();
     fileDevice_.reset();
+    if (target_) return true;
     const bool ok = Commit(*file_, error);
     file_.reset();
     return ok;
@@ -208,10 +218,7 @@ bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob&
     image.setDotsPerMeterY(dotsPerMetre);
     {
         AtomicFileDevice device(file);
-        if (!image.save(&device, "PNG")) {
-            error = "cannot encode the PNG image";
-            return false;
-        }
+        if (!WritePagePng(image, device, error)) return false;
     }
     return Commit(file, error);
 }
@@ -222,8 +229,9 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
     if (!Open(file, error)) return false;
     {
         AtomicFileDevice device(file);
+        SvgPictureDevice pictures(device);
         QSvgGenerator svg;
-        svg.setOutputDevice(&device);
+        svg.setOutputDevice(&pictures);
         const QSize size = PixelSize(job.page, kSvgDpi);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
@@ -236,6 +244,11 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
         }
         DrawOn(painter, film, job, kSvgDpi, false, nullptr, true);
         painter.end();
+        // A failed write shows in the file's state, reported by the commit.
+        if (!pictures.Finish() && !file.Failed()) {
+            error = "cannot write the SVG document";
+            return false;
+        }
     }
     return Commit(file, error);
 }

@@ -16,6 +16,7 @@ class AtomicFileDevice;
 class CVelorineDoc;
 class CImageObject;
 class ExactPageBoxDevice;
+class QIODevice;
 class QPainter;
 class QPdfWriter;
 
@@ -51,6 +52,8 @@ int MaxPngDpi(const PageSize& page);
 class PdfCoverWriter {
 public:
     PdfCoverWriter(std::string path, const CoverJob& job);
+    // Into out, which the caller opened and completes (a part of a larger document).
+    PdfCoverWriter(QIODevice& out, const CoverJob& job);
     ~PdfCoverWriter();
     bool AddPage(const CVelorineDoc& film, std::string& error);
     // False when no page was added or the file cannot be completed.
@@ -63,6 +66,7 @@ private:
     CoverJob job_;
     int pages_ = 0;
     DibImageCache images_;
+    QIODevice* target_ = nullptr;
     std::unique_ptr<AtomicFile> file_;
     std::unique_ptr<AtomicFileDevice> fileDevice_;
     std::unique_ptr<ExactPageBoxDevice> device_;

@@ -14,6 +14,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureReason.h"
+#include "image/ImageRows.h"
 
 namespace {
 
@@ -82,15 +83,15 @@ bool WritePpm(CImageObject& image, const std::string& path, std::string& error) 
         error = SystemReason(errno);
         return false;
     }
+    // Large writes: a row at a time through the default buffer is two system calls a row.
+    std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 20);
     std::fprintf(file.get(), "P6\n%d %d\n255\n", width, height);
+    const RgbRowReader rows(*image.GetImpl());
     for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &row[std::size_t(x) * 3];
-            if (!image.GetPixelRGB(x, y, p[0], p[1], p[2])) {
-                error = "pixel (" + std::to_string(x) + ", " + std::to_string(height - 1 - y) +
-                        ") has no colour";
-                return false;
-            }
+        if (const int x = rows.Read(y, row.data()); x >= 0) {
+            error = "pixel (" + std::to_string(x) + ", " + std::to_string(height - 1 - y) +
+                    ") has no colour";
+            return false;
         }
         if (std::fwrite(row.data(), 1, row.size(), file.get()) != row.size()) {
             error = SystemReason(errno);
@@ -104,11 +105,11 @@ bool WritePpm(CImageObject& image, const std::string& path, std::string& error) 
     return true;
 }
 
-// Saves through the writer of the output type, on a copy of the picture read; the writer's
+// Saves through the writer of the output type, which takes the picture read over; the writer's
 // reason when it fails.
 bool WriteWithLayer(CImageImpl& writer, CImageImpl& source, const std::string& path,
                     std::string& error) {
-    if (writer.CopyImageFrom(source) == 1 && writer.Save(path) == 1) return true;
+    if (writer.TakeImageFrom(source) == 1 && writer.Save(path) == 1) return true;
     error = writer.LastError();
     return false;
 }

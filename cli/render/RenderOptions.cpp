@@ -49,6 +49,9 @@ Options:
                        named file that cannot be read is reported, and the default look used)
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
+  -j, --jobs N         render on N threads (default: one per core; 1 to 256). With several,
+                       a PDF is drawn as runs of pages on separate threads, then joined in
+                       order; --jobs 1 draws every page on one thread, one after the other
   -h, --help           this text
   --version            the program's version
 An option's value follows it (--dpi 600) or joins it after '=' (--dpi=600); '--' ends the
@@ -110,6 +113,7 @@ const OptionSpec kOptions[] = {
     {{"page"}, "--page needs a size"},
     {{"dpi"}, "--dpi needs a number"},
     {{"fit"}, "--fit needs a number"},
+    {{"j", "jobs"}, " needs a number"},
     {{"profile"}, "--profile needs a file name"},
     {{"preset"}, "--preset needs noir or blanc"},
     {{"no-progress"}, nullptr},
@@ -221,6 +225,8 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
                    "' (A4, A4-portrait, letter, letter-portrait or WxH in mm)";
         options.page = *page;
     }
+    if (given("jobs") && !ParseWhole(value("jobs"), 1, 256, options.jobs))
+        return "--jobs takes a whole number from 1 to 256, not '" + value("jobs") + "'";
     if (given("dpi") && !ParseWhole(value("dpi"), 30, 2400, options.dpi))
         return "--dpi takes a whole number from 30 to 2400, not '" + value("dpi") + "'";
     if (given("fit") && !ParseWhole(value("fit"), 16, 16384, options.fit))

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "render/BatchRenderer.h"
+#include "render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
 #include "film/VelorineDoc.h"
 #include "platform/ProfileFile.h"
@@ -130,6 +132,10 @@ int main(int argc, char** argv) {
     int status = 0;
     const std::size_t count = options.films.size();
     ProgressBar progress(count, options.progress && count > 1 && isatty(2));
+    const int jobs = options.jobs > 0 ? options.jobs : DefaultJobs();
+    if (jobs > 1 && count > 1)
+        return RenderBatch(*kind, options.films, options.output, job, jobs,
+                           {Report, [&] { progress.Step(); }});
     std::optional<PdfCoverWriter> pdf;
     if (*kind == OutputKind::Pdf) pdf.emplace(options.output, job);
     for (std::size_t i = 0; i < count; ++i) {

@@ -81,8 +81,9 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
 
     int width = 0, height = 0;
     if (!DibPictureSize(dib, width, height)) return {};
-    // The pixels are decoded straight into the image, so a picture needs its own size once.
-    QImage image(width, height, QImage::Format_RGB32);
+    // The pixels are decoded straight into the image, so a picture needs its own size once; the
+    // image's rows come from the buffers of earlier pictures.
+    QImage image = PooledImage(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
         if (outOfMemory) *outOfMemory = true;
         return {};
@@ -100,7 +101,7 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
         entry.table.assign(table, table + source.tableSize);
         const auto* pal = static_cast<const std::uint8_t*>(source.palette);
         if (pal) entry.palette.assign(pal, pal + source.paletteSize);
-        entry.rows.assign(bits, bits + source.rowsSize);
+        entry.rows = PictureBuffer::CopyOf(bits, source.rowsSize);
         entry.image = image;
         entries_.push_front(std::move(entry));
         if (entries_.size() > capacity_) entries_.pop_back();
@@ -205,4 +206,20 @@ QImage DibImageCache::MaskedPicture(const QImage& mask, const QImage& picture) {
         entry->maskedValid = valid;
     }
     return out;
+}
+
+QImage DibImageCache::Compact(const QImage& picture) {
+    for (const CompactEntry& e : compacts_)
+        if (e.from == picture.cacheKey()) return e.compact;
+    QImage compact = picture;
+    if (picture.depth() == 32) {
+        const QImage indexed =
+            picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        // Only an exact table: a picture of more colours would be dithered.
+        if (indexed.colorCount() <= 256 && indexed.convertToFormat(picture.format()) == picture)
+            compact = indexed;
+    }
+    if (compacts_.size() >= capacity_) compacts_.erase(compacts_.begin());
+    compacts_.push_back({picture.cacheKey(), picture, compact});
+    return compact;
 }

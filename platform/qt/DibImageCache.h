@@ -8,6 +8,8 @@
 #include <list>
 #include <vector>
 
+#include "platform/qt/PictureBuffers.h"
+
 class CPalette;
 
 class DibImageCache {
@@ -40,6 +42,10 @@ public:
     // the picture is black wherever the mask is white (then only the two real raster
     // operations give the right result).
     QImage MaskedPicture(const QImage& mask, const QImage& picture);
+    // The picture with a colour table when it has 256 colours or fewer (the same pixels in a
+    // quarter of the bytes, for outputs that store pictures as they get them); itself otherwise.
+    // Kept while the picture is.
+    QImage Compact(const QImage& picture);
 
 private:
     // Where the bytes of one draw are.
@@ -68,7 +74,8 @@ private:
         const std::uint8_t* bits = nullptr;
         unsigned usage = 0;
         std::uint8_t header[40] = {};
-        std::vector<std::uint8_t> table, palette, rows;
+        std::vector<std::uint8_t> table, palette;
+        PictureBuffer rows;
         bool Matches(const Source& s) const;
         bool drawnOnPage = true;
         bool recurring = false;  // drawn on more than one page
@@ -82,6 +89,12 @@ private:
     Entry* OwnerOf(qint64 cacheKey);
     template <typename Make>
     QImage Derive(const QImage& picture, int kind, Make make);
+
+    struct CompactEntry {
+        qint64 from = 0;  // cacheKey of the picture
+        QImage picture, compact;
+    };
+    std::vector<CompactEntry> compacts_;
 
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recent first

@@ -1,6 +1,7 @@
 #include "platform/qt/QPainterSurface.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -164,15 +165,20 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
         else if (rop == SRCPAINT)
             painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         painter_.drawImage(target, picture, source);
-    } else if (rop == SRCAND || rop == SRCPAINT) {
-        const QImage drawn =
-            cache_->WithoutColour(picture, rop == SRCAND ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    } else {
+        QImage drawn = picture;
+        if (rop == SRCAND)
+            drawn = cache_->WithoutColour(picture, qRgb(255, 255, 255));
+        else if (rop == SRCPAINT)
+            drawn = cache_->WithoutColour(picture, qRgb(0, 0, 0));
+        // The SVG engine stores every picture it draws as a PNG of all its pixels.
+        if (!drawn.isNull() && painter_.paintEngine() &&
+            painter_.paintEngine()->type() == QPaintEngine::SVG)
+            drawn = cache_->Compact(drawn);
         if (drawn.isNull())
             PictureSkipped(decoded.width(), decoded.height());
         else
             painter_.drawImage(target, drawn, source);
-    } else {
-        painter_.drawImage(target, picture, source);
     }
     painter_.restore();
 }

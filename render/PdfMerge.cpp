@@ -1,0 +1,233 @@
+#include "render/PdfMerge.h"
+
+// The library's own smart pointer is not used here: no compatibility layer is wanted.
+#define POINTERHOLDER_TRANSITION 4
+
+#include <QIODevice>
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <initializer_list>
+#include <map>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+// The objects the joined document holds before any part's.
+constexpr int kPageTree = 1;
+constexpr int kCatalogue = 2;
+constexpr int kInformation = 3;
+
+std::string Reference(int number) { return std::to_string(number) + " 0 R"; }
+
+// Appends what goes through it to a string.
+class StringPipeline : public Pipeline {
+public:
+    explicit StringPipeline(std::string& out) : Pipeline("stream", nullptr), out_(out) {}
+    void write(unsigned char const* data, size_t size) override {
+        out_.append(reinterpret_cast<const char*>(data), size);
+    }
+    void finish() override {}
+
+private:
+    std::string& out_;
+};
+
+// Writes one part's objects, each under the number it gets in the joined document.
+class PartWriter {
+public:
+    PartWriter(int firstNumber, std::string& data) : next_(firstNumber), data_(data) {}
+
+    // The joined document's number of a part's object, given on first sight; the object is
+    // then queued for writing.
+    int NumberOf(QPDFObjectHandle object) {
+        const auto [it, added] = numbers_.try_emplace(object.getObjGen(), next_);
+        if (added) {
+            ++next_;
+            queue_.push_back(object);
+        }
+        return it->second;
+    }
+    int AddPage(QPDFObjectHandle page) {
+        pages_.insert(page.getObjGen());
+        return NumberOf(page);
+    }
+    bool Pending() const { return !queue_.empty(); }
+
+    // The next queued object, whole: "N 0 obj" to "endobj".
+    void NextObject(std::string& out) {
+        QPDFObjectHandle object = queue_.front();
+        queue_.pop_front();
+        out = std::to_string(numbers_.at(object.getObjGen())) + " 0 obj\n";
+        if (object.isStream()) {
+            // The dictionary with the length of the data as stored, then the data, read into
+            // a buffer that is reused from stream to stream.
+            data_.clear();
+            StringPipeline into(data_);
+            bool filtered = false;
+            if (!object.pipeStreamData(&into, &filtered, 0, qpdf_dl_none))
+                throw std::runtime_error("a stream of the part cannot be read");
+            const std::size_t size = data_.size();
+            Dictionary(object.getDict(), out, false, &size);
+            out += "\nstream\n";
+            out += data_;
+            out += "\nendstream";
+        } else if (object.isDictionary()) {
+            Dictionary(object, out, pages_.count(object.getObjGen()) != 0, nullptr);
+        } else {
+            Direct(object, out);
+        }
+        out += "\nendobj\n";
+    }
+
+    // A value as it is written: references renumbered.
+    void Value(QPDFObjectHandle value, std::string& out) {
+        if (value.isIndirect())
+            out += Reference(NumberOf(value));
+        else
+            Direct(value, out);
+    }
+    // A dictionary's entries but the keys left out, each on a line of its own.
+    void Entries(QPDFObjectHandle dict, std::initializer_list<const char*> leftOut,
+                 std::string& out) {
+        for (auto& [key, value] : dict.ditems()) {
+            if (std::find(leftOut.begin(), leftOut.end(), key) != leftOut.end()) continue;
+            if (value.isNull()) continue;
+            out += '\n';
+            out += QPDFObjectHandle::newName(key).unparse();
+            out += ' ';
+            Value(value, out);
+        }
+    }
+
+private:
+    void Direct(QPDFObjectHandle object, std::string& out) {
+        if (object.isArray()) {
+            out += '[';
+            for (QPDFObjectHandle item : object.aitems()) {
+                out += ' ';
+                Value(item, out);
+            }
+            out += " ]";
+        } else if (object.isDictionary()) {
+            Dictionary(object, out, false, nullptr);
+        } else {
+            out += object.unparse();
+        }
+    }
+    // A page's parent is the joined page tree; a stream's length is its data's.
+    void Dictionary(QPDFObjectHandle dict, std::string& out, bool page, const std::size_t* length) {
+        out += "<<";
+        for (auto& [key, value] : dict.ditems()) {
+            if (value.isNull()) continue;
+            out += '\n';
+            out += QPDFObjectHandle::newName(key).unparse();
+            out += ' ';
+            if (page && key == "/Parent")
+                out += Reference(kPageTree);
+            else if (length && key == "/Length")
+                out += std::to_string(*length);
+            else
+                Value(value, out);
+        }
+        out += "\n>>";
+    }
+
+    int next_;
+    std::string& data_;
+    std::map<QPDFObjGen, int> numbers_;
+    std::set<QPDFObjGen> pages_;
+    std::deque<QPDFObjectHandle> queue_;
+};
+
+}  // namespace
+
+bool PdfPageJoiner::Write(const std::string& bytes) {
+    if (failed_) return false;
+    if (out_.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) failed_ = true;
+    written_ += qint64(bytes.size());
+    return !failed_;
+}
+
+bool PdfPageJoiner::Append(const QByteArray& part, std::string& error) {
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile("part", part.constData(), std::size_t(part.size()));
+        pdf.pushInheritedAttributesToPage();
+        const bool first = offsets_.empty();
+        if (first) {
+            hasInformation_ = pdf.getTrailer().getKey("/Info").isDictionary();
+            offsets_.assign(hasInformation_ ? 3 : 2, 0);
+            // Bytes above 127 on the second line mark the file as binary.
+            if (!Write("%PDF-" + pdf.getPDFVersion() + "\n%\xE2\xE3\xCF\xD3\n"))
+                return WriteFailed(error);
+        }
+        PartWriter writer(int(offsets_.size()) + 1, streamData_);
+        for (QPDFObjectHandle page : pdf.getAllPages()) pages_.push_back(writer.AddPage(page));
+        if (first) {
+            // The first part's document information, catalogue and page-tree entries are the
+            // joined document's; what they refer to is written with the part.
+            QPDFObjectHandle root = pdf.getRoot();
+            writer.Entries(root, {"/Type", "/Pages"}, catalogueEntries_);
+            writer.Entries(root.getKey("/Pages"), {"/Type", "/Kids", "/Count", "/Parent"},
+                           pageTreeEntries_);
+            if (hasInformation_) {
+                information_ = "<<";
+                writer.Entries(pdf.getTrailer().getKey("/Info"), {}, information_);
+                information_ += "\n>>";
+            }
+        }
+        while (writer.Pending()) {
+            offsets_.push_back(written_);
+            writer.NextObject(object_);
+            if (!Write(object_)) return WriteFailed(error);
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool PdfPageJoiner::WriteFailed(std::string& error) {
+    error = out_.errorString().toStdString();
+    return false;
+}
+
+bool PdfPageJoiner::Finish(std::string& error) {
+    if (pages_.empty()) {
+        error = "no page to write";
+        return false;
+    }
+    offsets_[kPageTree - 1] = written_;
+    std::string tree = std::to_string(kPageTree) + " 0 obj\n<<\n/Type /Pages\n/Kids [";
+    for (int page : pages_) tree += '\n' + Reference(page);
+    tree += "\n]\n/Count " + std::to_string(pages_.size()) + pageTreeEntries_ + "\n>>\nendobj\n";
+    Write(tree);
+    offsets_[kCatalogue - 1] = written_;
+    Write(std::to_string(kCatalogue) + " 0 obj\n<<\n/Type /Catalog\n/Pages " +
+          Reference(kPageTree) + catalogueEntries_ + "\n>>\nendobj\n");
+    if (hasInformation_) {
+        offsets_[kInformation - 1] = written_;
+        Write(std::to_string(kInformation) + " 0 obj\n" + information_ + "\nendobj\n");
+    }
+    const std::int64_t table = written_;
+    const std::string size = std::to_string(offsets_.size() + 1);
+    std::string xref = "xref\n0 " + size + "\n0000000000 65535 f \n";
+    char entry[32];
+    for (std::int64_t offset : offsets_) {
+        std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offset));
+        xref += entry;
+    }
+    xref += "trailer\n<<\n/Size " + size + "\n/Root " + Reference(kCatalogue) +
+            (hasInformation_ ? "\n/Info " + Reference(kInformation) : std::string()) +
+            "\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+    if (!Write(xref)) return WriteFailed(error);
+    return true;
+}
