@@ -14,6 +14,7 @@
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
 #include "render/CoverFiles.h"
+#include "render/FilmNotes.h"
 #include "render/PdfMerge.h"
 
 namespace {
@@ -32,11 +33,14 @@ class Board {
 public:
     explicit Board(std::size_t films) : slots_(films) {}
 
-    void Finish(std::size_t film, const Failure* failure = nullptr) {
+    // notes: warnings about the film, reported before it is counted done.
+    void Finish(std::size_t film, const Failure* failure = nullptr,
+                std::vector<Failure> notes = {}) {
         {
             const std::lock_guard lock(mutex_);
             slots_[film].done = true;
             if (failure) slots_[film].failure = *failure;
+            slots_[film].notes = std::move(notes);
         }
         changed_.notify_all();
     }
@@ -61,6 +65,7 @@ public:
             if (!slots_[next_].done) break;
             const Slot slot = slots_[next_];
             lock.unlock();
+            for (const Failure& note : slot.notes) events.report(note.path, note.reason);
             if (!slot.failure.path.empty()) {
                 events.report(slot.failure.path, slot.failure.reason);
                 failed = true;
@@ -85,6 +90,7 @@ private:
     struct Slot {
         bool done = false;
         Failure failure;  // empty path: none
+        std::vector<Failure> notes;
     };
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -109,9 +115,23 @@ struct WorkerJob {
     explicit WorkerJob(const CoverJob& shared)
         : job(shared), background(CopyOf(shared.background)) {
         if (background) job.background = background.get();
+        job.pictureSkipped = [this](int width, int height) {
+            skipped.push_back(PictureSkippedNote(width, height));
+        };
+    }
+    WorkerJob(const WorkerJob&) = delete;
+    WorkerJob& operator=(const WorkerJob&) = delete;
+    // The film's warnings, read when it is open, then those of its drawing; taken for the film.
+    std::vector<Failure> TakeNotes(const CVelorineDoc& film, const std::string& path) {
+        std::vector<Failure> notes;
+        for (std::string& note : FilmNotes(film)) notes.push_back({path, std::move(note)});
+        for (std::string& note : skipped) notes.push_back({path, std::move(note)});
+        skipped.clear();
+        return notes;
     }
     CoverJob job;
     std::unique_ptr<CImageObject> background;
+    std::vector<std::string> skipped;
 };
 
 // Runs work on count threads while the calling thread delivers what they find, and runs
@@ -232,7 +252,7 @@ int RenderPdf(const std::vector<std::string>& films, const std::string& output, 
                     return;
                 }
                 ++pages;
-                board.Finish(i);
+                board.Finish(i, nullptr, mine.TakeNotes(film, films[i]));
             }
             std::string error;
             if (pages > 0 && !writer.Finish(error)) {
@@ -319,7 +339,7 @@ int RenderFiles(OutputKind kind, const std::vector<std::string>& films, const st
                     break;
             }
             const Failure failure{out, error};
-            board.Finish(i, ok ? nullptr : &failure);
+            board.Finish(i, ok ? nullptr : &failure, mine.TakeNotes(film, films[i]));
         }
     };
     return RunWorkers(int(std::min<std::size_t>(std::size_t(jobs), films.size())), work, board,

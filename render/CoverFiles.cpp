@@ -42,6 +42,7 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
     setup.raster = raster;
     setup.whitePaper = whitePaper;
     setup.images = images;
+    setup.pictureSkipped = job.pictureSkipped;
     DrawCoverPage(painter, film, job.style, job.background, setup);
 }
 

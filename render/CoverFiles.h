@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct CoverJob {
     int fit = 0;    // PNG only, when above 0: the page scaled to fit fit x fit pixels, not dpi
     CoverStyleRecord style;
     CImageObject* background = nullptr;
+    // Told of each picture left out of a page because it could not be held.
+    std::function<void(int width, int height)> pictureSkipped;
 };
 
 // The most pixels a PNG page may have (1 GiB of pixels in memory), checked before anything is

@@ -15,6 +15,7 @@ QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
     o.printing = setup.printing;
     o.raster = setup.raster;
     o.images = setup.images;
+    o.pictureSkipped = setup.pictureSkipped;
     return o;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSize>
+#include <functional>
 
 #include "platform/qt/QPainterSurface.h"
 
@@ -26,6 +27,8 @@ struct PageSetup {
     bool raster = true;     // real raster operations (screen, PNG); false for PDF, SVG, printers
     bool whitePaper = false;  // fill the page white before drawing (files of the renderer)
     DibImageCache* images = nullptr;  // decoded pictures shared between pages, or null
+    // Told of each picture left out because it could not be held (its size in pixels).
+    std::function<void(int width, int height)> pictureSkipped;
 };
 
 int WholeMillimetres(double mm);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "render/BatchRenderer.h"
+#include "render/FilmNotes.h"
 #include "render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
 #include "film/VelorineDoc.h"
@@ -136,6 +137,10 @@ int main(int argc, char** argv) {
     if (jobs > 1 && count > 1)
         return RenderBatch(*kind, options.films, options.output, job, jobs,
                            {Report, [&] { progress.Step(); }});
+    std::vector<std::string> skipped;  // the pictures of the film in hand left out
+    job.pictureSkipped = [&](int width, int height) {
+        skipped.push_back(PictureSkippedNote(width, height));
+    };
     std::optional<PdfCoverWriter> pdf;
     if (*kind == OutputKind::Pdf) pdf.emplace(options.output, job);
     for (std::size_t i = 0; i < count; ++i) {
@@ -148,9 +153,7 @@ int main(int argc, char** argv) {
             progress.Step();
             continue;
         }
-        if (const std::size_t n = film.m_nReplacedCharacters)
-            Report(path, std::to_string(n) + (n == 1 ? " character" : " characters") +
-                             " not in Windows-1252 replaced by ?");
+        for (const std::string& note : FilmNotes(film)) Report(path, note);
         const std::string out =
             count == 1 ? options.output : NumberedPath(options.output, int(i + 1));
         bool ok = false;
@@ -168,6 +171,8 @@ int main(int argc, char** argv) {
                 ok = WriteTrace(out, film, job, error);
                 break;
         }
+        for (const std::string& note : skipped) Report(path, note);
+        skipped.clear();
         progress.Step();
         if (!ok) {
             Report(*kind == OutputKind::Pdf ? options.output : out, error);

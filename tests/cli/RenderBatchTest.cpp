@@ -199,3 +199,32 @@ TEST(PagesPerRun, SpreadsTheFilmsOverTheWorkersInShortRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Warnings about films rendered all the same come on each film's line, in the films' order,
+// whichever thread drew them and whatever the output.
+TEST_F(RenderBatch, WarningsComeOnTheFilmsLinesInOrder) {
+    const std::string tokyo = dir.File("tokyo.Film");
+    WriteBytes(tokyo, "\xE6\x97\xA5\xE6\x9C\xAC\nR\n");  // two characters Windows-1252 lacks
+    const std::string broken = dir.File("broken.Film");
+    WriteBytes(broken, ReadBytes(SourcePath("examples/le-voyage.Film")));
+    WriteBytes(dir.File("broken.jpg"), "not a JPEG");  // a poster that is there but unreadable
+    const std::vector<std::string> batch = {tokyo, films[0], broken, tokyo};
+    const std::string want =
+        "velorine-render: " + tokyo + ": 2 characters not in Windows-1252 replaced by ?\n" +
+        "velorine-render: " + broken + ": poster " + dir.File("broken.jpg") + " not shown: ";
+    for (const char* out : {"c.pdf", "c.trace"}) {
+        for (int jobs : {1, 4}) {
+            const ToolRun run = Render(batch, dir.File(out), jobs);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err.rfind(want, 0), 0u) << out << ", " << jobs << " jobs:\n" << run.err;
+            EXPECT_NE(run.err.find("\nvelorine-render: " + tokyo + ": 2 characters",
+                                   want.size()),
+                      std::string::npos)
+                << run.err;
+        }
+    }
+}
+
+}  // namespace
