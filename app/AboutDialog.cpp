@@ -6,6 +6,8 @@
 
 #include "app/ShellResources.h"
 
+namespace velorine {
+
 QRect DialogUnitsToPixels(const QWidget& widget, int x, int y, int width, int height) {
     const double scale = widget.logicalDpiY() / 96.0;
     auto across = [&](int units) { return int(std::lround(units * 6 / 4.0 * scale)); };
@@ -40,3 +42,5 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+}  // namespace velorine

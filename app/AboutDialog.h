@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+namespace velorine {
+
 class CAboutDialog : public QDialog {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
 // A rectangle given in dialog units, in pixels of widget's display: x x 6 / 4 and y x 13 / 8
 // at 96 dpi (the base units of that font), scaled with the display's density.
 QRect DialogUnitsToPixels(const QWidget& widget, int x, int y, int width, int height);
+
+}  // namespace velorine

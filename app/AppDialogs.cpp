@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace velorine {
+
 QString QtAppDialogs::GetOpenFileName(QWidget* parent, const QString& caption,
                                       const QString& filters) {
     return QFileDialog::getOpenFileName(parent, caption, QString(), filters);
@@ -39,3 +41,5 @@ AppDialogs* SetAppDialogs(AppDialogs* dialogs) {
     installed = dialogs;
     return previous;
 }
+
+}  // namespace velorine

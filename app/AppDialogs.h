@@ -9,6 +9,8 @@ class QDialog;
 class QPrinter;
 class QWidget;
 
+namespace velorine {
+
 class AppDialogs {
 public:
     virtual ~AppDialogs() = default;
@@ -39,3 +41,5 @@ AppDialogs& CurrentAppDialogs();
 // Installs dialogs (null restores Qt's) and returns the previous ones (null for Qt's). The
 // caller keeps ownership.
 AppDialogs* SetAppDialogs(AppDialogs* dialogs);
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 #include "app/ShellResources.h"
 #include "app/VelorineView.h"
 
+namespace velorine {
+
 CChildFrame::CChildFrame(std::shared_ptr<FilmDocument> document, QWidget* parent)
     : QMdiSubWindow(parent), view_(new CVelorineView(document)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -31,3 +33,5 @@ void CChildFrame::changeEvent(QEvent* event) {
 CChildFrame::~CChildFrame() { GetDocument()->RemoveFrame(this); }
 
 FilmDocument* CChildFrame::GetDocument() const { return view_->GetDocument(); }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+namespace velorine {
+
 class CVelorineView;
 class FilmDocument;
 
@@ -28,3 +30,5 @@ protected:
 private:
     CVelorineView* view_;
 };
+
+}  // namespace velorine

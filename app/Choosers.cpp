@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <utility>
 
+namespace velorine {
+
 namespace {
 
 ColourChooser* installedColour = nullptr;
@@ -88,3 +90,5 @@ QStringList QtNameFilters(const QString& platformFilter) {
     }
     return result;
 }
+
+}  // namespace velorine

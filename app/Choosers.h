@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace velorine {
+
 class ColourChooser {
 public:
     virtual ~ColourChooser() = default;
@@ -55,3 +57,5 @@ public:
 // "Fichiers JPEG (*.jpg *.jpeg)", since Qt reads the patterns from the parentheses and splits
 // them on spaces. A name without parentheses gets the patterns appended in them.
 QStringList QtNameFilters(const QString& platformFilter);
+
+}  // namespace velorine

@@ -2,6 +2,8 @@
 // three of the "&Couleurs" menu. Actions carry their id as data, and prompts are looked up by it.
 #pragma once
 
+namespace velorine {
+
 enum CommandId : unsigned {
     ID_COULEURS_NOIR = 0x8003,
     ID_COULEURS_BLANC = 0x8004,
@@ -28,3 +30,5 @@ enum CommandId : unsigned {
     ID_VIEW_TOOLBAR = 0xE800,
     ID_VIEW_STATUS_BAR = 0xE801,
 };
+
+}  // namespace velorine

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+namespace velorine {
+
 namespace {
 
 bool Named(const QString& flag, const char* name) {
@@ -54,3 +56,5 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     }
     return info;
 }
+
+}  // namespace velorine

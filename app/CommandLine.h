@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace velorine {
+
 struct CommandLineInfo {
     enum ShellCommand { FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
     ShellCommand m_nShellCommand = FileOpen;
@@ -22,3 +24,5 @@ struct CommandLineInfo {
 
 // arguments without the program's own name.
 CommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+}  // namespace velorine

@@ -10,6 +10,8 @@
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 PageSetup PrinterPageSetup(const QPrinter& printer) {
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     PageSetup setup;
@@ -56,3 +58,5 @@ PrintOutcome PrintCover(QPrinter& printer, const CVelorineDoc& film, const QStri
     painter.end();
     return PrintOutcome::Printed;
 }
+
+}  // namespace velorine

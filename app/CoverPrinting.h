@@ -6,10 +6,13 @@
 
 #include "render/CoverPage.h"
 
-class CVelorineDoc;
 class QPainter;
 class QPrinter;
 class QWidget;
+
+namespace velorine {
+
+class CVelorineDoc;
 
 // The printer's printable area in millimetres at its resolution, for paper.
 PageSetup PrinterPageSetup(const QPrinter& printer);
@@ -29,3 +32,5 @@ enum class PrintOutcome {
 // Prints page 1 on printer with the progress box over parent; docName names the job.
 PrintOutcome PrintCover(QPrinter& printer, const CVelorineDoc& film, const QString& docName,
                         QWidget* parent);
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 #include "app/ChildFrame.h"
 #include "app/VelorineView.h"
 
+namespace velorine {
+
 FilmDocument::FilmDocument(std::unique_ptr<CVelorineDoc> doc, QString pathName)
     : doc_(std::move(doc)),
       pathName_(std::move(pathName)),
@@ -41,3 +43,5 @@ void FilmDocument::OnCloseDocument() {
     for (const QPointer<CChildFrame>& frame : frames)
         if (frame) frame->close();
 }
+
+}  // namespace velorine

@@ -8,6 +8,8 @@
 
 #include "film/VelorineDoc.h"
 
+namespace velorine {
+
 class CChildFrame;
 
 class FilmDocument {
@@ -42,3 +44,5 @@ private:
     QString title_;
     std::vector<CChildFrame*> frames_;
 };
+
+}  // namespace velorine

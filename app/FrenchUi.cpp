@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace velorine {
+
 bool InstallFrenchUi(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     static QTranslator* translator = nullptr;
@@ -19,3 +21,5 @@ bool InstallFrenchUi(QCoreApplication& app) {
     translator = loaded;
     return true;
 }
+
+}  // namespace velorine

@@ -1,9 +1,12 @@
 // French for Qt's own dialogs and buttons (file chooser, print dialogs, message-box buttons,
 // colour chooser): Qt's French translation and a French default locale.
 #pragma once
-
 class QCoreApplication;
+
+namespace velorine {
 
 // Loads "qtbase_fr" from Qt's translations folder and installs it, once per process; returns
 // whether the translation was found. Call before any dialog is made.
 bool InstallFrenchUi(QCoreApplication& app);
+
+}  // namespace velorine

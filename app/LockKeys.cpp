@@ -8,6 +8,9 @@
 // clang-format off
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
+
+namespace velorine {
+
 // clang-format on
 #endif
 
@@ -40,3 +43,5 @@ std::optional<LockKeyState> ReadLockKeys() {
     return std::nullopt;
 #endif
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace velorine {
+
 struct LockKeyState {
     bool capsLock = false;
     bool numLock = false;
@@ -13,3 +15,5 @@ struct LockKeyState {
 
 // Nothing when the platform cannot tell.
 std::optional<LockKeyState> ReadLockKeys();
+
+}  // namespace velorine

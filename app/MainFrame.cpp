@@ -26,6 +26,8 @@
 #include "app/VelorineApp.h"
 #include "app/VelorineView.h"
 
+namespace velorine {
+
 CMainFrame::CMainFrame(CVelorineApp& app)
     : app_(app), centre_(new QStackedWidget), mdiArea_(new QMdiArea) {
     centre_->addWidget(mdiArea_);
@@ -453,3 +455,5 @@ PrintPreviewPane* CMainFrame::Preview() const { return preview_; }
 void CMainFrame::RefreshPreview() {
     if (preview_) preview_->Refresh();
 }
+
+}  // namespace velorine

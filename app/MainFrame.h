@@ -8,10 +8,6 @@
 #include <QPointer>
 #include <memory>
 
-class CChildFrame;
-class CVelorineApp;
-class FilmDocument;
-class PrintPreviewPane;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -19,6 +15,13 @@ class QMenu;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
+
+namespace velorine {
+
+class CChildFrame;
+class CVelorineApp;
+class FilmDocument;
+class PrintPreviewPane;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -102,3 +105,5 @@ private:
     bool toolBarBeforePreview_ = true;
     QList<QPointer<CChildFrame>> unsized_;
 };
+
+}  // namespace velorine

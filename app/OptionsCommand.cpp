@@ -8,6 +8,8 @@
 #include "settings/CoverStyle.h"
 #include "settings/RefreshAllViews.h"
 
+namespace velorine {
+
 namespace {
 
 OptionsDialogRunner& Runner() {
@@ -42,3 +44,5 @@ void OnOptions(QWidget* parent) {
     RefreshAllViews();
     IsOptionsModifiees = 1;
 }
+
+}  // namespace velorine

@@ -3,8 +3,11 @@
 
 #include <functional>
 
-class COptionsDialog;
 class QWidget;
+
+namespace velorine {
+
+class COptionsDialog;
 
 // Runs the dialog modally and, on OK, commits a change into CoverStyle and BackgroundImage,
 // repaints every view and marks the settings for saving. Nothing happens when nothing differs.
@@ -15,3 +18,5 @@ void OnOptions(QWidget* parent);
 // default. Returns the previous runner.
 using OptionsDialogRunner = std::function<int(COptionsDialog&)>;
 OptionsDialogRunner SetOptionsDialogRunner(OptionsDialogRunner runner);
+
+}  // namespace velorine

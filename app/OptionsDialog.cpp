@@ -18,6 +18,8 @@
 #include "platform/qt/QPainterSurface.h"
 #include "settings/BackgroundImage.h"
 
+namespace velorine {
+
 namespace {
 
 // A control that the dialog paints itself: the preview and the colour swatches.
@@ -450,3 +452,5 @@ void COptionsDialog::PaintSwatch(QPainter& painter, COLORREF colour) {
         DialogUnitsToPixels(0, 0, kSwatchWidthUnits, kSwatchHeightUnits, dpi_).size();
     dc.FillSolidRect(0, 0, size.width(), size.height(), colour);
 }
+
+}  // namespace velorine

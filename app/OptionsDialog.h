@@ -14,6 +14,8 @@
 
 class QPainter;
 
+namespace velorine {
+
 // The controls of dialog 131 by id.
 enum OptionsControlId : int {
     IDC_BACKGROUND_CHANGE = 1001,
@@ -109,3 +111,5 @@ private:
     std::map<int, QWidget*> controls_;
     DibImageCache previewImages_;
 };
+
+}  // namespace velorine

@@ -13,6 +13,8 @@
 #include "app/FilmDocument.h"
 #include "app/VelorineView.h"
 
+namespace velorine {
+
 PrintPreviewPane::PrintPreviewPane(CVelorineView* view, QPrinter& printer, int pages,
                                    QWidget* parent)
     : QWidget(parent), view_(view), printer_(printer), pages_(pages == 2 ? 2 : 1) {
@@ -112,3 +114,5 @@ void PrintPreviewPane::keyPressEvent(QKeyEvent* event) {
     }
     QWidget::keyPressEvent(event);
 }
+
+}  // namespace velorine

@@ -5,10 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
-class CVelorineView;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
+
+namespace velorine {
+
+class CVelorineView;
 
 class PrintPreviewPane : public QWidget {
     Q_OBJECT
@@ -51,3 +54,5 @@ private:
     int pages_;
     int zoomLevel_ = 0;  // 0: whole page, 1: halfway, 2: actual size
 };
+
+}  // namespace velorine

@@ -6,6 +6,8 @@
 
 #include "app/StringTable.h"
 
+namespace velorine {
+
 PrintProgressDialog::PrintProgressDialog(const QString& docName, const QString& printer,
                                          QWidget* parent)
     : QDialog(parent) {
@@ -28,3 +30,5 @@ void PrintProgressDialog::reject() {
     cancelled_ = true;
     QDialog::reject();
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+namespace velorine {
+
 class PrintProgressDialog : public QDialog {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ protected:
 private:
     bool cancelled_ = false;
 };
+
+}  // namespace velorine

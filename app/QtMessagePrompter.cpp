@@ -5,6 +5,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             unsigned type) {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
@@ -29,3 +31,5 @@ int QtMessagePrompter::Ask(std::string_view text, std::string_view caption, unsi
     if (type == MB_YESNO) return answer == QMessageBox::Yes ? IDYES : IDNO;
     return IDOK;
 }
+
+}  // namespace velorine

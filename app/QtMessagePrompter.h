@@ -8,6 +8,8 @@
 
 class QMessageBox;
 
+namespace velorine {
+
 class QtMessagePrompter : public MessagePrompter {
 public:
     int Ask(std::string_view text, std::string_view caption, unsigned type) override;
@@ -17,3 +19,5 @@ public:
 // OK otherwise. Parented to the active window when there is one (a free-standing box at exit).
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             unsigned type);
+
+}  // namespace velorine

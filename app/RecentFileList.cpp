@@ -5,6 +5,8 @@
 
 #include "platform/ProfileFile.h"
 
+namespace velorine {
+
 namespace {
 constexpr const char* kSection = "Recent File List";
 
@@ -67,3 +69,5 @@ QString AbbreviatePath(const QString& path, int maxLength, const QString& curren
     }
     return ellipsis + tail;
 }
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace velorine {
+
 class ProfileFile;
 
 class RecentFileList {
@@ -35,3 +37,5 @@ private:
 // currentDir; the whole path when it fits; otherwise the root, "...", and as many of the last
 // folders as fit before the file name; the file name alone when even "/.../name" is too long.
 QString AbbreviatePath(const QString& path, int maxLength, const QString& currentDir);
+
+}  // namespace velorine

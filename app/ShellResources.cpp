@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace velorine {
+
 namespace {
 QIcon IconFrom(const char* path) {
     return QFile::exists(QString::fromLatin1(path)) ? QIcon(QString::fromLatin1(path)) : QIcon();
@@ -31,3 +33,5 @@ std::vector<QIcon> ToolbarIcons() {
             QPixmap::fromImage(bitmap.copy(i * kCellWidth, 0, kCellWidth, kCellHeight)));
     return icons;
 }
+
+}  // namespace velorine

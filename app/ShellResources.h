@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <vector>
 
+namespace velorine {
+
 // Icon 128: the main window and the About box.
 QIcon ApplicationIcon();
 // Icon 129: the document windows.
@@ -12,3 +14,5 @@ QIcon DocumentIcon();
 // The 16 x 15 cells of toolbar bitmap 128, left to right: open, print, about. Empty when the
 // bitmap is missing or too small for three cells.
 std::vector<QIcon> ToolbarIcons();
+
+}  // namespace velorine

@@ -2,6 +2,8 @@
 
 #include "app/CommandIds.h"
 
+namespace velorine {
+
 QString CommandPrompt(unsigned id) {
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE1 + 15) return "Ouvre ce document";
     switch (id) {
@@ -45,3 +47,5 @@ QString ToolTipPrompt(unsigned id) {
     const qsizetype newline = prompt.indexOf('\n');
     return newline < 0 ? QString() : prompt.mid(newline + 1);
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace velorine {
+
 // The whole prompt of a command, empty when it has none (the "&Couleurs" commands).
 QString CommandPrompt(unsigned id);
 // Its first line, shown in the status bar while the item or button is under the pointer.
@@ -19,3 +21,5 @@ inline constexpr const char* kNumIndicator = "NUM";
 inline constexpr const char* kScrollIndicator = "DEF";
 // The application's name and the main window's title.
 inline constexpr const char* kAppTitle = "Velorine";
+
+}  // namespace velorine

@@ -20,6 +20,8 @@
 #include "settings/CoverStyleProfile.h"
 #include "settings/RefreshAllViews.h"
 
+namespace velorine {
+
 namespace {
 
 CVelorineApp* theApp = nullptr;
@@ -169,11 +171,11 @@ void CVelorineApp::OnAppAbout() {
     CurrentAppDialogs().RunModal(dialog);
 }
 
-void CVelorineApp::OnOptions() { ::OnOptions(mainFrame_.get()); }
+void CVelorineApp::OnOptions() { velorine::OnOptions(mainFrame_.get()); }
 
-void CVelorineApp::OnNoir() { ::OnNoir(); }
+void CVelorineApp::OnNoir() { velorine::OnNoir(); }
 
-void CVelorineApp::OnBlanc() { ::OnBlanc(); }
+void CVelorineApp::OnBlanc() { velorine::OnBlanc(); }
 
 void CVelorineApp::OnFileOpen() {
     const QString path = CurrentAppDialogs().GetOpenFileName(
@@ -199,3 +201,5 @@ void CVelorineApp::OnOpenRecentFile(int index) {
 void CVelorineApp::OnAppExit() {
     if (mainFrame_) mainFrame_->close();
 }
+
+}  // namespace velorine

@@ -12,6 +12,8 @@
 #include "app/CommandLine.h"
 #include "app/RecentFileList.h"
 
+namespace velorine {
+
 class CMainFrame;
 class FilmDocument;
 
@@ -81,3 +83,5 @@ private:
     int exitCode_ = 0;
     bool exited_ = false;
 };
+
+}  // namespace velorine

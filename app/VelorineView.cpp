@@ -9,6 +9,8 @@
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 namespace {
 constexpr double kCoverWidthMm = 260, kCoverHeightMm = 197;
 }
@@ -74,3 +76,5 @@ bool CVelorineView::OnFilePrintDirect(QPrinter& printer) {
     return PrintCover(printer, document_->Doc(), document_->Title(), window()) ==
            PrintOutcome::Printed;
 }
+
+}  // namespace velorine

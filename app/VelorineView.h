@@ -7,8 +7,11 @@
 
 #include "render/CoverPage.h"
 
-class FilmDocument;
 class QPrinter;
+
+namespace velorine {
+
+class FilmDocument;
 
 class CVelorineView : public QWidget {
     Q_OBJECT
@@ -46,3 +49,5 @@ private:
     int paintCount_ = 0;
     int updateCount_ = 0;
 };
+
+}  // namespace velorine

@@ -6,6 +6,14 @@
 #include "app/QtMessagePrompter.h"
 #include "app/VelorineApp.h"
 
+namespace velorine {
+
+
+
+}  // namespace velorine
+
+using namespace velorine;
+
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     InstallFrenchUi(qtApp);

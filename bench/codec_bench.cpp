@@ -25,6 +25,8 @@
 #include "image/ImageImplPNG.h"
 #include "tests/support/GifWriter.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr int kWidth = 4000;
@@ -154,6 +156,10 @@ BENCHMARK(BM_PngLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bmp8Load)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main(int argc, char** argv) {
     const char* tmp = std::getenv("TMPDIR");

@@ -26,6 +26,8 @@
 #include "platform/qt/QPainterSurface.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 namespace {
 
 // A4 landscape, as velorine-render lays out its pages.
@@ -166,6 +168,10 @@ BENCHMARK_CAPTURE(BM_CoverRecording, le_long_dimanche, "le-long-dimanche.Film")
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main(int argc, char** argv) {
     // Fonts need the application object; no display is ever opened.

@@ -17,6 +17,8 @@
 #include "settings/CoverStyle.h"
 #include "support/GifWriter.h"
 
+namespace velorine {
+
 namespace {
 
 std::string WriteGif(bool transparent) {
@@ -86,6 +88,10 @@ BENCHMARK(OpaqueMosaic)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

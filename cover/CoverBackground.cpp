@@ -4,6 +4,8 @@
 #include "image/ImageObject.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 void DrawPictureBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style,
                            CImageObject* background) {
     if (!background || !background->IsValid()) {
@@ -37,3 +39,5 @@ void DrawPictureBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRe
         }
     if (palette) dc.SelectPalette(kept, true);
 }
+
+}  // namespace velorine

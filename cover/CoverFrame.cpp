@@ -2,6 +2,8 @@
 #include "cover/DrawCover.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 namespace {
 
 // A filled, outlined rectangle with a pen and brush that live for this one figure.
@@ -34,3 +36,5 @@ void DrawSmallPosterBox(DrawingSurface& dc, CoverCentre c, const CoverStyleRecor
     FramedRectangle(dc, style.CouleurFondPetiteAffiche, 5, style.CouleurTourPetiteAffiche,
                     c.Xc - 1400, c.Yc + 9650, c.Xc + 1400, c.Yc + 5750);
 }
+
+}  // namespace velorine

@@ -2,6 +2,8 @@
 #include "cover/DrawCover.h"
 #include "image/ImageObject.h"
 
+namespace velorine {
+
 namespace {
 
 struct PosterBox {
@@ -49,3 +51,5 @@ void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster) {
               spineTestedRatio);
     if (palette) dc.SelectPalette(kept, true);
 }
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 #include "film/VelorineDoc.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 namespace {
 
 LOGFONT CoverFont() {
@@ -109,3 +111,5 @@ void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
     }
     dc.SetBkMode(OPAQUE);
 }
+
+}  // namespace velorine

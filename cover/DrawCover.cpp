@@ -3,6 +3,8 @@
 #include "film/VelorineDoc.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleRecord& style,
                CImageObject* background) {
     dc.SetMapMode(MM_HIMETRIC);
@@ -18,3 +20,5 @@ void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleReco
     DrawPosters(dc, c, doc.m_pAffiche.get());
     DrawCoverTexts(dc, c, doc, style, titleEscapement);
 }
+
+}  // namespace velorine

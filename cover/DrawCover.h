@@ -8,6 +8,8 @@
 
 #include "platform/DrawingSurface.h"
 
+namespace velorine {
+
 class CVelorineDoc;
 class CImageObject;
 struct CoverStyleRecord;
@@ -40,3 +42,5 @@ void DrawSmallPosterBox(DrawingSurface& dc, CoverCentre c, const CoverStyleRecor
 void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster);
 void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
                     const CoverStyleRecord& style, int titleEscapement);
+
+}  // namespace velorine

@@ -15,6 +15,8 @@
 #include "platform/RegularFile.h"
 #include "platform/Utf8Decoder.h"
 
+namespace velorine {
+
 namespace {
 
 // The text of a .Film file as Windows-1252 bytes, whichever of the two encodings it is in.
@@ -175,3 +177,5 @@ bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error,
     if (replaced) *replaced = count;
     return true;
 }
+
+}  // namespace velorine

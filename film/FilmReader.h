@@ -23,6 +23,8 @@
 
 #include "film/VelorineDoc.h"
 
+namespace velorine {
+
 // Fills every field of film from the bytes of a .Film file, with the director's "Film de " and
 // the cast's "Avec...\n" prefixes and the cast's ';' turned into line feeds. Returns how many
 // characters of the eight lines became '?' (never any in a Windows-1252 file).
@@ -36,3 +38,5 @@ std::size_t ReadFilm(std::string_view bytes, FilmRecord& film);
 inline constexpr std::uint64_t kMaxFilmBytes = 1 << 20;
 bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error,
                   std::size_t* replaced = nullptr);
+
+}  // namespace velorine

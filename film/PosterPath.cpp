@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace velorine {
+
 namespace {
 
 // Start of the character that ends just before end (end > 0).
@@ -27,3 +29,5 @@ std::string BuildPosterPath(const std::string& filmPath) {
     for (int i = 0; i < 4 && keep > 0; ++i) keep = CharacterStart(filmPath, keep);
     return filmPath.substr(0, keep) + "jpg";
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 #include "film/PosterPath.h"
 #include "image/ImageObject.h"
 
+namespace velorine {
+
 CVelorineDoc::CVelorineDoc() = default;
 CVelorineDoc::~CVelorineDoc() = default;
 
@@ -26,3 +28,5 @@ void CVelorineDoc::LoadPoster(const std::string& filmPath) {
         m_strPosterError = poster->LastError();
     }
 }
+
+}  // namespace velorine

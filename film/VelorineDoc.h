@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace velorine {
+
 class CImageObject;
 
 struct FilmRecord {
@@ -48,3 +50,5 @@ private:
 
     std::string m_strPathName;
 };
+
+}  // namespace velorine

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace velorine {
+
 template <typename Codec>
 int FuzzStdioReader(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -34,3 +36,5 @@ int FuzzStdioReader(const std::uint8_t* data, std::size_t size) {
     std::free(bytes);
     return 0;
 }
+
+}  // namespace velorine

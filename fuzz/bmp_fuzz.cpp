@@ -7,6 +7,8 @@
 #include "image/BmpHeader.h"
 #include "image/ImageImplBMP.h"
 
+namespace velorine {
+
 namespace {
 
 // Pixels compared per image: a grid, so that large pictures stay quick.
@@ -44,6 +46,10 @@ void ComparePictures(CImageImplBMP& a, CImageImplBMP& b) {
 }
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (!SmallEnough(data, size)) return 0;

@@ -25,6 +25,8 @@
 #include "settings/CoverStyle.h"
 #include "settings/CoverStyleProfile.h"
 
+namespace velorine {
+
 namespace {
 
 // Where each input's film and picture are written, to be read back by their paths.
@@ -76,6 +78,10 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // The system's font configuration keeps a few allocations of its own to the end of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+}  // namespace velorine
+
+using namespace velorine;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,6 +6,14 @@
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 
+namespace velorine {
+
+
+
+}  // namespace velorine
+
+using namespace velorine;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     FilmRecord film;

@@ -5,6 +5,14 @@
 
 #include "image/ImageImplGIF.h"
 
+namespace velorine {
+
+
+
+}  // namespace velorine
+
+using namespace velorine;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CImageImplGIF image("");
     const int result = image.LoadFromMemory(data, size);

@@ -6,6 +6,8 @@
 
 #include "image/GifLzwDecoder.h"
 
+namespace velorine {
+
 namespace {
 
 struct CheckingSink final : GifLineSink {
@@ -20,6 +22,10 @@ struct CheckingSink final : GifLineSink {
 };
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

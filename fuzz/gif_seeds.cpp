@@ -7,6 +7,8 @@
 
 #include "support/GifWriter.h"
 
+namespace velorine {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -46,6 +48,10 @@ Bytes Cut(Bytes b, std::size_t n) {
 }
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main() {
     const std::string corpus = "fuzz/corpus/gif/";

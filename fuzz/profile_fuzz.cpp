@@ -6,6 +6,14 @@
 
 #include "platform/ProfileFile.h"
 
+namespace velorine {
+
+
+
+}  // namespace velorine
+
+using namespace velorine;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     ProfileFile profile = ProfileFile::FromText(text);

@@ -6,6 +6,8 @@
 #include "platform/FailureReason.h"
 #include "platform/LittleEndian.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr std::uint32_t kCoreHeaderSize = 12;
@@ -194,3 +196,5 @@ DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason) {
     }
     return block;
 }
+
+}  // namespace velorine

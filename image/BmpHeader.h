@@ -8,6 +8,8 @@
 #include "platform/ByteInput.h"
 #include "platform/DibLayout.h"
 
+namespace velorine {
+
 // Reads everything in front of the pixel data and returns it as a block with a 40-byte header
 // (biSize 40, OS/2 forms widened), the three masks when biCompression is BI_BITFIELDS (the
 // alpha-bit-field form becomes BI_BITFIELDS) and biClrUsed colour entries of four bytes. biHeight
@@ -18,3 +20,5 @@
 // picture that cannot be shown (bad sizes, depths or compressions; too many pixels), with the
 // reason in *reason when it is given.
 DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason = nullptr);
+
+}  // namespace velorine

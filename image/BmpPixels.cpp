@@ -6,6 +6,8 @@
 
 #include "platform/DibLayout.h"
 
+namespace velorine {
+
 namespace {
 
 // Writes one pixel index into a 4- or 8-bit row, ignoring anything outside the picture.
@@ -130,3 +132,5 @@ DibBlock DecodeDIBPixels(const DibBlock& headers, ByteInput& in) {
     WriteInfoHeader(block.bytes.get(), h);
     return block;
 }
+
+}  // namespace velorine

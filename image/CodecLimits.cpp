@@ -3,6 +3,8 @@
 #include "image/ImageImpl.h"
 #include "platform/FailureReason.h"
 
+namespace velorine {
+
 std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int depth) {
     if (depth <= 0 || depth > 32) return UnsupportedDepthReason(depth);
     if (width <= 0 || height <= 0) return BadSizeReason(width, height);
@@ -21,3 +23,5 @@ bool RowsInsideBlock(const CImageImpl& image) {
     return offset >= 0 &&
            offset + std::int64_t(image.imageStride) * (image.imageHeight - 1) + rowBytes <= size;
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velorine {
+
 class CImageImpl;
 
 // The one limit on the size of any image the layer makes or reads: width x height in pixels.
@@ -22,3 +24,5 @@ std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int dept
 // Whether the image's fields describe rows that lie inside its own block, so that a writer can
 // walk every row without leaving it. False for an image without block.
 bool RowsInsideBlock(const CImageImpl& image);
+
+}  // namespace velorine

@@ -6,6 +6,8 @@
 
 #include "platform/LittleEndian.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr std::uint32_t kCodeMask[CGifLzwDecoder::kMaxCodeWidth + 1] = {
@@ -239,3 +241,5 @@ int CGifLzwDecoder::Decode(ByteInput& source, GifLineSink& sink, int lineWidth) 
     Run run(*this, source, sink, line.get(), lineWidth, minCodeSize);
     return run.Decode();
 }
+
+}  // namespace velorine

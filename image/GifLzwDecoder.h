@@ -8,6 +8,8 @@
 
 #include "platform/ByteInput.h"
 
+namespace velorine {
+
 // Receives the decoded lines. 0 to go on, a negative value to stop the decoder.
 class GifLineSink {
 public:
@@ -47,3 +49,5 @@ private:
     std::uint8_t stack_[kMaxCodes + kSlack] = {};
     std::uint8_t block_[257] = {};
 };
+
+}  // namespace velorine

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace velorine {
+
 namespace {
 constexpr int kPasses = 4;
 }
@@ -35,3 +37,5 @@ void GifRowSink::Store(int memoryRow, const std::uint8_t* pixels, int count) {
     std::memcpy(image_.imageBits + std::size_t(memoryRow) * std::size_t(image_.imageStride), pixels,
                 std::size_t(count));
 }
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 #include "image/GifLzwDecoder.h"
 #include "image/ImageImpl.h"
 
+namespace velorine {
+
 class GifRowSink final : public GifLineSink {
 public:
     GifRowSink(CImageImpl& image, bool interlaced);
@@ -24,3 +26,5 @@ private:
     int step_ = 8;
     int pass_ = 0;
 };
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 #include "image/ImageImpl.h"
 #include "platform/DrawingSurface.h"
 
+namespace velorine {
+
 struct CImageImpl::PreparedTransparency {
     std::vector<std::uint8_t> source;  // the image's rows the two below were made from
     int transparent = -1, white = 0, black = 0;
@@ -115,3 +117,5 @@ void CImageImpl::DrawTransparent(
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) SetPixelIndex(x, y, at(x, y));
 }
+
+}  // namespace velorine

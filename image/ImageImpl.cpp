@@ -11,6 +11,8 @@
 #include "platform/FailureReason.h"
 #include "platform/MessageBox.h"
 
+namespace velorine {
+
 namespace {
 
 // Header plus room for 256 colour entries, reserved whatever the depth.
@@ -344,3 +346,5 @@ int CImageImpl::TakeImageFrom(CImageImpl& source) {
     source.ReleaseDIB();
     return 1;
 }
+
+}  // namespace velorine

@@ -14,6 +14,8 @@
 #include "platform/Gdi.h"
 #include "platform/Palette.h"
 
+namespace velorine {
+
 class DrawingSurface;
 
 // An owned bitmap block and its size in bytes.
@@ -136,3 +138,5 @@ protected:
     int WriteStdioFile(const std::string& fileName, std::string problem,
                        const std::function<int(std::FILE*)>& write);
 };
+
+}  // namespace velorine

@@ -12,6 +12,8 @@
 #include "platform/FailureReason.h"
 #include "platform/LittleEndian.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr std::size_t kWriteChunk = 32768;
@@ -213,3 +215,5 @@ int CImageImplBMP::Save(const std::string& fileName) {
     if (!CloseWritten(file, written, &reason) && written) return Fail(std::move(reason));
     return written;
 }
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 
 #include "image/ImageImpl.h"
 
+namespace velorine {
+
 class CImageImplBMP : public CImageImplFile {
 public:
     using CImageImplFile::CImageImplFile;
@@ -48,3 +50,5 @@ std::uint64_t ColorTableSize(const BITMAPINFOHEADER& header);
 
 // Writes in pieces of at most 32768 bytes; size when all went out, 0 at the first short write.
 std::size_t WriteChunked(std::FILE* file, const std::uint8_t* data, std::size_t size);
+
+}  // namespace velorine

@@ -11,6 +11,8 @@
 #include "platform/FailureReason.h"
 #include "platform/LittleEndian.h"
 
+namespace velorine {
+
 namespace {
 
 // Colour tables hold 2^(size field + 1) entries of red, green, blue.
@@ -118,3 +120,5 @@ int CImageImplGIF::Save(const std::string& fileName) {
     UseFileName(fileName);
     return Fail("GIF pictures cannot be written");
 }
+
+}  // namespace velorine

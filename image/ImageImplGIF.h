@@ -7,6 +7,8 @@
 
 #include "image/ImageImpl.h"
 
+namespace velorine {
+
 class CImageImplGIF : public CImageImplFile {
 public:
     using CImageImplFile::CImageImplFile;
@@ -18,3 +20,5 @@ public:
     // Reads a GIF held in memory exactly as Load reads a file (imageFileName is not used).
     int LoadFromMemory(const std::uint8_t* data, std::size_t size);
 };
+
+}  // namespace velorine

@@ -11,6 +11,8 @@
 #include "image/JpegLib.h"
 #include "platform/FailureReason.h"
 
+namespace velorine {
+
 // libjpeg reports fatal errors through error_exit, which here keeps the library's message as the
 // image's reason and jumps back into the function that set the jump target. Those functions
 // hold nothing with a destructor; the library objects live in a job record of their caller's
@@ -223,3 +225,5 @@ int CImageImplJPEG::Save(const std::string& fileName) {
     return WriteStdioFile(fileName, UnwritableProblem(*this),
                           [this](std::FILE* file) { return Write(file); });
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include "image/ImageImpl.h"
 
+namespace velorine {
+
 // JPEG pictures through libjpeg. Reading always gives an 8-bit paletted buffer: a 256-level grey
 // palette for greyscale files, at most 128 colours chosen by the library for colour files.
 class CImageImplJPEG : public CImageImplFile {
@@ -18,3 +20,5 @@ public:
 
     int quality = 30;
 };
+
+}  // namespace velorine

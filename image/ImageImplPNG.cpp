@@ -11,6 +11,8 @@
 #include "platform/FailureReason.h"
 #include "platform/MessageBox.h"
 
+namespace velorine {
+
 // libpng reports errors to KeepError, which keeps the library's message as the image's reason and
 // jumps into the function that set the jump target. The functions that set it below hold nothing
 // with a destructor; what they create lives in a job record of their caller's frame, which the
@@ -237,3 +239,5 @@ int CImageImplPNG::Save(const std::string& fileName) {
     return WriteStdioFile(fileName, UnwritableProblem(*this),
                           [this](std::FILE* file) { return Write(file); });
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include "image/ImageImpl.h"
 
+namespace velorine {
+
 // PNG pictures through libpng. Every PNG reads as a 1-, 2-, 4- or 8-bit paletted buffer or a
 // 24-bit one; transparency is composited over a fixed background and not kept.
 class CImageImplPNG : public CImageImplFile {
@@ -16,3 +18,5 @@ public:
     int Read(std::FILE* file);
     int Write(std::FILE* file);
 };
+
+}  // namespace velorine

@@ -10,6 +10,8 @@
 #include "platform/FailureReason.h"
 #include "platform/RegularFile.h"
 
+namespace velorine {
+
 namespace {
 
 struct ExtensionEntry {
@@ -171,3 +173,5 @@ int CImageObject::IsValid() { return imageImpl && imageImpl->imageDIB ? 1 : 0; }
 CImageImpl* CImageObject::GetImpl() { return imageImpl.get(); }
 
 std::uint8_t* CImageObject::GetBits() { return imageImpl ? imageImpl->imageBits : nullptr; }
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 
 #include "image/ImageImpl.h"
 
+namespace velorine {
+
 // Fixed codes: they are stored in profiles.
 enum ImageType : int {
     IMAGE_UNKNOWN = -1,
@@ -69,3 +71,5 @@ private:
     std::unique_ptr<CImageImpl> imageImpl;
     std::string lastError_;  // when there is no implementation to ask
 };
+
+}  // namespace velorine

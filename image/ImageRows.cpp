@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace velorine {
+
 namespace {
 
 std::uint32_t ReadU32(const std::uint8_t* p) {
@@ -160,3 +162,5 @@ int RgbRowReader::Read(int y, std::uint8_t* out) const {
     }
     return -1;
 }
+
+}  // namespace velorine

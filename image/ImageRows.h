@@ -7,6 +7,8 @@
 
 #include "image/ImageImpl.h"
 
+namespace velorine {
+
 // Packed indices of 1, 2, 4 or 8 bits (leftmost pixel in the high bits) through a table of
 // 256 colours, three bytes each.
 void PaletteRowToRgb(const std::uint8_t* row, int width, int depth,
@@ -31,3 +33,5 @@ private:
     int colourCount_ = 0;  // indices below it have a colour
     std::uint32_t masks_[3] = {};
 };
+
+}  // namespace velorine

@@ -5,4 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+
+namespace velorine {
+
 // clang-format on
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace velorine {
+
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 inline std::string AsciiLowered(std::string_view s) {
@@ -26,3 +28,5 @@ constexpr int AsciiCompareNoCase(std::string_view a, std::string_view b) {
 constexpr bool AsciiEqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && AsciiCompareNoCase(a, b) == 0;
 }
+
+}  // namespace velorine

@@ -13,6 +13,8 @@
 
 #include "platform/RegularFile.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
@@ -304,3 +306,5 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, int& e
     error = file.Error();
     return ok;
 }
+
+}  // namespace velorine

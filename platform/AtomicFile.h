@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace velorine {
+
 class AtomicFile {
 public:
     // Named forces the named temporary, for tests and filesystems that refuse O_TMPFILE.
@@ -73,3 +75,5 @@ private:
 
 // The whole of bytes as the file at path; false with error set (errno or kNotRegularFile).
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, int& error);
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace velorine {
+
 namespace {
 
 std::size_t ReadFile(void* file, std::uint8_t* into, std::size_t capacity) {
@@ -102,3 +104,5 @@ bool ByteInput::Seek(std::uint64_t offset) {
     }
     return true;
 }
+
+}  // namespace velorine

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <memory>
 
+namespace velorine {
+
 class ByteInput {
 public:
     static constexpr std::size_t kChunkSize = 16384;
@@ -59,3 +61,5 @@ private:
     int chunks_ = 0;
     std::unique_ptr<std::uint8_t[]> buffer_;
 };
+
+}  // namespace velorine

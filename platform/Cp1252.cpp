@@ -1,5 +1,7 @@
 #include "platform/Cp1252.h"
 
+namespace velorine {
+
 namespace {
 
 // Bytes 0x80 to 0x9F; ASCII and Latin-1 coincide with the code page everywhere else.
@@ -23,3 +25,5 @@ int UnicodeToCp1252(char32_t code) {
         if (kHigh[i] == code) return 0x80 + i;
     return -1;
 }
+
+}  // namespace velorine

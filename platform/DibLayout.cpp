@@ -1,5 +1,7 @@
 #include "platform/DibLayout.h"
 
+namespace velorine {
+
 DibMasks MasksOf(const std::uint8_t* block) {
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
     if (h.biCompression == BI_BITFIELDS) {
@@ -10,3 +12,5 @@ DibMasks MasksOf(const std::uint8_t* block) {
     if (h.biBitCount == 16) return {DibBitField(0x7C00), DibBitField(0x03E0), DibBitField(0x001F)};
     return {DibBitField(0x00FF0000), DibBitField(0x0000FF00), DibBitField(0x000000FF)};
 }
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 constexpr std::uint32_t kDibInfoHeaderSize = 40;
 // Three 32-bit masks (red, green, blue) stand where the colour table would be.
 constexpr std::uint32_t kDibMaskBytes = 12;
@@ -58,3 +60,5 @@ struct DibMasks {
     DibBitField red, green, blue;
 };
 DibMasks MasksOf(const std::uint8_t* block);
+
+}  // namespace velorine

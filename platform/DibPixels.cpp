@@ -8,6 +8,8 @@
 #include "platform/DibLayout.h"
 #include "platform/Palette.h"
 
+namespace velorine {
+
 namespace {
 
 std::uint32_t Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -108,3 +110,5 @@ bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage
     }
     return true;
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace velorine {
+
 class CPalette;
 
 // The size of the picture DecodeDib reads from dib, in pixels: false for anything it cannot
@@ -19,3 +21,5 @@ bool DibPictureSize(const std::uint8_t* dib, int& width, int& height);
 // block DibPictureSize refuses.
 bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                const CPalette* palette, std::uint32_t* out, std::size_t stride);
+
+}  // namespace velorine

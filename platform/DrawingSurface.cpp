@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace velorine {
+
 namespace {
 
 int PixelsToLogical(int mapMode, int pixels, int dpi) {
@@ -32,3 +34,5 @@ LOGFONT DrawingSurface::DefaultFont() {
     std::strcpy(f.lfFaceName, "System");
     return f;
 }
+
+}  // namespace velorine

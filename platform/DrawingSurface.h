@@ -9,6 +9,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 class CPalette;
 
 class DrawingSurface {
@@ -79,3 +81,5 @@ public:
 protected:
     int mapMode_ = MM_TEXT;
 };
+
+}  // namespace velorine

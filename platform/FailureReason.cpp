@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace velorine {
+
 std::string SystemReason(int error) {
     return error != 0 ? std::strerror(error) : "unknown system error";
 }
@@ -32,3 +34,5 @@ std::string PixelLimitReason(std::int64_t width, std::int64_t height, std::int64
 std::string LibraryReason(std::string_view library, std::string_view message) {
     return std::string(library) + ": " + std::string(message);
 }
+
+}  // namespace velorine

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace velorine {
+
 // The system's text for an errno value ("No such file or directory").
 std::string SystemReason(int error);
 // "truncated " + where ("in the colour table", "before the pixel data").
@@ -26,3 +28,5 @@ std::string PixelLimitReason(std::int64_t width, std::int64_t height, std::int64
 // "libjpeg: Empty input file".
 std::string LibraryReason(std::string_view library, std::string_view message);
 inline constexpr std::string_view kOutOfMemoryReason = "out of memory";
+
+}  // namespace velorine

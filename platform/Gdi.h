@@ -6,6 +6,8 @@
 
 #include "platform/LittleEndian.h"
 
+namespace velorine {
+
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 
 constexpr COLORREF RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -162,3 +164,5 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace velorine {
+
 constexpr std::uint16_t ReadLE16(const std::uint8_t* p) {
     return std::uint16_t(p[0] | (p[1] << 8));
 }
@@ -20,3 +22,5 @@ constexpr void WriteLE16(std::uint8_t* p, std::uint16_t v) {
 constexpr void WriteLE32(std::uint8_t* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = std::uint8_t(v >> (8 * i));
 }
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 void MessagePrompter::Note(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
@@ -37,3 +39,5 @@ const std::string& ApplicationTitle() { return title; }
 int AfxMessageBox(std::string_view text, unsigned type) { return current->Ask(text, title, type); }
 
 void WriteDiagnostic(std::string_view line) { current->Note(line); }
+
+}  // namespace velorine

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace velorine {
+
 class MessagePrompter {
 public:
     virtual ~MessagePrompter() = default;
@@ -26,3 +28,5 @@ const std::string& ApplicationTitle();
 
 int AfxMessageBox(std::string_view text, unsigned type);
 void WriteDiagnostic(std::string_view line);
+
+}  // namespace velorine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace velorine {
+
 bool CPalette::CreatePalette(const PALETTEENTRY* entries, int count) {
     if (created_ || count < 1 || count > 65535 || entries == nullptr) return false;
     entries_.assign(entries, entries + count);
@@ -49,3 +51,5 @@ const CPalette& CPalette::Default() {
     }();
     return stock;
 }
+
+}  // namespace velorine

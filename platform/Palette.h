@@ -6,6 +6,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 class CPalette {
 public:
     CPalette() = default;
@@ -31,3 +33,5 @@ private:
     std::vector<PALETTEENTRY> entries_;
     bool created_ = false;
 };
+
+}  // namespace velorine

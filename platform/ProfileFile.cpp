@@ -13,6 +13,8 @@
 #include "platform/FailureReason.h"
 #include "platform/RegularFile.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
@@ -244,3 +246,5 @@ std::string DefaultProfilePath() {
     if (home.empty()) return kName;
     return home + "/.config/" + kName;
 }
+
+}  // namespace velorine

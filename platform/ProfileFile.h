@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace velorine {
+
 class ProfileFile {
 public:
     // No profile comes near this; anything larger is refused as unreadable (EFBIG).
@@ -94,3 +96,5 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
 // $HOME/.config/velorine.INI when XDG_CONFIG_HOME is unset or empty (the home directory comes
 // from the password database when HOME is unset too).
 std::string DefaultProfilePath();
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 
 #include "platform/Palette.h"
 
+namespace velorine {
+
 namespace {
 
 std::string Join(std::initializer_list<long long> values) {
@@ -216,3 +218,5 @@ int RecordingSurface::StretchDIBits(int xDest, int yDest, int destWidth, int des
            DibName(dib) + Join({usage}) + " " + RopName(rop));
     return srcHeight;
 }
+
+}  // namespace velorine

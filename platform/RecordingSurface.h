@@ -14,6 +14,8 @@
 
 #include "platform/DrawingSurface.h"
 
+namespace velorine {
+
 struct SurfaceMetrics {
     int widthMm = 297;   // HORZSIZE
     int heightMm = 210;  // VERTSIZE
@@ -74,3 +76,5 @@ private:
     const CPalette* palette_ = nullptr;
     int stretchMode_ = BLACKONWHITE;
 };
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace velorine {
+
 std::string FileErrorText(int error) {
     if (error == kNotRegularFile) return "not a regular file";
     return std::strerror(error);
@@ -67,3 +69,5 @@ bool IsNonRegularFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
+
+}  // namespace velorine

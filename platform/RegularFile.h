@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velorine {
+
 // A failure reason: an errno value, or this one, which the system has no errno for.
 inline constexpr int kNotRegularFile = -1;  // a device, a FIFO or a socket
 // The system's text for an errno value ("No such file or directory"), or "not a regular file".
@@ -21,3 +23,5 @@ int ReadRegularFile(const std::string& path, std::uint64_t maxBytes, std::string
 // True when path names something that exists and is not a regular file (symbolic links
 // followed): what a reader must not open.
 bool IsNonRegularFile(const std::string& path);
+
+}  // namespace velorine

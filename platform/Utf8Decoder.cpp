@@ -1,5 +1,7 @@
 #include "platform/Utf8Decoder.h"
 
+namespace velorine {
+
 bool Utf8Decoder::Start(std::uint8_t byte) {
     // The second byte's range rules out overlong forms (after E0, F0), surrogates (after ED)
     // and code points above U+10FFFF (after F4); C0, C1 and F5 to FF lead nothing.
@@ -23,3 +25,5 @@ bool Utf8Decoder::Start(std::uint8_t byte) {
     }
     return true;
 }
+
+}  // namespace velorine

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace velorine {
+
 class Utf8Decoder {
 public:
     // What Feed and Finish hand to their sink for an invalid sequence.
@@ -50,3 +52,5 @@ private:
     std::uint8_t low_ = 0;  // the range the next continuation byte must be in
     std::uint8_t high_ = 0;
 };
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 
+namespace velorine {
+
 class AtomicFile;
 
 class AtomicFileDevice : public QIODevice {
@@ -21,3 +23,5 @@ protected:
 private:
     AtomicFile& file_;
 };
+
+}  // namespace velorine

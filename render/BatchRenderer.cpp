@@ -17,6 +17,8 @@
 #include "render/FilmNotes.h"
 #include "render/PdfMerge.h"
 
+namespace velorine {
+
 namespace {
 
 // Longest run of pages in one part document of a parallel PDF. Each run costs a writer set-up
@@ -364,3 +366,5 @@ int RenderBatch(OutputKind kind, const std::vector<std::string>& films, const st
     if (kind == OutputKind::Pdf) return RenderPdf(films, output, job, jobs, events);
     return RenderFiles(kind, films, output, job, jobs, events);
 }
+
+}  // namespace velorine

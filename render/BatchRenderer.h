@@ -12,6 +12,8 @@
 
 #include "render/CoverFiles.h"
 
+namespace velorine {
+
 struct BatchEvents {
     // A film that could not be read or written, or the output that could not be made.
     std::function<void(const std::string& path, const std::string& reason)> report;
@@ -32,3 +34,5 @@ std::size_t PagesPerRun(std::size_t films, int jobs);
 // thread, in the order of the films. Returns the exit status, 0 or 1.
 int RenderBatch(OutputKind kind, const std::vector<std::string>& films, const std::string& output,
                 const CoverJob& job, int jobs, const BatchEvents& events);
+
+}  // namespace velorine

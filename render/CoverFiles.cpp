@@ -24,6 +24,8 @@
 #include "render/CoverPage.h"
 #include "render/ExactPageBoxDevice.h"
 
+namespace velorine {
+
 namespace {
 
 // Vector outputs keep positions as exact numbers whatever the device grid. The PDF's grid is
@@ -270,3 +272,5 @@ bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJo
     file.Write(text);  // a failed write comes out of Commit
     return Commit(file, error);
 }
+
+}  // namespace velorine

@@ -12,14 +12,17 @@
 #include "render/CoverPage.h"
 #include "settings/CoverStyle.h"
 
+class QIODevice;
+class QPainter;
+class QPdfWriter;
+
+namespace velorine {
+
 class AtomicFile;
 class AtomicFileDevice;
 class CVelorineDoc;
 class CImageObject;
 class ExactPageBoxDevice;
-class QIODevice;
-class QPainter;
-class QPdfWriter;
 
 enum class OutputKind { Pdf, Png, Svg, Trace };
 
@@ -85,3 +88,5 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
               std::string& error);
 bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
                 std::string& error);
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 
 #include "cover/DrawCover.h"
 
+namespace velorine {
+
 int WholeMillimetres(double mm) { return int(std::floor(mm + 1e-9)); }
 
 QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
@@ -31,3 +33,5 @@ void DrawCoverPage(QPainter& painter, const CVelorineDoc& film, const CoverStyle
     QPainterSurface surface(painter, SurfaceOptionsFor(setup));
     DrawCover(surface, film, style, background);
 }
+
+}  // namespace velorine

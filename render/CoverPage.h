@@ -7,10 +7,13 @@
 
 #include "platform/qt/QPainterSurface.h"
 
+class QPainter;
+
+namespace velorine {
+
 class CVelorineDoc;
 class CImageObject;
 class DibImageCache;
-class QPainter;
 struct CoverStyleRecord;
 
 // A page or a drawing area in millimetres; its centre is the cover's centre.
@@ -40,3 +43,5 @@ QSize PixelSize(const PageSize& page, double dpi);
 // setup.printing and style.ProblemeTitre.
 void DrawCoverPage(QPainter& painter, const CVelorineDoc& film, const CoverStyleRecord& style,
                    CImageObject* background, const PageSetup& setup);
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace velorine {
+
 namespace {
 
 constexpr std::string_view kBox = "/MediaBox [";
@@ -180,3 +182,5 @@ bool ExactPageBoxDevice::Finish(int pages) {
     pending_.clear();
     return FixCrossReference(tail) && Emit(tail);
 }
+
+}  // namespace velorine

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace velorine {
+
 class ExactPageBoxDevice : public QIODevice {
 public:
     // widthPoints x heightPoints: the exact page. The page's content is laid out from the
@@ -53,3 +55,5 @@ private:
     std::string error_;
     std::vector<Edit> edits_;
 };
+
+}  // namespace velorine

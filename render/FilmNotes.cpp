@@ -5,6 +5,8 @@
 #include "film/PosterPath.h"
 #include "film/VelorineDoc.h"
 
+namespace velorine {
+
 std::vector<std::string> FilmNotes(const CVelorineDoc& film) {
     std::vector<std::string> notes;
     if (const std::size_t n = film.m_nReplacedCharacters)
@@ -23,3 +25,5 @@ std::string PictureSkippedNote(int width, int height) {
     return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels could not be held and was left out";
 }
+
+}  // namespace velorine

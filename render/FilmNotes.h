@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace velorine {
+
 class CVelorineDoc;
 
 // Characters that became '?', and a poster that is there but cannot be read (a film without a
@@ -12,3 +14,5 @@ class CVelorineDoc;
 std::vector<std::string> FilmNotes(const CVelorineDoc& film);
 // A picture left out of the cover because it could not be held.
 std::string PictureSkippedNote(int width, int height);
+
+}  // namespace velorine

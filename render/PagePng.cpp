@@ -6,6 +6,8 @@
 #include <QImage>
 #include <csetjmp>
 
+namespace velorine {
+
 namespace {
 
 // Measured on 300-dpi pages of the example covers (a flat cover with text and a poster, and a
@@ -77,3 +79,5 @@ bool WritePagePng(const QImage& page, QIODevice& out, std::string& error) {
     error = job.writeFailed ? out.errorString().toStdString() : "cannot encode the PNG image";
     return false;
 }
+
+}  // namespace velorine

@@ -7,5 +7,9 @@
 class QImage;
 class QIODevice;
 
+namespace velorine {
+
 // page: an RGB32 image; its resolution is written with it. False with the reason in error.
 bool WritePagePng(const QImage& page, QIODevice& out, std::string& error);
+
+}  // namespace velorine

@@ -16,6 +16,8 @@
 #include <set>
 #include <stdexcept>
 
+namespace velorine {
+
 namespace {
 
 // The objects the joined document holds before any part's.
@@ -231,3 +233,5 @@ bool PdfPageJoiner::Finish(std::string& error) {
     if (!Write(xref)) return WriteFailed(error);
     return true;
 }
+
+}  // namespace velorine

@@ -10,6 +10,8 @@
 
 class QIODevice;
 
+namespace velorine {
+
 class PdfPageJoiner {
 public:
     explicit PdfPageJoiner(QIODevice& out) : out_(out) {}
@@ -38,3 +40,5 @@ private:
     std::string pageTreeEntries_, catalogueEntries_, information_;
     std::string streamData_, object_;  // reused from object to object
 };
+
+}  // namespace velorine

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace velorine {
+
 namespace {
 
 constexpr std::string_view kImage = "<image ";
@@ -103,3 +105,5 @@ bool SvgPictureDevice::Finish() {
     pending_.clear();
     return !failed_;
 }
+
+}  // namespace velorine

@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+namespace velorine {
+
 class SvgPictureDevice : public QIODevice {
 public:
     explicit SvgPictureDevice(QIODevice& out);
@@ -33,3 +35,5 @@ private:
     bool failed_ = false;
     std::unordered_map<std::string, Picture> pictures_;  // by their data
 };
+
+}  // namespace velorine

@@ -1,3 +1,7 @@
 #include "settings/BackgroundImage.h"
 
+namespace velorine {
+
 CImageObject BackgroundImage;
+
+}  // namespace velorine

@@ -4,4 +4,8 @@
 
 #include "image/ImageObject.h"
 
+namespace velorine {
+
 extern CImageObject BackgroundImage;
+
+}  // namespace velorine

@@ -3,6 +3,8 @@
 #include "platform/Gdi.h"
 #include "settings/RefreshAllViews.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr COLORREF kBlack = 0x00000000;
@@ -62,3 +64,5 @@ std::optional<ColourPreset> ColourPresetNamed(std::string_view name) {
 void OnNoir() { ApplyToCoverStyle(ColourPreset::Noir); }
 
 void OnBlanc() { ApplyToCoverStyle(ColourPreset::Blanc); }
+
+}  // namespace velorine

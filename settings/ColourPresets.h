@@ -8,6 +8,8 @@
 
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 enum class ColourPreset { Noir, Blanc };
 
 // The style with the preset applied (pure).
@@ -19,3 +21,5 @@ std::optional<ColourPreset> ColourPresetNamed(std::string_view name);
 // changed.
 void OnNoir();   // ID_COULEURS_NOIR: the default colours
 void OnBlanc();  // ID_COULEURS_BLANC
+
+}  // namespace velorine

@@ -5,6 +5,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 struct CoverStyleRecord {
     COLORREF CouleurFondVelorine = 0x00000000;
     COLORREF CouleurTourVelorine = 0x00000000;
@@ -31,3 +33,5 @@ struct CoverStyleRecord {
 extern CoverStyleRecord CoverStyle;
 // Set when a committed change happened during this run; read by SaveCoverStyle at exit.
 extern std::int32_t IsOptionsModifiees;
+
+}  // namespace velorine

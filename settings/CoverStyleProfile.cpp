@@ -11,6 +11,8 @@
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr const char* kSection = "Settings";
@@ -111,3 +113,5 @@ SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error) {
 }
 
 SaveOutcome SaveCoverStyle() { return SaveCoverStyle(DefaultProfilePath()); }
+
+}  // namespace velorine

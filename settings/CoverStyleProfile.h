@@ -7,6 +7,8 @@
 
 #include "settings/CoverStyle.h"
 
+namespace velorine {
+
 class ProfileFile;
 
 // Where the background picture comes from: "ImageFondPath" and "ImageFondType" (-1: from the
@@ -47,3 +49,5 @@ enum class SaveOutcome { Unchanged, Declined, Saved, Failed };
 // Failed: the profile could not be written; error then holds the system's reason.
 SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error = nullptr);
 SaveOutcome SaveCoverStyle();  // DefaultProfilePath()
+
+}  // namespace velorine

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace velorine {
+
 namespace {
 std::function<void()>& Hook() {
     static std::function<void()> hook;
@@ -14,3 +16,5 @@ void SetRefreshAllViewsHook(std::function<void()> hook) { Hook() = std::move(hoo
 void RefreshAllViews() {
     if (Hook()) Hook()();
 }
+
+}  // namespace velorine

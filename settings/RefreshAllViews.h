@@ -4,5 +4,9 @@
 
 #include <functional>
 
+namespace velorine {
+
 void SetRefreshAllViewsHook(std::function<void()> hook);
 void RefreshAllViews();
+
+}  // namespace velorine

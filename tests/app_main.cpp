@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    InstallFrenchUi(app);
+    velorine::InstallFrenchUi(app);
     // Windows come and go between tests; none of them ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

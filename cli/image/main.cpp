@@ -16,6 +16,8 @@
 #include "platform/FailureReason.h"
 #include "image/ImageRows.h"
 
+namespace velorine {
+
 namespace {
 
 constexpr int kOk = 0;
@@ -154,6 +156,10 @@ bool ParseType(std::string_view text, int& type) {
 }
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main(int argc, char** argv) {
     std::vector<std::string> files;

@@ -9,6 +9,8 @@
 
 #include "platform/AsciiCase.h"
 
+namespace velorine {
+
 const char* const kRenderUsage = R"(Usage: velorine-render [options] FILM.Film... -o OUT
 
 Renders video-cassette covers (260 x 197 mm, at their physical size, centred on the page) from
@@ -246,3 +248,5 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
     if (options.films.empty()) return "no film to render";
     return std::nullopt;
 }
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 
 #include "render/CoverPage.h"
 
+namespace velorine {
+
 struct RenderOptions {
     std::vector<std::string> films;
     std::string output;
@@ -27,3 +29,5 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
 std::optional<PageSize> ParsePageSize(const std::string& text);
 
 extern const char* const kRenderUsage;
+
+}  // namespace velorine

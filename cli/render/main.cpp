@@ -20,6 +20,8 @@
 #include "settings/CoverStyle.h"
 #include "settings/CoverStyleProfile.h"
 
+namespace velorine {
+
 namespace {
 
 const char* const kProgram = "velorine-render";
@@ -59,6 +61,10 @@ void Report(const std::string& path, const std::string& reason) {
 }
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main(int argc, char** argv) {
     // Pictures are allocated and freed film after film; a fixed threshold keeps the large ones

@@ -14,6 +14,8 @@
 #include "image/ImageImplJPEG.h"
 #include "support/GifWriter.h"
 
+namespace velorine {
+
 namespace {
 
 struct Poster {
@@ -109,6 +111,10 @@ std::vector<std::uint8_t> BackgroundGif() {
 }
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

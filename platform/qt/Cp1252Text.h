@@ -4,4 +4,8 @@
 #include <QString>
 #include <string_view>
 
+namespace velorine {
+
 QString FromCp1252(std::string_view bytes);
+
+}  // namespace velorine

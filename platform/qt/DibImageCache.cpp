@@ -8,6 +8,8 @@
 #include "platform/DibPixels.h"
 #include "platform/Palette.h"
 
+namespace velorine {
+
 namespace {
 
 // memcmp that two empty ranges (whose pointers may be null) pass.
@@ -223,3 +225,5 @@ QImage DibImageCache::Compact(const QImage& picture) {
     compacts_.push_back({picture.cacheKey(), picture, compact});
     return compact;
 }
+
+}  // namespace velorine

@@ -10,6 +10,8 @@
 
 #include "platform/qt/PictureBuffers.h"
 
+namespace velorine {
+
 class CPalette;
 
 class DibImageCache {
@@ -100,3 +102,5 @@ private:
     std::list<Entry> entries_;  // most recent first
     std::vector<const std::uint8_t*> droppedAtLastPage_;
 };
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace velorine {
+
 namespace {
 
 // Below this a buffer comes from the ordinary heap, which reuses such sizes anyway.
@@ -124,3 +126,5 @@ QImage PooledImage(int width, int height, QImage::Format format) {
     if (image.isNull()) ReleaseImageBuffer(buffer);
     return image;
 }
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace velorine {
+
 // An owned buffer of at least the size asked for; its bytes are not cleared.
 class PictureBuffer {
 public:
@@ -33,3 +35,5 @@ private:
 // An image whose pixels live in a buffer of the pool, handed back when the last copy of the
 // image goes; null when the size is not allowed. Pixels are not cleared.
 QImage PooledImage(int width, int height, QImage::Format format);
+
+}  // namespace velorine

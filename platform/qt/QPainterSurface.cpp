@@ -12,6 +12,8 @@
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/QtColour.h"
 
+namespace velorine {
+
 QPainterSurface::QPainterSurface(QPainter& painter, QPainterSurfaceOptions options)
     : painter_(painter), options_(options), cache_(options.images) {
     if (!cache_) {
@@ -249,3 +251,5 @@ int QPainterSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int heig
     Blit(picture, source, x0, y0, x0 + width, y0 + rows, SRCCOPY);
     return rows;
 }
+
+}  // namespace velorine

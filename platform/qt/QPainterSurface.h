@@ -14,8 +14,11 @@
 
 #include "platform/DrawingSurface.h"
 
-class DibImageCache;
 class QPainter;
+
+namespace velorine {
+
+class DibImageCache;
 
 struct QPainterSurfaceOptions {
     int widthMm = 297;   // HORZSIZE: the drawing area in whole millimetres
@@ -114,3 +117,5 @@ private:
     std::unique_ptr<DibImageCache> ownCache_;
     std::optional<PendingMask> pending_;
 };
+
+}  // namespace velorine

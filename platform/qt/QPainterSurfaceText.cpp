@@ -11,6 +11,8 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/TextLayout.h"
 
+namespace velorine {
+
 QFont QPainterSurface::RealiseFont(const LOGFONT& lf) const {
     QFont font(QString::fromLatin1(lf.lfFaceName));
     if (std::string_view(lf.lfFaceName) == "System" || lf.lfFaceName[0] == 0)
@@ -105,3 +107,5 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
     const double drawn = lineHeight * double(lines.size());
     return int(std::lround(mapMode_ == MM_HIMETRIC ? drawn * 2540.0 / options_.dpi : drawn));
 }
+
+}  // namespace velorine

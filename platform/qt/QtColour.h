@@ -5,4 +5,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+}  // namespace velorine

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace velorine {
+
 namespace {
 
 TextLine StripPrefixes(const QString& s, bool process) {
@@ -154,3 +156,5 @@ std::vector<std::pair<double, double>> UnderlineSpans(
     }
     return spans;
 }
+
+}  // namespace velorine

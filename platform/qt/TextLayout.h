@@ -10,6 +10,8 @@
 
 #include "platform/Gdi.h"
 
+namespace velorine {
+
 struct TextLine {
     QString text;                 // as drawn, prefixes removed
     std::vector<int> underlined;  // positions in text of the characters to underline
@@ -26,3 +28,5 @@ std::vector<TextLine> LayoutText(const QString& text, const QFontMetricsF& metri
 // measured once along its length, piece by piece, however many characters are underlined.
 std::vector<std::pair<double, double>> UnderlineSpans(
     const TextLine& line, const std::function<double(const QString&)>& measure);
+
+}  // namespace velorine

@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+namespace velorine {
+
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
@@ -78,6 +80,10 @@ bool makeToolbar(const QDir& resources) {
 }
 
 }  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -25,6 +25,8 @@
 #include "support/Paths.h"
 #include "support/ScratchDir.h"
 
+namespace velorine {
+
 // Runs what is pending, windows closed with deletion included.
 inline void Settle() {
     QCoreApplication::processEvents();
@@ -133,3 +135,5 @@ protected:
     std::string oldConfigHome;
     bool hadConfigHome = false;
 };
+
+}  // namespace velorine

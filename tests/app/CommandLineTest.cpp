@@ -5,6 +5,8 @@
 #include "QStringPrinting.h"
 #include "app/CommandLine.h"
 
+using namespace velorine;
+
 namespace {
 
 using Command = CommandLineInfo::ShellCommand;

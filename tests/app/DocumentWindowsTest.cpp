@@ -12,6 +12,8 @@
 #include "app/VelorineApp.h"
 #include "app/VelorineView.h"
 
+using namespace velorine;
+
 namespace {
 
 class DocumentWindowsTest : public AppTest {

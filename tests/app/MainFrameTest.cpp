@@ -21,6 +21,8 @@
 #include "app/OptionsDialog.h"
 #include "app/VelorineApp.h"
 
+using namespace velorine;
+
 namespace {
 
 QStringList MenuBarTitles(const CMainFrame& frame) {

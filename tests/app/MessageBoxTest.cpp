@@ -11,6 +11,8 @@
 #include "app/QtMessagePrompter.h"
 #include "platform/Gdi.h"
 
+using namespace velorine;
+
 namespace {
 
 TEST(MessageBoxTest, QuestionHasFrenchYesAndNoWithYesTheDefault) {

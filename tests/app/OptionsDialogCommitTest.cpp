@@ -6,6 +6,8 @@
 #include "OptionsDialogFixture.h"
 #include "app/OptionsCommand.h"
 
+using namespace velorine;
+
 namespace {
 
 class OptionsCommandTest : public OptionsDialogTest {

@@ -23,6 +23,8 @@
 #include "support/GifWriter.h"
 #include "support/ScratchDir.h"
 
+namespace velorine {
+
 class ScriptedColourChooser : public ColourChooser {
 public:
     std::optional<COLORREF> Choose(QWidget*, COLORREF initial) override {
@@ -145,3 +147,5 @@ private:
     PictureChooser* previousPicture_ = nullptr;
     MessagePrompter* previousPrompter_ = nullptr;
 };
+
+}  // namespace velorine

@@ -7,6 +7,8 @@
 
 #include "OptionsDialogFixture.h"
 
+using namespace velorine;
+
 namespace {
 
 struct UnitsCase {

@@ -19,6 +19,8 @@
 #include "platform/ProfileFile.h"
 #include "support/RunTool.h"
 
+using namespace velorine;
+
 namespace {
 
 constexpr double kCoverWidthMm = 260, kCoverHeightMm = 197;

@@ -5,6 +5,10 @@
 #include <QString>
 #include <ostream>
 
+namespace velorine {
+
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
+
+}  // namespace velorine

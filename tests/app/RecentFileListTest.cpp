@@ -5,6 +5,8 @@
 #include "app/RecentFileList.h"
 #include "platform/ProfileFile.h"
 
+using namespace velorine;
+
 namespace {
 
 TEST(RecentFileListTest, NewestFirstWithoutDuplicatesUpToItsSize) {

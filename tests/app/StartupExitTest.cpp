@@ -14,6 +14,8 @@
 #include "app/VelorineApp.h"
 #include "platform/ProfileFile.h"
 
+using namespace velorine;
+
 namespace {
 
 // Notes how many document windows the main window holds each time it is shown.

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+
 // The desktop tests run where widgets can be made.
 TEST(AppTests, CanCreateAWidget) {
     QWidget w;

@@ -16,6 +16,8 @@
 #include "support/RunTool.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "support/RunTool.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 class RenderUtf8Film : public testing::Test {

@@ -10,6 +10,8 @@
 #include "platform/RecordingSurface.h"
 #include "settings/CoverStyle.h"
 
+using namespace velorine;
+
 namespace {
 
 std::vector<std::string> Trace(const CVelorineDoc& doc, const CoverStyleRecord& style,

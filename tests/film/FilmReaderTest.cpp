@@ -13,6 +13,8 @@
 #include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 using namespace std::string_literals;  // fixtures hold NUL bytes

@@ -11,6 +11,8 @@
 #include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 // A small true-colour picture written by one of the layer's writers.

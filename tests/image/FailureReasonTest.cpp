@@ -11,6 +11,8 @@
 #include "image/support/CodecFiles.h"
 #include "support/GifWriter.h"
 
+using namespace velorine;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -13,6 +13,8 @@
 #include "image/support/CodecFiles.h"
 #include "support/Paths.h"
 
+using namespace velorine;
+
 namespace {
 
 void Fill(CImageImpl& image, int width, int height, int depth, int paletteCount) {

@@ -8,6 +8,8 @@
 #include "image/GifLzwDecoder.h"
 #include "support/GifWriter.h"
 
+using namespace velorine;
+
 namespace {
 
 using gifwriter::CodePacker;

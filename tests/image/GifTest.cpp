@@ -16,6 +16,8 @@
 #include "support/GifWriter.h"
 #include "support/Paths.h"
 
+using namespace velorine;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

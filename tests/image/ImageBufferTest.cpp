@@ -6,6 +6,8 @@
 #include "image/ImageImpl.h"
 #include "platform/MessageBox.h"
 
+using namespace velorine;
+
 namespace {
 
 struct CountingPrompter : MessagePrompter {

@@ -6,6 +6,8 @@
 #include "image/ImageImpl.h"
 #include "platform/DrawingSurface.h"
 
+using namespace velorine;
+
 namespace {
 
 // Keeps the palette and blit calls, with a copy of the pixel rows as each blit saw them.

@@ -8,6 +8,8 @@
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
 
+using namespace velorine;
+
 namespace {
 
 // A path in a fresh folder where nothing exists, so every reader fails without a file.

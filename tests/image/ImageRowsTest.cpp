@@ -7,6 +7,8 @@
 
 #include "image/ImageRows.h"
 
+using namespace velorine;
+
 namespace {
 
 struct Layout {

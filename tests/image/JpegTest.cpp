@@ -14,6 +14,8 @@
 #include "image/support/CodecFiles.h"
 #include "support/Paths.h"
 
+using namespace velorine;
+
 namespace {
 
 // --- An independent decode and a CMYK writer, straight on libjpeg -----------------------------

@@ -14,6 +14,8 @@
 #include "platform/MessageBox.h"
 #include "support/Paths.h"
 
+using namespace velorine;
+
 namespace {
 
 struct Rgb {

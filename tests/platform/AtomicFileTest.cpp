@@ -17,6 +17,8 @@
 #include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include "platform/ByteInput.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

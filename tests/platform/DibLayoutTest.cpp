@@ -8,6 +8,8 @@
 #include "platform/DibLayout.h"
 #include "platform/LittleEndian.h"
 
+using namespace velorine;
+
 namespace {
 
 BITMAPINFOHEADER Header(int depth, std::uint32_t used, std::uint32_t compression = BI_RGB) {

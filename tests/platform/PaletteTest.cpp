@@ -2,6 +2,8 @@
 
 #include "platform/Palette.h"
 
+using namespace velorine;
+
 TEST(Palette, NearestIndexPrefersExactMatchOverEarlierNearOne) {
     const PALETTEENTRY entries[] = {{10, 10, 10, 0}, {9, 9, 9, 0}, {200, 0, 0, 0}, {10, 10, 11, 0}};
     CPalette p;

@@ -15,6 +15,8 @@
 #include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 const char* const kReadFixture =

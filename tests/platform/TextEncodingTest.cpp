@@ -6,6 +6,8 @@
 #include "platform/Cp1252.h"
 #include "platform/Utf8Decoder.h"
 
+using namespace velorine;
+
 namespace {
 
 constexpr char32_t X = Utf8Decoder::kInvalid;

@@ -6,6 +6,8 @@
 
 #include "render/ExactPageBoxDevice.h"
 
+using namespace velorine;
+
 namespace {
 
 // A minimal document laid out as Qt writes one: objects, then the cross-reference table.

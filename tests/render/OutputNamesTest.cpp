@@ -2,6 +2,8 @@
 
 #include "render/CoverFiles.h"
 
+using namespace velorine;
+
 TEST(OutputNames, EachFilmOfABatchGetsItsNumberBeforeTheExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"out/cover.png", "out/cover-2.png"},

@@ -18,6 +18,8 @@
 #include "support/Paths.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 QImage Noise(int width, int height, unsigned seed, int colours) {

@@ -15,6 +15,8 @@
 #include "settings/RefreshAllViews.h"
 #include "support/ScratchDir.h"
 
+using namespace velorine;
+
 namespace {
 
 // The background picture as the profile stores it: its path and type code.

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+namespace velorine {
+
 class Deadline {
 public:
     explicit Deadline(unsigned seconds) { alarm(seconds); }
@@ -11,3 +13,5 @@ public:
     Deadline(const Deadline&) = delete;
     Deadline& operator=(const Deadline&) = delete;
 };
+
+}  // namespace velorine

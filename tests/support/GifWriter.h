@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace velorine {
+
 namespace gifwriter {
 
 // Packs codes least significant bit first, widening them exactly as a GIF decoder does. The
@@ -208,3 +210,5 @@ inline std::vector<std::uint8_t> DistinctColours(int n) {
 }
 
 }  // namespace gifwriter
+
+}  // namespace velorine

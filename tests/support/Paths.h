@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace velorine {
+
 inline std::string SourcePath(const std::string& relative) {
     return std::string(VELORINE_SOURCE_DIR) + "/" + relative;
 }
@@ -13,3 +15,5 @@ inline std::string TestDataPath(const std::string& relative) {
 inline std::string SuitePath(const std::string& relative) {
     return TestDataPath("suites/" + relative);
 }
+
+}  // namespace velorine

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace velorine {
+
 struct ToolRun {
     int status = -1;
     std::string out, err;
@@ -41,3 +43,5 @@ inline ToolRun RunTool(const std::string& program, const std::vector<std::string
     run.err = slurp(err);
     return run;
 }
+
+}  // namespace velorine

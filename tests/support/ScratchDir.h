@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace velorine {
+
 class ScratchDir {
 public:
     ScratchDir() {
@@ -37,3 +39,5 @@ inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+}  // namespace velorine

@@ -12,6 +12,8 @@
 #include "platform/qt/QPainterSurface.h"
 #include "settings/CoverStyle.h"
 
+using namespace velorine;
+
 namespace {
 
 std::vector<std::string> Blits(const std::vector<std::string>& calls) {

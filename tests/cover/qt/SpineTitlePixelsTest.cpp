@@ -11,6 +11,8 @@
 #include "platform/qt/QPainterSurface.h"
 #include "settings/CoverStyle.h"
 
+using namespace velorine;
+
 namespace {
 
 constexpr double kDpi = 150;

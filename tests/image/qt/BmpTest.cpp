@@ -14,6 +14,8 @@
 #include "image/ImageImplBMP.h"
 #include "support/Paths.h"
 
+using namespace velorine;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace velorine {
+
 // Per process: ctest runs the tests side by side, and two of them may use the same name.
 std::string ScratchPath(const std::string& name) {
     return ::testing::TempDir() + "velorine_codec_" + std::to_string(::getpid()) + "_" + name;
@@ -145,3 +147,5 @@ std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> file, std::uint32_t
     put(29, std::uint32_t(crc32(0, file.data() + 12, 17)));
     return file;
 }
+
+}  // namespace velorine

@@ -12,6 +12,8 @@
 
 #include "image/JpegLib.h"
 
+namespace velorine {
+
 std::string ScratchPath(const std::string& name);
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
@@ -50,3 +52,5 @@ std::vector<PngChunk> PngChunks(const std::vector<std::uint8_t>& file);
 // The file with another width and height in its IHDR, the chunk's CRC made valid again.
 std::vector<std::uint8_t> WithSize(std::vector<std::uint8_t> file, std::uint32_t width,
                                    std::uint32_t height);
+
+}  // namespace velorine

@@ -3,6 +3,8 @@
 #include "platform/Cp1252.h"
 #include "platform/qt/Cp1252Text.h"
 
+using namespace velorine;
+
 TEST(Cp1252, BytesBecomeTheirCodePoints) {
     const std::pair<std::uint8_t, char32_t> cases[] = {
         {'A', U'A'},       {0x80, U'\u20AC'}, {0x8C, U'\u0152'}, {0x9C, U'\u0153'},

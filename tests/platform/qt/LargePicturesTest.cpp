@@ -12,6 +12,8 @@
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/QPainterSurface.h"
 
+using namespace velorine;
+
 namespace {
 
 // A picture of width x height in two halves, left red and right blue (8 bits, four colours;

@@ -14,6 +14,8 @@
 #include "platform/qt/TextLayout.h"
 #include "settings/CoverStyle.h"
 
+using namespace velorine;
+
 namespace {
 
 constexpr double kDpi = 100;

@@ -7,6 +7,8 @@
 
 #include "platform/qt/TextLayout.h"
 
+using namespace velorine;
+
 namespace {
 
 // Accents, ligature candidates (fi, ff, fl), punctuation, runs of spaces and a long word.
