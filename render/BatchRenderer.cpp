@@ -22,8 +22,8 @@ namespace velorine {
 namespace {
 
 // Longest run of pages in one part document of a parallel PDF. Each run costs a writer set-up
-// and a font subset of its own (some 6 ms and 10 KB), so runs are not made shorter than they
-// need to be to spread the films over the workers.
+// and a font subset of its own (some 6 ms and 10 KB); longer runs than this gain nothing and
+// hold more pages in memory until they are joined.
 constexpr std::size_t kMaxPagesPerRun = 8;
 
 struct Failure {
@@ -356,7 +356,7 @@ int DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
 
 std::size_t PagesPerRun(std::size_t films, int jobs) {
     const std::size_t workers = std::size_t(std::max(1, jobs));
-    return std::clamp<std::size_t>((films + workers - 1) / workers, 1, kMaxPagesPerRun);
+    return std::clamp<std::size_t>((films + 2 * workers - 1) / (2 * workers), 1, kMaxPagesPerRun);
 }
 
 int RenderBatch(OutputKind kind, const std::vector<std::string>& films, const std::string& output,

@@ -24,8 +24,9 @@ struct BatchEvents {
 // The number of cores this process may run on.
 int DefaultJobs();
 
-// Consecutive films drawn into one document of a parallel PDF: enough per run that each run's
-// set-up and font subset cost little, few enough that the last runs end together.
+// Consecutive films drawn into one document of a parallel PDF: two runs or more per worker, so
+// that a worker slowed down by other work on the machine leaves its second run to the others,
+// and at most a few pages, so that the last runs end together.
 std::size_t PagesPerRun(std::size_t films, int jobs);
 
 // Renders films to output (numbered per film for PNG, SVG and trace) on up to jobs threads, with

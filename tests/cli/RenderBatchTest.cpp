@@ -195,8 +195,8 @@ TEST(PagesPerRun, SpreadsTheFilmsOverTheWorkersInShortRuns) {
         int jobs;
         std::size_t perRun;
     };
-    for (const Case& c : {Case{1, 15, 1}, Case{10, 3, 4}, Case{100, 15, 7}, Case{1000, 15, 8},
-                          Case{100, 1, 8}, Case{5, 0, 5}})
+    for (const Case& c : {Case{1, 15, 1}, Case{10, 3, 2}, Case{100, 15, 4}, Case{1000, 15, 8},
+                          Case{100, 1, 8}, Case{5, 0, 3}})
         EXPECT_EQ(PagesPerRun(c.films, c.jobs), c.perRun) << c.films << " films, " << c.jobs;
 }
 

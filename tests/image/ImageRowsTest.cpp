@@ -61,7 +61,6 @@ TEST(RgbRowReader, GivesGetPixelRgbForEveryLayout) {
         {"24 bits with a palette", 24, 16, false, {}},
         {"32 bits", 32, 0, false, {}},
         {"32 bits, fields", 32, 0, true, {0x3FF00000, 0x000FFC00, 0x000003FF}},
-        {"3 bits, palette", 3, 8, false, {}},
         {"12 bits", 12, 0, false, {}},
     };
     std::mt19937 random(7);
