@@ -294,6 +294,15 @@ void CImageImpl::SetGreyPalette(int count) {
     SetPalette(count, reds, nullptr, nullptr);
 }
 
+void CImageImpl::CopyLayoutFrom(const CImageImpl& source) {
+    imageWidth = source.imageWidth;
+    imageHeight = source.imageHeight;
+    imageDepth = source.imageDepth;
+    imageFlags = source.imageFlags;
+    imageStride = source.imageStride;
+    transparentIndex = source.transparentIndex;
+}
+
 int CImageImpl::CopyImageFrom(const CImageImpl& source) {
     if (&source == this) return 1;
     if (source.imageDIB == nullptr) return Fail("no picture to copy");
@@ -302,12 +311,7 @@ int CImageImpl::CopyImageFrom(const CImageImpl& source) {
     block.bytes = std::make_unique<std::uint8_t[]>(block.size);
     std::memcpy(block.bytes.get(), source.dib_.bytes.get(), block.size);
     AdoptDIB(std::move(block));
-    imageWidth = source.imageWidth;
-    imageHeight = source.imageHeight;
-    imageDepth = source.imageDepth;
-    imageFlags = source.imageFlags;
-    imageStride = source.imageStride;
-    transparentIndex = source.transparentIndex;
+    CopyLayoutFrom(source);
     imagePalette = source.imagePalette ? std::make_unique<CPalette>(*source.imagePalette) : nullptr;
     return 1;
 }
@@ -334,14 +338,9 @@ int CImageImplFile::WriteStdioFile(const std::string& fileName, std::string prob
 
 int CImageImpl::TakeImageFrom(CImageImpl& source) {
     if (&source == this) return 1;
-    if (source.imageDIB == nullptr) return 0;
+    if (source.imageDIB == nullptr) return Fail("no picture to copy");
     AdoptDIB(std::move(source.dib_));
-    imageWidth = source.imageWidth;
-    imageHeight = source.imageHeight;
-    imageDepth = source.imageDepth;
-    imageFlags = source.imageFlags;
-    imageStride = source.imageStride;
-    transparentIndex = source.transparentIndex;
+    CopyLayoutFrom(source);
     imagePalette = std::move(source.imagePalette);
     source.ReleaseDIB();
     return 1;

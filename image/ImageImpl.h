@@ -101,6 +101,8 @@ protected:
     void ClearError() { lastError_.clear(); }
 
 private:
+    // Sizes, depth, flags, stride and transparent index: what goes with the bits.
+    void CopyLayoutFrom(const CImageImpl& source);
     int AttachPalette(std::unique_ptr<CPalette> palette);
     // The two blits of a transparent draw: a mask (transparent pixels white, the rest black)
     // ANDed, then the picture with its transparent pixels black ORed; the pixels are restored.
