@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 
 #include "film/VelorineDoc.h"
 #include "platform/ProfileFile.h"
@@ -22,8 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The document's creation date, the one thing two runs write differently, left out.
 std::string WithoutDates(std::string pdf) {
-    return std::regex_replace(pdf, std::regex(R"(/CreationDate \(D:[0-9Z+'-]*\))"), "");
+    const std::string key = "/CreationDate (";
+    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at))
+        pdf.erase(at, pdf.find(')', at) + 1 - at);
+    return pdf;
 }
 
 class RenderBatch : public testing::Test {
@@ -227,6 +230,26 @@ TEST_F(RenderBatch, WarningsComeOnTheFilmsLinesInOrder) {
                 << run.err;
         }
     }
+}
+
+TEST(RenderBatchOptions, JobsTakesAWholeNumberFromOneUp) {
+    ScratchDir dir;
+    const std::string film = SourcePath("examples/le-voyage.Film");
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--jobs", "0"}, {"--jobs", "1.5"}, {"-j", "many"}, {"--jobs"}}) {
+        std::vector<std::string> args = {film, "-o", dir.File("a.trace")};
+        args.insert(args.end(), bad.begin(), bad.end());
+        const ToolRun run = RunTool(VELORINE_RENDER, args, dir.Path());
+        EXPECT_EQ(run.status, 2) << bad.back();
+        EXPECT_TRUE(run.err.find("--jobs ") != std::string::npos ||
+                    run.err.find("-j ") != std::string::npos)
+            << run.err;
+    }
+    const ToolRun help = RunTool(VELORINE_RENDER, {"--help"}, dir.Path());
+    EXPECT_NE(help.out.find("--jobs N"), std::string::npos);
+    EXPECT_EQ(
+        RunTool(VELORINE_RENDER, {film, "-j", "3", "-o", dir.File("b.trace")}, dir.Path()).status,
+        0);
 }
 
 }  // namespace
