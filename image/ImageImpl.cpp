@@ -165,9 +165,11 @@ int CImageImpl::GetPixelIndex(int x, int y) {
     const std::uint8_t* p = PixelAddress(x, y);
     if (p == nullptr) return -1;
     if (imageDepth >= 8) return *p;
-    // Below 8 bits a byte holds several pixels, the leftmost in the most significant bits.
-    const int shift = 8 - imageDepth - int((std::int64_t(x) * imageDepth) & 7);
-    return (*p >> shift) & ((1 << imageDepth) - 1);
+    // Below 8 bits pixels are packed, the leftmost in the most significant bits; a depth that
+    // does not divide 8 puts some pixels across two bytes, both within the row.
+    const int end = int((std::int64_t(x) * imageDepth) & 7) + imageDepth;
+    const unsigned bits = end > 8 ? (unsigned(p[0]) << 8) | p[1] : p[0];
+    return int(bits >> ((end > 8 ? 16 : 8) - end)) & ((1 << imageDepth) - 1);
 }
 
 int CImageImpl::SetPixelIndex(int x, int y, int index) {
@@ -178,9 +180,17 @@ int CImageImpl::SetPixelIndex(int x, int y, int index) {
         *p = std::uint8_t(index);
         return 1;
     }
-    const int shift = 8 - imageDepth - int((std::int64_t(x) * imageDepth) & 7);
-    const int mask = ((1 << imageDepth) - 1) << shift;
-    *p = std::uint8_t((*p & ~mask) | ((index << shift) & mask));
+    const int end = int((std::int64_t(x) * imageDepth) & 7) + imageDepth;
+    const int width = end > 8 ? 16 : 8;
+    const unsigned mask = ((1u << imageDepth) - 1) << (width - end);
+    unsigned bits = end > 8 ? (unsigned(p[0]) << 8) | p[1] : p[0];
+    bits = (bits & ~mask) | ((unsigned(index) << (width - end)) & mask);
+    if (end > 8) {
+        p[0] = std::uint8_t(bits >> 8);
+        p[1] = std::uint8_t(bits);
+    } else {
+        p[0] = std::uint8_t(bits);
+    }
     return 1;
 }
 

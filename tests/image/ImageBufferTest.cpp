@@ -139,7 +139,8 @@ TEST(ImageBuffer, CreateFailureLeavesAnEmptyImageWithTheRequestedSizes) {
 }
 
 TEST(ImageBuffer, IndexAccessIsolatesEachPixelsBitsMostSignificantFirst) {
-    for (int depth : {1, 2, 4, 8}) {
+    // Depths that do not divide 8 put some pixels across two bytes.
+    for (int depth : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(depth);
         CImageImpl image;
         ASSERT_NE(image.Create(11, 3, depth, -1), 0);
@@ -162,7 +163,8 @@ TEST(ImageBuffer, IndexAccessIsolatesEachPixelsBitsMostSignificantFirst) {
         int byte;
         std::uint8_t value;
     } const raws[] = {{1, 0, 1, 0, 0x80}, {1, 9, 1, 1, 0x40},   {2, 1, 3, 0, 0x30},
-                      {4, 1, 5, 0, 0x05}, {4, 2, 0xA, 1, 0xA0}, {8, 3, 200, 3, 200}};
+                      {4, 1, 5, 0, 0x05}, {4, 2, 0xA, 1, 0xA0}, {8, 3, 200, 3, 200},
+                      {3, 2, 5, 0, 0x02}, {3, 2, 5, 1, 0x80}, {6, 1, 0x3F, 0, 0x03}};
     for (const Raw& c : raws) {
         SCOPED_TRACE(testing::Message() << "depth " << c.depth << " x " << c.x);
         CImageImpl image;
