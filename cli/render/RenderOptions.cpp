@@ -21,7 +21,10 @@ separated by ';', summary) in Windows-1252 or in UTF-8. A file is read as UTF-8 
 with the UTF-8 byte-order mark, or when it is valid UTF-8 throughout and holds at least one
 character beyond ASCII; it is then converted to Windows-1252, and a character that
 Windows-1252 cannot hold becomes "?", counted in a warning on standard error. Any other file is
-Windows-1252, read byte for byte.
+Windows-1252, read byte for byte. The poster is FILM's path with "jpg" for its last four
+characters; a film without one shows a placeholder, and one that is there but cannot be read
+is named in a warning, as is a picture too large to hold (the cover is drawn without it).
+Warnings leave the exit status at 0.
 
 Output, chosen by the extension of OUT:
   .pdf    one page per film, in the order given; vector text with the fonts embedded
