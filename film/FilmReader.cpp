@@ -162,7 +162,7 @@ bool LoadFilmFile(const std::string& path, FilmRecord& film, std::string& error,
             openError = errno;
             ::close(fd);
         }
-        error = FileErrorText(openError);
+        error = SystemReason(openError);
         if (openError == EFBIG) error += " (a film has at most 1 MiB)";
         return false;
     }

@@ -72,7 +72,7 @@ int CImageObject::Load(const std::string& fileName, int type) {
     // such as /dev/zero never ends.
     auto load = [this] {
         if (!IsNonRegularFile(imageFileName)) return imageImpl->Load(imageFileName);
-        lastError_ = FileErrorText(kNotRegularFile);
+        lastError_ = SystemReason(kNotRegularFile);
         return 0;
     };
     if (imageImpl && type == previousType) return load();

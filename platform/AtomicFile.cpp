@@ -164,7 +164,7 @@ bool AtomicFile::Fail(int error) {
 
 std::string AtomicFile::ErrorText() const {
     if (error_ == kNotRegularFile) return "not a regular file, so it is not replaced";
-    return FileErrorText(error_);
+    return SystemReason(error_);
 }
 
 bool AtomicFile::Open() {

@@ -5,6 +5,7 @@
 namespace velorine {
 
 std::string SystemReason(int error) {
+    if (error == kNotRegularFile) return "not a regular file";
     return error != 0 ? std::strerror(error) : "unknown system error";
 }
 

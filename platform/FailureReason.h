@@ -11,7 +11,10 @@
 
 namespace velorine {
 
-// The system's text for an errno value ("No such file or directory").
+// A reader's refusal of what is not a regular file (a device, a FIFO or a socket), carried where
+// an errno value would be.
+inline constexpr int kNotRegularFile = -1;
+// The system's text for an errno value ("No such file or directory"), or "not a regular file".
 std::string SystemReason(int error);
 // "truncated " + where ("in the colour table", "before the pixel data").
 std::string TruncatedReason(std::string_view where);

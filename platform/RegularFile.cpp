@@ -9,11 +9,6 @@
 
 namespace velorine {
 
-std::string FileErrorText(int error) {
-    if (error == kNotRegularFile) return "not a regular file";
-    return std::strerror(error);
-}
-
 int OpenRegularFile(const std::string& path, std::uint64_t maxBytes, int& error) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace velorine {
+#include "platform/FailureReason.h"
 
-// A failure reason: an errno value, or this one, which the system has no errno for.
-inline constexpr int kNotRegularFile = -1;  // a device, a FIFO or a socket
-// The system's text for an errno value ("No such file or directory"), or "not a regular file".
-std::string FileErrorText(int error);
+namespace velorine {
 
 // A descriptor open for reading on the regular file at path (symbolic links followed), or -1
 // with error set: errno, EISDIR for a folder, kNotRegularFile, or EFBIG when the file holds more

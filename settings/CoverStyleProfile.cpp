@@ -86,9 +86,9 @@ void LoadCoverStyle(const ProfileFile& profile) {
 std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath) {
     const ProfileFile profile = ProfileFile::Load(profilePath);
     LoadCoverStyle(profile);
-    if (profile.Missing()) return ProfileLoadProblem{true, FileErrorText(ENOENT)};
+    if (profile.Missing()) return ProfileLoadProblem{true, SystemReason(ENOENT)};
     if (profile.LoadError() == 0) return std::nullopt;
-    std::string reason = FileErrorText(profile.LoadError());
+    std::string reason = SystemReason(profile.LoadError());
     if (profile.LoadError() == EFBIG) reason += " (a profile has at most 1 MiB)";
     return ProfileLoadProblem{false, reason};
 }
@@ -108,7 +108,7 @@ SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error) {
     ProfileFile profile = ProfileFile::Load(profilePath);
     WriteCoverStyle(profile);
     if (profile.Save()) return SaveOutcome::Saved;
-    if (error) *error = FileErrorText(errno);
+    if (error) *error = SystemReason(errno);
     return SaveOutcome::Failed;
 }
 

@@ -233,7 +233,7 @@ TEST(RegularFile, OnlyRegularFilesOfBoundedSizeAreRead) {
         std::string bytes = "stale";
         EXPECT_EQ(ReadRegularFile(c.path, 4, bytes), c.error) << c.path;
         EXPECT_TRUE(bytes.empty()) << c.path;
-        EXPECT_FALSE(FileErrorText(c.error).empty());
+        EXPECT_FALSE(SystemReason(c.error).empty());
     }
     std::string bytes;
     EXPECT_EQ(ReadRegularFile(dir.File("small"), 5, bytes), 0);
