@@ -1,5 +1,6 @@
 #include "settings/ColourPresets.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Gdi.h"
 #include "settings/RefreshAllViews.h"
 
@@ -36,15 +37,6 @@ void ApplyToCoverStyle(ColourPreset preset) {
     IsOptionsModifiees = 1;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char c = (a[i] >= 'A' && a[i] <= 'Z') ? char(a[i] - 'A' + 'a') : a[i];
-        if (c != b[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 CoverStyleRecord WithPreset(CoverStyleRecord style, ColourPreset preset) {
@@ -56,8 +48,8 @@ CoverStyleRecord WithPreset(CoverStyleRecord style, ColourPreset preset) {
 }
 
 std::optional<ColourPreset> ColourPresetNamed(std::string_view name) {
-    if (SameLetters(name, "noir")) return ColourPreset::Noir;
-    if (SameLetters(name, "blanc")) return ColourPreset::Blanc;
+    if (AsciiEqualsNoCase(name, "noir")) return ColourPreset::Noir;
+    if (AsciiEqualsNoCase(name, "blanc")) return ColourPreset::Blanc;
     return std::nullopt;
 }
 

@@ -240,9 +240,8 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
     if (given("profile")) options.profile = value("profile");
     if (given("preset")) {
         const std::string v = value("preset");
-        options.preset = Lower(v);
-        if (options.preset != "noir" && options.preset != "blanc")
-            return "unknown preset '" + v + "' (noir or blanc)";
+        options.preset = ColourPresetNamed(v);
+        if (!options.preset) return "unknown preset '" + v + "' (noir or blanc)";
     }
     for (const QString& film : parser.positionalArguments()) options.films.push_back(Bytes(film));
 

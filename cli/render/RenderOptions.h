@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/CoverPage.h"
+#include "settings/ColourPresets.h"
 
 namespace velorine {
 
@@ -15,7 +16,7 @@ struct RenderOptions {
     PageSize page;
     int dpi = 300;
     std::optional<std::string> profile;
-    std::string preset;  // "", "noir" or "blanc"
+    std::optional<ColourPreset> preset;
     bool help = false;
     bool version = false;
     int fit = 0;  // --fit N: a PNG scaled to fit N x N pixels

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     job.fit = options.fit;
     // A preset changes this run's copy only: nothing here is saved or repainted.
     job.style = CoverStyle;
-    if (const auto preset = ColourPresetNamed(options.preset))
+    if (const auto preset = options.preset)
         job.style = WithPreset(job.style, *preset);
     job.background = &BackgroundImage;
 
