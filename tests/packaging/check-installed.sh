@@ -106,8 +106,12 @@ done
 desktop=$share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "$id.desktop does not validate"
 launched=$(key "$desktop" Exec)
-[ -x "$prefix/bin/${launched%% *}" ] || fail "the launcher runs '${launched%% *}', which is not installed"
-case "$launched" in *" %f" | *" %F" | *" %u" | *" %U") ;; *) fail "the launcher is not given the file: Exec=$launched" ;; esac
+[ -x "$prefix/bin/${launched%% *}" ] ||
+  fail "the launcher runs '${launched%% *}', which is not installed"
+case "$launched" in
+  *" %f" | *" %F" | *" %u" | *" %U") ;;
+  *) fail "the launcher is not given the file: Exec=$launched" ;;
+esac
 app_icon=$(key "$desktop" Icon)
 case ";$(key "$desktop" MimeType)" in *";$type;"*) ;; *) fail "the launcher does not open $type" ;; esac
 [ -n "$(key "$desktop" 'Comment\[fr\]')" ] || fail "the launcher has no French comment"

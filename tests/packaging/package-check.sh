@@ -26,7 +26,10 @@ lintian --fail-on error,warning --display-info "$deb" 2> >(grep -v 'root privile
 
 version=$(sed -nE 's/^project\(Velorine VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
 [ "$(field Package)" = velorine ] || fail "the package is $(field Package), not velorine"
-case "$(field Version)" in "$version"-[0-9]*) ;; *) fail "the version $(field Version) is not $version-N" ;; esac
+case "$(field Version)" in
+  "$version"-[0-9]*) ;;
+  *) fail "the version $(field Version) is not $version-N" ;;
+esac
 [ "$(field Section)" = graphics ] || fail "the section is $(field Section), not graphics"
 [ -n "$(field Maintainer)" ] || fail "the package has no maintainer"
 # The description: a synopsis and a long text.
@@ -36,12 +39,13 @@ for library in libc6 libqt6widgets6 libqt6printsupport6 libpng16-16 libjpeg62-tu
 done
 
 # Every path, with mode and owner: folders are all alike, files and links as listed.
-dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root") { print "folder " $1 " " $2 " " $6 }' \
-  >"$scratch/folders"
+# "MODE OWNER PATH [-> TARGET]" for each entry of the package.
+dpkg-deb -c "$deb" | awk '{
+  path = $6; sub(/^\./, "", path); sub(/\/$/, "", path)
+  print $1, $2, path ($7 == "->" ? " -> " $8 : "") }' >"$scratch/listing"
+grep '^d' "$scratch/listing" | grep -v '^drwxr-xr-x root/root ' >"$scratch/folders" || true
 [ ! -s "$scratch/folders" ] || fail "folders not drwxr-xr-x root/root: $(cat "$scratch/folders")"
-dpkg-deb -c "$deb" |
-  awk '$1 !~ /^d/ { path=$6; sub(/^\./, "", path); line=$1 " " $2 " " path; if ($7 == "->") line=line " -> " $8; print line }' |
-  LC_ALL=C sort -k3,3 >"$scratch/contents"
+grep -v '^d' "$scratch/listing" | LC_ALL=C sort -k3,3 >"$scratch/contents"
 if ! diff -u <(grep -v '^#' "$here/package-contents") "$scratch/contents" >"$scratch/diff"; then
   fail "the package's files differ from tests/packaging/package-contents:"
   cat "$scratch/diff" >&2
