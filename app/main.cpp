@@ -1,20 +1,55 @@
 // velorine: the desktop program.
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "app/FrenchUi.h"
 #include "app/MainFrame.h"
 #include "app/QtMessagePrompter.h"
 #include "app/VelorineApp.h"
+#include "packaging/Version.h"
 
 namespace velorine {
 
+namespace {
 
+constexpr const char* kUsage = R"(Usage: velorine [FILM.Film]
+  or:  velorine /p FILM.Film
+  or:  velorine /pt FILM.Film PRINTER DRIVER PORT
+Designs and prints video-cassette covers: opens FILM.Film in a window of its own.
+
+  /p FILM.Film    print the film's cover on the default printer, then quit
+  /pt FILM.Film PRINTER DRIVER PORT
+                  print it on the printer named PRINTER, then quit (DRIVER and
+                  PORT are not used)
+  --help          display this help and exit
+  --version       output version information and exit
+
+A switch starts with '/' or '-' (-p, -pt) in any case; other switches are
+ignored, and an argument starting with '/' that is not a switch is a path.
+Settings and recent films: $XDG_CONFIG_HOME/velorine.INI or ~/.config/velorine.INI.
+
+Exit status: 0, or 1 when the film cannot be opened or its cover not printed.
+)";
+
+}  // namespace
 
 }  // namespace velorine
 
 using namespace velorine;
 
 int main(int argc, char** argv) {
+    // Answered before the application object exists, so that neither needs a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("velorine %s\n", kVersion);
+            return 0;
+        }
+    }
     QApplication qtApp(argc, argv);
     InstallFrenchUi(qtApp);
     // Only the main window ends the run: a message box or the print progress box closing while

@@ -14,6 +14,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureReason.h"
+#include "packaging/Version.h"
 #include "image/ImageRows.h"
 
 namespace velorine {
@@ -47,6 +48,7 @@ OUT's place is refused. IN must be a regular file.
 Options:
   --type N   read IN as type N instead of by its extension
   --help     show this text
+  --version  show the program's version
 
 A picture that cannot be read or written is reported on standard error in one
 line with the reason, as in
@@ -173,6 +175,9 @@ int main(int argc, char** argv) {
             optionsDone = true;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kHelp, stdout);
+            return kOk;
+        } else if (arg == "--version") {
+            std::printf("velorine-image %s\n", kVersion);
             return kOk;
         } else if (arg == "--type" || arg.starts_with("--type=")) {
             std::string_view value;

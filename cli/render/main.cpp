@@ -13,6 +13,7 @@
 #include "render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
 #include "film/VelorineDoc.h"
+#include "packaging/Version.h"
 #include "platform/ProfileFile.h"
 #include "render/CoverFiles.h"
 #include "settings/BackgroundImage.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::puts("velorine-render 0.1");
+        std::printf("%s %s\n", kProgram, kVersion);
         return 0;
     }
     auto kind = OutputKindOf(options.output);
