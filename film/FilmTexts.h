@@ -38,7 +38,8 @@ struct FilmTexts {
     bool operator==(const FilmTexts&) const = default;
 };
 
-// The text of a line, in UTF-8, as printed: "&&" becomes '&', any other '&' stays.
+// The text of a line as printed: "&&" becomes '&', any other '&' stays. Bytes other than '&'
+// are kept, so this is also how the spine draws a title's Windows-1252 bytes.
 std::string PrintedText(std::string_view line);
 // The text of a line that prints text: every '&' doubled.
 std::string LineText(std::string_view printed);
