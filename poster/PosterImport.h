@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-namespace velorine {
+#include "image/ImageObject.h"
 
-class CImageObject;
+namespace velorine {
 
 // Larger than any cover needs: the front panel is 130 x 197 mm, 1535 x 2327 pixels at 300 dpi.
 inline constexpr int kPosterMaxSide = 4000;
