@@ -30,8 +30,12 @@ public:
     // What the cover shows of the texts: the document's fields.
     FilmRecord Record() const { return FilmRecordOf(original_, texts_); }
     FilmWrite Write() const { return WriteFilm(original_, texts_); }
-    // The written bytes become the lines read, so the next save starts from them.
-    void MarkSaved(const FilmWrite& write) { original_ = FilmLines::FromBytes(write.bytes); }
+    // The written bytes become the lines read, so the next save starts from them; the texts
+    // become what they read back as (a cast of one empty name has no name once written).
+    void MarkSaved(const FilmWrite& write) {
+        original_ = FilmLines::FromBytes(write.bytes);
+        texts_ = original_.Texts();
+    }
 
 private:
     FilmLines original_;

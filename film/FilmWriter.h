@@ -14,8 +14,9 @@
 // What a line may hold: no line break (CR, LF) and no NUL, which would end the line or cut it,
 // and valid UTF-8; a cast name no ';', which separates the names. The reader takes at most
 // kMaxFilmBytes (1 MiB) of file, so the eight lines with their ends (and the mark) must fit in
-// it: with the other lines short, the summary has room for about 1 048 500 bytes of Windows-1252
-// (one per character, two per '&'), or as many bytes of UTF-8 (two for an accented letter).
+// it: a new film's summary has room for 1 048 560 bytes less the other seven lines, a byte per
+// character in Windows-1252 and two per '&' (in UTF-8, 3 fewer for the mark, and two bytes for
+// an accented letter).
 #pragma once
 
 #include <array>

@@ -21,7 +21,8 @@ namespace velorine {
 // Larger than any cover needs: the front panel is 130 x 197 mm, 1535 x 2327 pixels at 300 dpi.
 inline constexpr int kPosterMaxSide = 4000;
 // The image layer's own default (30) is for pictures seen on screen: its 8 x 8 blocks show on
-// paper. At 90 no loss shows on a printed poster, in well under half the bytes of 100.
+// paper. At 90 no loss shows on a printed poster; above it the file grows fast for nothing the
+// eye sees.
 inline constexpr int kPosterJpegQuality = 90;
 // A picture file read whole; a camera's largest are a few tens of MiB.
 inline constexpr std::uint64_t kMaxPosterSourceBytes = std::uint64_t(256) << 20;
