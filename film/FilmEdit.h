@@ -25,8 +25,9 @@ public:
 
     // The texts differ from those read (for a new film: any text was typed).
     bool IsModified() const { return texts_ != original_.Texts(); }
-    // What the fields hold that cannot be written (the file's size is WriteFilm's check).
-    std::vector<FieldProblem> Problems() const { return CheckFilmTexts(original_, texts_); }
+    // Why the texts cannot be written, per field, the file's size included (this writes them:
+    // a millisecond for a film of a few KiB, tens for one of 1 MiB).
+    std::vector<FieldProblem> Problems() const { return Write().problems; }
     // What the cover shows of the texts: the document's fields.
     FilmRecord Record() const { return FilmRecordOf(original_, texts_); }
     FilmWrite Write() const { return WriteFilm(original_, texts_); }

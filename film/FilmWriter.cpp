@@ -143,8 +143,9 @@ std::string FieldProblemText(const FieldProblem& problem) {
             return "Un nom ne peut pas contenir \xC2\xAB ; \xC2\xBB, qui s\xC3\xA9pare les "
                    "acteurs dans le fichier.";
         case FieldProblemKind::FileTooLarge:
-            return "Le film d\xC3\xA9passe la taille d'un fichier Velorine (1 Mio) de " +
-                   std::to_string(problem.excess) + " octets : raccourcissez ce texte.";
+            return "Le film d\xC3\xA9passerait de " + std::to_string(problem.excess) +
+                   " octets la taille maximale d'un fichier Velorine (1 Mio) : raccourcissez "
+                   "ce texte.";
         case FieldProblemKind::NotReadBack:
             return "Ce texte ne peut pas \xC3\xAAtre enregistr\xC3\xA9 tel quel.";
     }
