@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "film/FilmEdit.h"
+#include "film/FilmFileName.h"
 #include "film/FilmReader.h"
 #include "film/FilmWriter.h"
 #include "support/Paths.h"
@@ -339,6 +340,22 @@ TEST(FilmWriter, SavedFilmOpensAsTyped) {
 
 TEST(FilmTexts, OneParagraphKeepsLineBreaksAsSpaces) {
     EXPECT_EQ(OneParagraph("Un\r\ndeux\rtrois\nquatre\n\n"), "Un deux trois quatre  ");
+}
+
+TEST(FilmFileName, TitleMadeSafeAsAFileName) {
+    const std::string accents = "\xC3\xA9t\xC3\xA9";  // "été", two bytes a letter
+    std::string longTitle = "x";  // then 200 bytes end inside a letter
+    for (int i = 0; i < 60; ++i) longTitle += accents + " ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Kate & Leopold", "Kate & Leopold"},
+        {"AC/DC: Live?", "AC-DC- Live-"},
+        {"  ..Le Voyage.. ", "Le Voyage"},
+        {"Tab\there\r\n", "Tab-here--"},
+        {"", "Sans titre"},
+        {" . ", "Sans titre"},
+        {longTitle, longTitle.substr(0, 198)},  // whole letters, the space at the end dropped
+    };
+    for (const auto& [title, name] : cases) EXPECT_EQ(FilmFileName(title), name) << title;
 }
 
 }  // namespace
