@@ -344,7 +344,7 @@ TEST(FilmTexts, OneParagraphKeepsLineBreaksAsSpaces) {
 
 TEST(FilmFileName, TitleMadeSafeAsAFileName) {
     const std::string accents = "\xC3\xA9t\xC3\xA9";  // "été", two bytes a letter
-    std::string longTitle = "x";  // then 200 bytes end inside a letter
+    std::string longTitle = "x";                      // then 200 bytes end inside a letter
     for (int i = 0; i < 60; ++i) longTitle += accents + " ";
     const std::pair<std::string, std::string> cases[] = {
         {"Kate & Leopold", "Kate & Leopold"},
