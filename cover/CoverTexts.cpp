@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "cover/DrawCover.h"
+#include "film/FilmTexts.h"
 #include "film/VelorineDoc.h"
 #include "settings/CoverStyle.h"
 
@@ -55,7 +56,12 @@ const BackText kBackTexts[] = {
 // the back panel at 900, the front panel at 2700. The places are those of 900, mirrored about
 // the spine's centre line at 2700, so that the letters stay between the folds and the first
 // line is the one read first once the cover is turned to read the spine.
-void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& title, LOGFONT lf) {
+//
+// "&&" is how a title writes an ampersand for the back, so the spine draws it as one '&' too; a
+// single '&' is drawn as it is (the spine underlines nothing). The lengths that choose the size
+// and the split are those of the text as drawn.
+void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& stored, LOGFONT lf) {
+    const std::string title = PrintedText(stored);
     const std::size_t n = title.size();
     if (n > 100) return;
     const int side = lf.lfEscapement == 900 ? 1 : -1;

@@ -174,6 +174,39 @@ TEST(SpineTitle, LengthDecidesLinesSizeAndPlace) {
         }
 }
 
+// "&&" writes an ampersand on the back (DrawText's prefix rule), so the spine draws it as one
+// '&' too, and its lengths are those of the text drawn; a single '&' stays as it is there.
+TEST(SpineTitle, AmpersandReadsTheSameOnTheSpineAsOnTheBack) {
+    const std::string title101 = "&&" + std::string(48, 'x') + " " + std::string(50, 'y');
+    const SpineCase cases[] = {
+        {"Kate && Leopold", {"Kate &", "Leopold"}, -1228},
+        {"Le Chat && la Souris", {"Le Chat &", "la Souris"}, -1228},
+        {"Le Chat & la Souris", {"Le Chat &", "la Souris"}, -1228},
+        {"Tom && Jerry", {"Tom & Jerry"}, -1761},
+        {"Bonnie && Cly", {"Bonnie & Cly"}, -1761},  // 13 bytes stored, 12 drawn: one line
+        {"Tom &&& Jerry", {"Tom && Jerry"}, -1761},
+        {title101, {"&" + std::string(48, 'x'), std::string(50, 'y')}, -1228},
+    };
+    for (const auto& c : cases) {
+        CVelorineDoc doc;
+        doc.m_strTitre = c.title;
+        const auto calls = Trace(doc, CoverStyleRecord{});
+        const std::vector<int> xs =
+            c.lines.size() == 1 ? std::vector<int>{-700} : std::vector<int>{200, -1000};
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            expected.push_back("TextOut " + std::to_string(14850 + xs[i]) + " -12550 \"" +
+                               c.lines[i] + "\"");
+        EXPECT_EQ(Named(calls, "TextOut"), expected) << c.title;
+        EXPECT_TRUE(Contains(
+            Named(calls, "SelectObject font"),
+            "SelectObject font " + std::to_string(c.fontHeight) + " 2700 700 \"Times New Roman\""))
+            << c.title;
+        // The back gets the title as stored: its prefix rule draws "&&" as one '&'.
+        EXPECT_EQ(Named(calls, "DrawText").front().rfind("DrawText \"" + c.title + "\"", 0), 0u);
+    }
+}
+
 TEST(SpineTitle, PrintingCorrectionTurnsTheTitleOnPaperOnly) {
     struct Case {
         bool printing;

@@ -1,0 +1,28 @@
+// The two ends of a poster's conversion: any accepted picture to full-colour pixels, and those
+// pixels to JPEG bytes through the image layer's writer.
+#pragma once
+
+#include <QImage>
+#include <string>
+#include <string_view>
+
+namespace velorine {
+
+struct DecodedPicture {
+    QImage pixels;       // Format_RGB888, transparent parts laid on white
+    std::string format;  // "BMP", "GIF", "PNG", "JPEG", "WEBP", "TIFF"
+    QSize sourceSize;    // before any scaling
+};
+
+// Decodes bytes, scaled down so that no side is longer than maxSide. False with the reason in
+// error.
+bool DecodePicture(std::string_view bytes, int maxSide, DecodedPicture& picture,
+                   std::string& error);
+
+// The JPEG of pixels (any format) at quality; false with the writer's reason in error.
+bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, std::string& error);
+
+// The size that fits size within maxSide x maxSide, keeping its proportions (at least 1 x 1).
+QSize FittedSize(QSize size, int maxSide);
+
+}  // namespace velorine

@@ -1,0 +1,92 @@
+#include "poster/PosterImport.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "film/PosterPath.h"
+#include "image/ImageImplJPEG.h"
+#include "image/ImageObject.h"
+#include "platform/AtomicFile.h"
+#include "platform/FailureReason.h"
+#include "platform/RegularFile.h"
+#include "poster/PictureCodec.h"
+
+namespace velorine {
+
+namespace {
+
+bool IsJpeg(std::string_view bytes) { return bytes.substr(0, 3) == "\xFF\xD8\xFF"; }
+
+}  // namespace
+
+std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
+    auto image = std::make_unique<CImageObject>();
+    image->CreateImpl("", IMAGE_JPEG);
+    auto* reader = static_cast<CImageImplJPEG*>(image->GetImpl());
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        jpeg.empty() ? nullptr : ::fmemopen(const_cast<char*>(jpeg.data()), jpeg.size(), "rb"),
+        &std::fclose);
+    if (!file) {
+        error = jpeg.empty() ? "empty file" : SystemReason(errno);
+        return nullptr;
+    }
+    reader->Read(file.get());
+    // As the document keeps a poster: whatever has a size, even when decoding stopped short.
+    if (image->GetWidth() > 0 && image->GetHeight() > 0) return image;
+    error = reader->LastError();
+    return nullptr;
+}
+
+bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
+                       PosterImage wanted) {
+    Poster made;
+    // A JPEG that the cover shows as it is needs no conversion, and loses nothing by none.
+    if (IsJpeg(bytes)) {
+        std::string unused;
+        if (auto image = DecodePosterJpeg(bytes, unused);
+            image && image->GetWidth() <= kPosterMaxSide && image->GetHeight() <= kPosterMaxSide) {
+            made.jpeg.assign(bytes);
+            made.copied = true;
+            made.format = "JPEG";
+            made.sourceWidth = made.width = image->GetWidth();
+            made.sourceHeight = made.height = image->GetHeight();
+            if (wanted == PosterImage::Decoded) made.image = std::move(image);
+            poster = std::move(made);
+            return true;
+        }
+    }
+    DecodedPicture picture;
+    if (!DecodePicture(bytes, kPosterMaxSide, picture, error)) return false;
+    if (!EncodeJpeg(picture.pixels, kPosterJpegQuality, made.jpeg, error)) return false;
+    made.format = picture.format;
+    made.sourceWidth = picture.sourceSize.width();
+    made.sourceHeight = picture.sourceSize.height();
+    made.width = picture.pixels.width();
+    made.height = picture.pixels.height();
+    made.scaled = picture.pixels.size() != picture.sourceSize;
+    if (wanted == PosterImage::Decoded) {
+        made.image = DecodePosterJpeg(made.jpeg, error);
+        if (!made.image) return false;
+    }
+    poster = std::move(made);
+    return true;
+}
+
+bool ImportPoster(const std::string& path, Poster& poster, std::string& error, PosterImage wanted) {
+    std::string bytes;
+    if (const int failure = ReadRegularFile(path, kMaxPosterSourceBytes, bytes); failure != 0) {
+        error = SystemReason(failure);
+        if (failure == EFBIG) error += " (a picture has at most 256 MiB)";
+        return false;
+    }
+    return ImportPosterBytes(bytes, poster, error, wanted);
+}
+
+bool WritePoster(const std::string& filmPath, std::string_view jpeg, std::string& error) {
+    int failure = 0;
+    if (WriteFileAtomically(BuildPosterPath(filmPath), jpeg, failure)) return true;
+    error = SystemReason(failure);
+    return false;
+}
+
+}  // namespace velorine
