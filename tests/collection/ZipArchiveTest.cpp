@@ -80,8 +80,15 @@ TEST(ZipArchive, RefusesMembersOverTheLimitsDeclaredOrInflated) {
     EXPECT_TRUE(bytes.empty());
 }
 
-TEST(ZipArchive, SaysWhyBytesAreNoArchive) {
-    std::string error;
+TEST(ZipArchive, SaysWhyBytesAreNoArchiveOrAMemberIsDamaged) {
+    std::string error, bytes;
+    std::string damaged = ZipOf({{"images/a.png", "stored bytes", true}});
+    damaged[damaged.find("stored bytes")] = 'S';
+    const auto zip = ZipArchive::OpenBytes(damaged, error);
+    ASSERT_TRUE(zip) << error;
+    EXPECT_FALSE(zip->Read("images/a.png", bytes, error));
+    EXPECT_EQ(error, "images/a.png: libzip: CRC error");
+
     EXPECT_FALSE(ZipArchive::OpenBytes("PK\x03\x04 not really", error));
     EXPECT_EQ(error.rfind("libzip: ", 0), 0u) << error;
     const std::string archive = ZipOf({{"tellico.xml", NoisyBytes(3000)}});
