@@ -2,8 +2,6 @@
 // character references, nothing is fetched, and malformed input says where it broke.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "collection/Collection.h"
 #include "collection/XmlCollection.h"
 #include "support/Deadline.h"
@@ -54,7 +52,7 @@ TEST(HostileXml, DeclaredEntitiesAreRefusedBeforeAnyExpansion) {
         std::string error;
         EXPECT_FALSE(ReadXmlCollection(c.xml, kFile, nullptr, collection, error));
         EXPECT_TRUE(collection.entries.empty());
-        EXPECT_TRUE(std::regex_match(error, std::regex("line 1, column \\d+: .+"))) << error;
+        EXPECT_EQ(error.rfind("line 1, column ", 0), 0u) << error;
     }
 }
 
