@@ -19,6 +19,8 @@ struct FilmFields {
     std::string duration;
     std::vector<std::string> cast;  // one name each, in order: the film's line joins them by ';'
     std::string summary;
+
+    friend bool operator==(const FilmFields&, const FilmFields&) = default;
 };
 
 // Every field on one line: the title; the directors joined by ", "; the year of the first

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "CollectionFuzz.h"
 #include "collection/CsvCollection.h"
+#include "fuzz/CollectionFuzz.h"
 
 using namespace velorine;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "CollectionFuzz.h"
 #include "collection/XmlCollection.h"
+#include "fuzz/CollectionFuzz.h"
 
 using namespace velorine;
 

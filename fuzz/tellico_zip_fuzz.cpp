@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "CollectionFuzz.h"
 #include "collection/TellicoArchive.h"
 #include "collection/ZipArchive.h"
+#include "fuzz/CollectionFuzz.h"
 
 using namespace velorine;
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "ExpectedFilm.h"
 #include "collection/CsvCollection.h"
 #include "collection/EntryPictures.h"
-#include "collection/FilmFields.h"
 #include "support/Paths.h"
 #include "support/ScratchDir.h"
 
@@ -44,28 +44,22 @@ TEST(CsvCollection, ReadsAFrenchSpreadsheetWithQuotedLineBreaks) {
     EXPECT_EQ(voyage.picture.kind, EntryPicture::Kind::kFile);
     EXPECT_EQ(voyage.picture.location,
               std::filesystem::path(path).parent_path().string() + "/affiches/voyage.jpg");
-    const FilmFields film = FilmFieldsOf(voyage);
-    EXPECT_EQ(film.title, "Le Voyage");
-    EXPECT_EQ(film.director, "Anne Martin");
-    EXPECT_EQ(film.year, "1979");
-    EXPECT_EQ(film.country, "France");
-    EXPECT_EQ(film.genre, "Comédie");
-    EXPECT_EQ(film.duration, "95 mn");
-    EXPECT_EQ(film.cast, (std::vector<std::string>{"Paul Durand", "Marie Leroy"}));
-    EXPECT_EQ(film.summary, "Un voyage \"inattendu\". Deuxième paragraphe.");
+    EXPECT_EQ(FilmFieldsOf(voyage),
+              VoyageFilm("Anne Martin", "Un voyage \"inattendu\". Deuxième paragraphe."));
 
     // The record after the quoted line break starts two lines further on.
     const CollectionEntry& cent = collection.entries[1];
     EXPECT_EQ(cent.source, path + ": line 6 « Cent ans plus tard »");
     EXPECT_EQ(cent.picture.kind, EntryPicture::Kind::kUrl);
     EXPECT_EQ(cent.picture.location, "https://example.org/cent.jpg");
-    const FilmFields second = FilmFieldsOf(cent);
-    EXPECT_EQ(second.director, "Jean Roux, Luc Petit");
-    EXPECT_EQ(second.year, "1981");
-    EXPECT_EQ(second.country, "Italie");
-    EXPECT_EQ(second.genre, "Drame");
-    EXPECT_EQ(second.duration, "102 mn");
-    EXPECT_EQ(second.cast, (std::vector<std::string>{"Zoé Blanc", "Léo Noir"}));
+    EXPECT_EQ(FilmFieldsOf(cent), (FilmFields{"Cent ans plus tard",
+                                              "Jean Roux, Luc Petit",
+                                              "1981",
+                                              "Italie",
+                                              "Drame",
+                                              "102 mn",
+                                              {"Zoé Blanc", "Léo Noir"},
+                                              ""}));
 }
 
 TEST(CsvCollection, HeadersInEitherLanguageAnyCaseAndAccentAnySeparator) {
@@ -86,10 +80,8 @@ TEST(CsvCollection, HeadersInEitherLanguageAnyCaseAndAccentAnySeparator) {
         const Collection collection = ReadCsv(std::string(header) + "\n" + line + "\n");
         ASSERT_EQ(collection.entries.size(), 1u);
         EXPECT_TRUE(collection.warnings.empty());
-        const FilmFields film = FilmFieldsOf(collection.entries[0]);
-        EXPECT_EQ(film.title + film.director + film.year + film.country + film.genre +
-                      film.duration + film.cast.at(0) + film.summary,
-                  "TD1979PG90 mnAS");
+        EXPECT_EQ(FilmFieldsOf(collection.entries[0]),
+                  (FilmFields{"T", "D", "1979", "P", "G", "90 mn", {"A"}, "S"}));
         EXPECT_EQ(collection.entries[0].picture.location, "/home/moi/films/p.jpg");
     }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "collection/FilmFields.h"
+#include "ExpectedFilm.h"
 
 namespace velorine {
 namespace {
@@ -51,20 +51,9 @@ TEST(FilmFields, AnEntryReadsAsAPersonWouldTypeIt) {
     entry.duration = "95";
     entry.cast = {"Paul Durand", "", " Marie  Leroy "};
     entry.summary = "Un voyage.\nDeuxième paragraphe.\n\n Fin.";
-    const FilmFields film = FilmFieldsOf(entry);
-    EXPECT_EQ(film.title, "Le Voyage");
-    EXPECT_EQ(film.director, "Anne Martin, Jean Roux");
-    EXPECT_EQ(film.year, "1979");
-    EXPECT_EQ(film.country, "France");
-    EXPECT_EQ(film.genre, "Comédie");
-    EXPECT_EQ(film.duration, "95 mn");
-    EXPECT_EQ(film.cast, (std::vector<std::string>{"Paul Durand", "Marie Leroy"}));
-    EXPECT_EQ(film.summary, "Un voyage. Deuxième paragraphe. Fin.");
-
-    const FilmFields empty = FilmFieldsOf(CollectionEntry{});
-    EXPECT_EQ(empty.director, "");
-    EXPECT_EQ(empty.year, "");
-    EXPECT_TRUE(empty.cast.empty());
+    EXPECT_EQ(FilmFieldsOf(entry),
+              VoyageFilm("Anne Martin, Jean Roux", "Un voyage. Deuxième paragraphe. Fin."));
+    EXPECT_EQ(FilmFieldsOf(CollectionEntry{}), FilmFields{});
 }
 
 }  // namespace

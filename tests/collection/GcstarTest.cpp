@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "ExpectedFilm.h"
 #include "collection/Collection.h"
-#include "collection/FilmFields.h"
 #include "collection/XmlCollection.h"
 #include "support/Paths.h"
 
@@ -28,15 +28,8 @@ TEST(Gcstar, ReadsItemsFromAttributesAndLists) {
     EXPECT_EQ(voyage.picture.location,
               std::filesystem::path(path).parent_path().string() + "/films_pictures/voyage.jpg");
     EXPECT_EQ(voyage.summary, "Un voyage inattendu & drôle.\nDeuxième ligne.");
-    const FilmFields film = FilmFieldsOf(voyage);
-    EXPECT_EQ(film.title, "Le Voyage");
-    EXPECT_EQ(film.director, "Anne Martin");
-    EXPECT_EQ(film.year, "1979");
-    EXPECT_EQ(film.country, "France");
-    EXPECT_EQ(film.genre, "Comédie");
-    EXPECT_EQ(film.duration, "95 mn");
-    EXPECT_EQ(film.cast, (std::vector<std::string>{"Paul Durand", "Marie Leroy"}));
-    EXPECT_EQ(film.summary, "Un voyage inattendu & drôle. Deuxième ligne.");
+    EXPECT_EQ(FilmFieldsOf(voyage),
+              VoyageFilm("Anne Martin", "Un voyage inattendu & drôle. Deuxième ligne."));
 
     const CollectionEntry& cent = collection.entries[1];
     EXPECT_EQ(cent.source, path + ": entry 3 « Cent ans plus tard »");

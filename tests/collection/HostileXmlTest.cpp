@@ -22,26 +22,22 @@ std::string Tellico(const std::string& prolog, const std::string& title) {
 
 TEST(HostileXml, DeclaredEntitiesAreRefusedBeforeAnyExpansion) {
     const Deadline deadline(30);
-    std::string laughs = "<!DOCTYPE tellico [<!ENTITY l0 'ha'>";
-    for (int i = 1; i <= 12; ++i) {
-        laughs += "<!ENTITY l" + std::to_string(i) + " '";
-        for (int k = 0; k < 10; ++k) laughs += "&l" + std::to_string(i - 1) + ";";
-        laughs += "'>";
-    }
-    laughs += "]>";
-    std::string parameters = "<!DOCTYPE tellico [<!ENTITY % p0 'ha'>";
-    for (int i = 1; i <= 12; ++i) {
-        parameters += "<!ENTITY % p" + std::to_string(i) + " '";
-        for (int k = 0; k < 10; ++k) parameters += "%p" + std::to_string(i - 1) + ";";
-        parameters += "'>";
-    }
-    parameters += "%p12;]>";
+    // Twelve levels of ten references each: 10^12 copies once expanded.
+    auto laughs = [](const std::string& percent, const std::string& reference) {
+        std::string dtd = "<!DOCTYPE tellico [<!ENTITY " + percent + "e0 'ha'>";
+        for (int i = 1; i <= 12; ++i) {
+            dtd += "<!ENTITY " + percent + "e" + std::to_string(i) + " '";
+            for (int k = 0; k < 10; ++k) dtd += reference + "e" + std::to_string(i - 1) + ";";
+            dtd += "'>";
+        }
+        return dtd;
+    };
     const struct {
         std::string xml;
         const char* what;
     } cases[] = {
-        {Tellico(laughs, "&l12;"), "a billion laughs"},
-        {Tellico(parameters, "x"), "laughs through parameter entities"},
+        {Tellico(laughs("", "&") + "]>", "&e12;"), "a billion laughs"},
+        {Tellico(laughs("% ", "%") + "%e12;]>", "x"), "laughs through parameter entities"},
         {Tellico("<!DOCTYPE tellico [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>", "&x;"),
          "an external entity"},
         {Tellico("<!DOCTYPE tellico [<!ELEMENT tellico ANY>]>", "x"), "any internal subset"},

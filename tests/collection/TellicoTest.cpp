@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "ExpectedFilm.h"
+#include "ZipFixture.h"
 #include "collection/Collection.h"
 #include "collection/EntryPictures.h"
-#include "collection/FilmFields.h"
 #include "collection/XmlCollection.h"
-#include "collection/ZipFixture.h"
 #include "support/Paths.h"
 #include "support/ScratchDir.h"
 
@@ -40,15 +40,9 @@ TEST(Tellico, ReadsEveryFieldOfAVideoEntry) {
     const CollectionEntry& voyage = collection.entries[0];
     EXPECT_EQ(voyage.source, dir.File("films.xml") + ": entry 1 « Le Voyage »");
     EXPECT_EQ(voyage.summary, "Un voyage inattendu & drôle.\nDeuxième\nparagraphe …");
-    const FilmFields film = FilmFieldsOf(voyage);
-    EXPECT_EQ(film.title, "Le Voyage");
-    EXPECT_EQ(film.director, "Anne Martin, Jean Roux");
-    EXPECT_EQ(film.year, "1979");
-    EXPECT_EQ(film.country, "France");
-    EXPECT_EQ(film.genre, "Comédie");
-    EXPECT_EQ(film.duration, "95 mn");
-    EXPECT_EQ(film.cast, (std::vector<std::string>{"Paul Durand", "Marie Leroy"}));
-    EXPECT_EQ(film.summary, "Un voyage inattendu & drôle. Deuxième paragraphe …");
+    EXPECT_EQ(
+        FilmFieldsOf(voyage),
+        VoyageFilm("Anne Martin, Jean Roux", "Un voyage inattendu & drôle. Deuxième paragraphe …"));
     EXPECT_EQ(collection.entries[1].source,
               dir.File("films.xml") + ": entry 3 « Cent ans plus tard »");
     EXPECT_EQ(FilmFieldsOf(collection.entries[1]).duration, "102 mn");

@@ -1,8 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include "ZipFixture.h"
 #include "collection/ZipArchive.h"
-#include "collection/ZipFixture.h"
 #include "support/ScratchDir.h"
 
 namespace velorine {
