@@ -173,7 +173,9 @@ bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
         found = true;
         const std::string type = xml.Attribute(u"type");
         if (type != "3") {
-            error = "a Tellico " + TypeName(type) + " (type " + type + "), not a video collection";
+            error = type.empty() ? "a Tellico collection of no type, not a video collection"
+                                 : "a Tellico " + TypeName(type) + " (type " + type +
+                                       "), not a video collection";
             return false;
         }
         while (xml.NextChild()) {

@@ -107,6 +107,8 @@ TEST(Tellico, OtherCollectionTypesAndBrokenArchivesAreRefused) {
          "a Tellico music collection (type 4), not a video collection"},
         {"<tellico xmlns='http://periapsis.org/tellico/'/>",
          "no collection in the Tellico document"},
+        {"<tellico><collection><entry><title>A</title></entry></collection></tellico>",
+         "a Tellico collection of no type, not a video collection"},
         {"<tellico xmlns='http://example.org/'><collection type='3'/></tellico>",
          "not a Tellico document: namespace http://example.org/"},
     };
