@@ -23,7 +23,7 @@ bool IsValidUtf8(std::string_view bytes) {
 
 }  // namespace
 
-void AppendUtf8(std::string& out, char32_t code) {
+void AppendUtf8Code(std::string& out, char32_t code) {
     if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
     if (code < 0x80) {
         out += char(code);
@@ -48,15 +48,15 @@ std::string DecodeText(std::string_view bytes) {
     out.reserve(bytes.size());
     if (bytes.substr(0, kMark.size()) == kMark) {
         Utf8Decoder decoder;
-        // kInvalid is above U+10FFFF, so AppendUtf8 makes it U+FFFD.
-        auto keep = [&out](char32_t code) { AppendUtf8(out, code); };
+        // kInvalid is above U+10FFFF, so AppendUtf8Code makes it U+FFFD.
+        auto keep = [&out](char32_t code) { AppendUtf8Code(out, code); };
         for (std::size_t i = kMark.size(); i < bytes.size(); ++i)
             decoder.Feed(std::uint8_t(bytes[i]), keep);
         decoder.Finish(keep);
     } else if (IsValidUtf8(bytes)) {
         out.assign(bytes);
     } else {
-        for (const char byte : bytes) AppendUtf8(out, Cp1252ToUnicode(std::uint8_t(byte)));
+        for (const char byte : bytes) AppendUtf8Code(out, Cp1252ToUnicode(std::uint8_t(byte)));
     }
     return out;
 }
