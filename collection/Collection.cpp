@@ -1,0 +1,81 @@
+#include "collection/Collection.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "collection/CollectionFile.h"
+#include "collection/CsvCollection.h"
+#include "collection/TellicoArchive.h"
+#include "collection/XmlCollection.h"
+#include "collection/ZipArchive.h"
+#include "platform/AsciiCase.h"
+#include "platform/FailureReason.h"
+#include "platform/RegularFile.h"
+
+namespace velorine {
+
+namespace {
+
+std::string ExtensionOf(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
+    return AsciiLowered(path.substr(dot));
+}
+
+std::string ReadReason(int error) {
+    std::string reason = SystemReason(error);
+    if (error == EFBIG) reason += " (a collection of XML or CSV has at most 64 MiB)";
+    return reason;
+}
+
+// A .tc, .gcs or .xml file: a ZIP archive when it starts as one, else an XML document.
+bool ReadArchiveOrXml(const std::string& path, const CollectionFile& file, Collection& collection,
+                      std::string& error) {
+    int openError = 0;
+    const int fd = OpenRegularFile(path, UINT64_MAX, openError);
+    if (fd < 0) {
+        error = ReadReason(openError);
+        return false;
+    }
+    char magic[4] = {};
+    const ssize_t got = ::pread(fd, magic, sizeof magic, 0);
+    if (got == sizeof magic && magic[0] == 'P' && magic[1] == 'K') {
+        const std::shared_ptr<const ZipArchive> archive = ZipArchive::OpenFile(fd, error);
+        return archive && ReadTellicoArchive(archive, file, collection, error);
+    }
+    ::close(fd);
+    std::string bytes;
+    if (const int readError = ReadRegularFile(path, kMaxCollectionTextBytes, bytes)) {
+        error = ReadReason(readError);
+        return false;
+    }
+    return ReadXmlCollection(bytes, file, nullptr, collection, error);
+}
+
+}  // namespace
+
+bool IsCollectionPath(std::string_view path) {
+    const std::string extension = ExtensionOf(path);
+    return extension == ".tc" || extension == ".gcs" || extension == ".xml" || extension == ".csv";
+}
+
+bool ReadCollection(const std::string& path, Collection& collection, std::string& error) {
+    const CollectionFile file = CollectionFile::At(path);
+    const std::string extension = ExtensionOf(path);
+    if (extension == ".csv") {
+        std::string bytes;
+        if (const int readError = ReadRegularFile(path, kMaxCollectionTextBytes, bytes)) {
+            error = ReadReason(readError);
+            return false;
+        }
+        return ReadCsvCollection(bytes, file, collection, error);
+    }
+    if (IsCollectionPath(path)) return ReadArchiveOrXml(path, file, collection, error);
+    error = "not a collection file (.tc, .gcs, .xml or .csv)";
+    return false;
+}
+
+}  // namespace velorine

@@ -1,0 +1,109 @@
+// GCstar's XML: <collection type="GCfilms"> holding one <item> per film. Short fields are the
+// item's attributes (title, date, time, director, country, image); long ones and lists are its
+// child elements (<synopsis>, <genre> and <actors> as <line><col>...</col></line> rows, the
+// first column the name, an actor's second the role). A field is taken from either place, and
+// a list written as one text is split where GCstar's own list display joins it.
+#include <vector>
+
+#include "collection/EntryPictures.h"
+#include "collection/EntryText.h"
+#include "collection/HtmlText.h"
+#include "collection/XmlCollection.h"
+#include "collection/XmlInput.h"
+
+namespace velorine {
+
+namespace {
+
+constexpr std::string_view kListSeparators = ",;|\n\r";
+
+struct Item {
+    CollectionEntry entry;
+    std::string image;
+};
+
+// A list field from one text, or from its element's rows.
+std::vector<std::string> ListFrom(XmlInput& xml, std::string_view separators) {
+    std::string text;
+    std::vector<std::string> values = xml.FirstColumns(u"line", u"col", text);
+    return values.empty() ? SplitList(text, separators) : values;
+}
+
+Item ReadItem(XmlInput& xml) {
+    Item item;
+    CollectionEntry& entry = item.entry;
+    entry.title = OneLine(xml.Attribute(u"title"));
+    if (std::string date = OneLine(xml.Attribute(u"date")); !date.empty())
+        entry.years.push_back(std::move(date));
+    entry.duration = OneLine(xml.Attribute(u"time"));
+    if (std::string director = OneLine(xml.Attribute(u"director")); !director.empty())
+        entry.directors.push_back(std::move(director));
+    entry.countries = SplitList(xml.Attribute(u"country"), kWordSeparators);
+    entry.genres = SplitList(xml.Attribute(u"genre"), kWordSeparators);
+    entry.cast = SplitList(xml.Attribute(u"actors"), kListSeparators);
+    entry.summary = PlainTextFromHtml(xml.Attribute(u"synopsis"));
+    item.image = OneLine(xml.Attribute(u"image"));
+    while (xml.NextChild()) {
+        const QStringView name = xml.Name();
+        if (name == u"title") {
+            entry.title = OneLine(xml.Text());
+        } else if (name == u"date") {
+            entry.years = SplitList(xml.Text(), "\n\r");
+        } else if (name == u"time") {
+            entry.duration = OneLine(xml.Text());
+        } else if (name == u"director") {
+            entry.directors = ListFrom(xml, kNameSeparators);
+        } else if (name == u"country") {
+            entry.countries = ListFrom(xml, kWordSeparators);
+        } else if (name == u"genre") {
+            entry.genres = ListFrom(xml, kWordSeparators);
+        } else if (name == u"actors") {
+            entry.cast = ListFrom(xml, kListSeparators);
+        } else if (name == u"synopsis") {
+            entry.summary = PlainTextFromHtml(xml.Text());
+        } else if (name == u"image") {
+            item.image = OneLine(xml.Text());
+        } else {
+            xml.Skip();
+        }
+    }
+    return item;
+}
+
+}  // namespace
+
+bool ReadGcstarDocument(XmlInput& xml, const CollectionFile& file, Collection& collection,
+                        std::string& error) {
+    const std::string type = xml.Attribute(u"type");
+    if (type != "GCfilms") {
+        error = type.empty() ? "a GCstar collection of no type, not a film collection (GCfilms)"
+                             : "a GCstar " + type + " collection, not a film collection (GCfilms)";
+        return false;
+    }
+    Collection read;
+    read.format = "GCstar";
+    std::size_t number = 0;
+    while (xml.NextChild()) {
+        if (xml.Name() != u"item") {
+            xml.Skip();
+            continue;
+        }
+        Item item = ReadItem(xml);
+        ++number;
+        if (item.entry.title.empty()) {
+            ++read.skipped;
+            continue;
+        }
+        item.entry.source = file.EntrySource("entry", number, item.entry.title);
+        item.entry.picture = PictureAt(item.image, file);
+        read.entries.push_back(std::move(item.entry));
+    }
+    if (xml.Failed()) {
+        error = xml.Error();
+        return false;
+    }
+    collection = std::move(read);
+    return true;
+}
+
+}  // namespace velorine

@@ -1,0 +1,216 @@
+// Tellico's XML: <tellico xmlns="http://periapsis.org/tellico/"> holding one <collection>
+// whose type 3 is a video collection. Each <entry> holds one element per field, named after
+// it; a field of several values is an element named with an added 's' around one element per
+// value (<directors><director>...); a table such as the cast is rows of <column>s. <cover>
+// holds an image id: the image is in <images> as base64, under images/ in the archive, or in
+// the folder NAME_files beside the file.
+#include <QLatin1StringView>
+#include <map>
+#include <vector>
+
+#include "collection/EntryPictures.h"
+#include "collection/EntryText.h"
+#include "collection/HtmlText.h"
+#include "collection/XmlCollection.h"
+#include "collection/XmlInput.h"
+#include "collection/ZipArchive.h"
+
+namespace velorine {
+
+namespace {
+
+constexpr QLatin1StringView kNamespace("http://periapsis.org/tellico/");
+
+std::string TypeName(const std::string& type) {
+    static const std::map<std::string, std::string> kNames = {
+        {"1", "custom collection"},
+        {"2", "book collection"},
+        {"4", "music collection"},
+        {"5", "bibliography"},
+        {"6", "comic book collection"},
+        {"7", "wine collection"},
+        {"8", "coin collection"},
+        {"9", "stamp collection"},
+        {"10", "trading card collection"},
+        {"11", "video game collection"},
+        {"12", "file catalog"},
+        {"13", "board game collection"},
+    };
+    const auto known = kNames.find(type);
+    return known != kNames.end() ? known->second : "collection";
+}
+
+// The fields of a video entry that a film uses, with several values each.
+struct ListField {
+    QLatin1StringView name;
+    std::vector<std::string> CollectionEntry::*values;
+};
+constexpr ListField kListFields[] = {
+    {QLatin1StringView("year"), &CollectionEntry::years},
+    {QLatin1StringView("nationality"), &CollectionEntry::countries},
+    {QLatin1StringView("genre"), &CollectionEntry::genres},
+    {QLatin1StringView("director"), &CollectionEntry::directors},
+};
+
+struct TellicoEntry {
+    CollectionEntry entry;
+    std::string cover;
+};
+
+// The values of a field: its one element, or each element inside its plural one.
+void ReadValues(XmlInput& xml, QLatin1StringView name, std::vector<std::string>& values) {
+    if (xml.Name() == name) {
+        std::string value = OneLine(xml.Text());
+        if (!value.empty()) values.push_back(std::move(value));
+        return;
+    }
+    while (xml.NextChild()) {
+        if (xml.Name() != name) {
+            xml.Skip();
+            continue;
+        }
+        std::string value = OneLine(xml.Text());
+        if (!value.empty()) values.push_back(std::move(value));
+    }
+}
+
+bool IsFieldElement(QStringView element, QLatin1StringView name) {
+    return element == name || (element.size() == name.size() + 1 && element.startsWith(name) &&
+                               element.endsWith(u's'));
+}
+
+TellicoEntry ReadEntry(XmlInput& xml) {
+    TellicoEntry read;
+    CollectionEntry& entry = read.entry;
+    while (xml.NextChild()) {
+        const QStringView name = xml.Name();
+        const ListField* list = nullptr;
+        for (const ListField& field : kListFields)
+            if (IsFieldElement(name, field.name)) list = &field;
+        if (list) {
+            ReadValues(xml, list->name, entry.*(list->values));
+        } else if (name == u"title") {
+            entry.title = OneLine(xml.Text());
+        } else if (name == u"running-time") {
+            entry.duration = OneLine(xml.Text());
+        } else if (name == u"casts") {
+            std::string ignored;
+            entry.cast = xml.FirstColumns(u"cast", u"column", ignored);
+        } else if (name == u"plot") {
+            entry.summary = PlainTextFromHtml(xml.Text());
+        } else if (name == u"cover") {
+            read.cover = OneLine(xml.Text());
+        } else {
+            xml.Skip();
+        }
+    }
+    return read;
+}
+
+// The images held as base64 in the document, by id.
+using HeldImages = std::map<std::string, std::shared_ptr<const std::string>>;
+
+void ReadImages(XmlInput& xml, HeldImages& images) {
+    while (xml.NextChild()) {
+        if (xml.Name() != u"image") {
+            xml.Skip();
+            continue;
+        }
+        const std::string id = xml.Attribute(u"id");
+        const QByteArray data = QByteArray::fromBase64(QByteArray::fromStdString(xml.Text()));
+        if (!id.empty() && !data.isEmpty())
+            images[id] = std::make_shared<const std::string>(data.toStdString());
+    }
+}
+
+// An image id names a file inside images/ or NAME_files/, never one elsewhere.
+bool IsPlainFileName(std::string_view id) {
+    return id != "." && id != ".." && id.find_first_of("/\\") == std::string_view::npos;
+}
+
+EntryPicture CoverOf(const std::string& id, const HeldImages& images,
+                     const std::shared_ptr<const ZipArchive>& archive, const CollectionFile& file) {
+    EntryPicture picture;
+    if (id.empty() || !IsPlainFileName(id)) return picture;
+    if (const auto held = images.find(id); held != images.end()) {
+        picture.kind = EntryPicture::Kind::kBytes;
+        picture.location = id;
+        picture.bytes = held->second;
+    } else if (archive && archive->Contains("images/" + id)) {
+        picture.kind = EntryPicture::Kind::kArchive;
+        picture.location = "images/" + id;
+        picture.archive = archive;
+    } else {
+        picture.kind = EntryPicture::Kind::kFile;
+        picture.location = file.folder + "/" + file.baseName + "_files/" + id;
+    }
+    return picture;
+}
+
+}  // namespace
+
+bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
+                         const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
+                         std::string& error) {
+    if (!xml.NamespaceUri().isEmpty() && xml.NamespaceUri() != kNamespace) {
+        error = "not a Tellico document: namespace " + xml.NamespaceUri().toString().toStdString();
+        return false;
+    }
+    Collection read;
+    read.format = "Tellico";
+    std::vector<TellicoEntry> entries;
+    HeldImages images;
+    bool found = false;
+    while (xml.NextChild()) {
+        if (xml.Name() == u"images") {
+            ReadImages(xml, images);
+            continue;
+        }
+        if (xml.Name() != u"collection" || found) {
+            xml.Skip();
+            continue;
+        }
+        found = true;
+        const std::string type = xml.Attribute(u"type");
+        if (type != "3") {
+            error = type.empty() ? "a Tellico collection of no type, not a video collection"
+                                 : "a Tellico " + TypeName(type) + " (type " + type +
+                                       "), not a video collection";
+            return false;
+        }
+        while (xml.NextChild()) {
+            if (xml.Name() == u"entry")
+                entries.push_back(ReadEntry(xml));
+            else if (xml.Name() == u"images")
+                ReadImages(xml, images);
+            else
+                xml.Skip();
+        }
+    }
+    if (xml.Failed()) {
+        error = xml.Error();
+        return false;
+    }
+    if (!found) {
+        error = "no collection in the Tellico document";
+        return false;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        CollectionEntry& entry = entries[i].entry;
+        if (entry.title.empty()) {
+            ++read.skipped;
+            continue;
+        }
+        entry.source = file.EntrySource("entry", i + 1, entry.title);
+        const std::string& cover = entries[i].cover;
+        entry.picture =
+            IsUrl(cover) ? PictureAt(cover, file) : CoverOf(cover, images, archive, file);
+        if (!cover.empty() && entry.picture.kind == EntryPicture::Kind::kNone)
+            read.warnings.push_back(entry.source + ": cover id refused: " + cover);
+        read.entries.push_back(std::move(entry));
+    }
+    collection = std::move(read);
+    return true;
+}
+
+}  // namespace velorine

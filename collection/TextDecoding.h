@@ -1,0 +1,18 @@
+// Text files from other programs turned into UTF-8, whichever of the two encodings a French
+// user's files come in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velorine {
+
+// Appends the UTF-8 form of code, or of U+FFFD when code is no Unicode scalar value.
+void AppendUtf8Code(std::string& out, char32_t code);
+
+// The same rule as for films: UTF-8 when the bytes start with the byte-order mark (skipped;
+// a sequence that is not UTF-8 then becomes U+FFFD) or are valid UTF-8 throughout, otherwise
+// Windows-1252.
+std::string DecodeText(std::string_view bytes);
+
+}  // namespace velorine

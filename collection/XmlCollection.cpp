@@ -1,0 +1,27 @@
+#include "collection/XmlCollection.h"
+
+#include "collection/XmlInput.h"
+
+namespace velorine {
+
+bool ReadXmlCollection(std::string_view bytes, const CollectionFile& file,
+                       const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
+                       std::string& error) {
+    if (bytes.size() > kMaxCollectionTextBytes) {
+        error = "over 64 MiB of XML";
+        return false;
+    }
+    XmlInput xml(bytes);
+    if (!xml.ToRoot()) {
+        error = xml.Error();
+        return false;
+    }
+    if (xml.Name() == u"tellico") return ReadTellicoDocument(xml, file, archive, collection, error);
+    if (xml.Name() == u"collection" && !archive)
+        return ReadGcstarDocument(xml, file, collection, error);
+    error = "neither a Tellico nor a GCstar collection: root element <" +
+            xml.Name().toString().toStdString() + ">";
+    return false;
+}
+
+}  // namespace velorine

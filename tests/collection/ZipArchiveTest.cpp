@@ -1,0 +1,100 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include "ZipFixture.h"
+#include "collection/ZipArchive.h"
+#include "support/ScratchDir.h"
+
+namespace velorine {
+namespace {
+
+TEST(ZipArchive, ReadsMembersByNameFromBytesAndFromAFile) {
+    const std::string archive = ZipOf({{"tellico.xml", "<tellico/>"},
+                                       {"images/a.jpeg", NoisyBytes(5000)},
+                                       {"images/b.png", "stored", true}});
+    ScratchDir dir;
+    WriteBytes(dir.File("c.tc"), archive);
+    std::string error;
+    const std::shared_ptr<ZipArchive> fromBytes = ZipArchive::OpenBytes(archive, error);
+    const std::shared_ptr<ZipArchive> fromFile =
+        ZipArchive::OpenFile(::open(dir.File("c.tc").c_str(), O_RDONLY), error);
+    for (const auto& zip : {fromBytes, fromFile}) {
+        ASSERT_TRUE(zip) << error;
+        std::string bytes;
+        EXPECT_TRUE(zip->Read("images/a.jpeg", bytes, error)) << error;
+        EXPECT_TRUE(bytes == NoisyBytes(5000));
+        EXPECT_TRUE(zip->Read("images/b.png", bytes, error)) << error;
+        EXPECT_EQ(bytes, "stored");
+        EXPECT_TRUE(zip->Contains("tellico.xml"));
+        EXPECT_FALSE(zip->Contains("images/c.jpeg"));
+        EXPECT_FALSE(zip->Read("images/c.jpeg", bytes, error));
+        EXPECT_EQ(error, "images/c.jpeg: not in the archive");
+    }
+}
+
+TEST(ZipArchive, RefusesNamesThatLeaveTheFolder) {
+    for (const char* name :
+         {"../tellico.xml", "/etc/passwd", "images/../../x", "images\\..\\x", "C:\\x", ".."}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(ZipArchive::OpenBytes(ZipOf({{"tellico.xml", "x"}, {name, "y"}}), error));
+        EXPECT_EQ(error, "member name refused: " + std::string(name));
+    }
+    std::string error;
+    EXPECT_TRUE(ZipArchive::OpenBytes(ZipOf({{"images/a..b.jpeg", "y"}}), error)) << error;
+}
+
+TEST(ZipArchive, RefusesMoreMembersThanTheLimitBeforeLibzipCountsThem) {
+    for (const bool withRecord : {true, false}) {
+        SCOPED_TRACE(withRecord ? "declared" : "out of sight");
+        std::string archive = ZipOf({{"tellico.xml", "x"}});
+        DeclareZip64MemberCount(archive, 100001, withRecord);
+        std::string error;
+        EXPECT_FALSE(ZipArchive::OpenBytes(archive, error));
+        EXPECT_EQ(error, "more than 100000 members in the archive");
+    }
+}
+
+TEST(ZipArchive, RefusesMembersOverTheLimitsDeclaredOrInflated) {
+    std::string error, bytes;
+    // Declared: a member that says it is larger than 64 MiB.
+    std::string large = ZipOf({{"images/a.jpeg", "small", true}});
+    DeclareUncompressedSize(large, (64u << 20) + 1);
+    auto zip = ZipArchive::OpenBytes(large, error);
+    ASSERT_TRUE(zip) << error;
+    EXPECT_FALSE(zip->Read("images/a.jpeg", bytes, error));
+    EXPECT_EQ(error, "images/a.jpeg: over 64 MiB uncompressed");
+    // Declared: a ratio beyond 200 to 1.
+    zip = ZipArchive::OpenBytes(ZipOf({{"images/z.jpeg", std::string(1 << 20, '\0')}}), error);
+    ASSERT_TRUE(zip) << error;
+    EXPECT_FALSE(zip->Read("images/z.jpeg", bytes, error));
+    EXPECT_EQ(error, "images/z.jpeg: compressed more than 200 to 1");
+    EXPECT_TRUE(bytes.empty());
+    // Inflated: the same member lying about its size inflates past what it may.
+    std::string lying = ZipOf({{"images/z.jpeg", std::string(1 << 20, '\0')}});
+    DeclareUncompressedSize(lying, 100);
+    zip = ZipArchive::OpenBytes(lying, error);
+    ASSERT_TRUE(zip) << error;
+    EXPECT_FALSE(zip->Read("images/z.jpeg", bytes, error));
+    EXPECT_EQ(error, "images/z.jpeg: compressed more than 200 to 1");
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(ZipArchive, SaysWhyBytesAreNoArchiveOrAMemberIsDamaged) {
+    std::string error, bytes;
+    std::string damaged = ZipOf({{"images/a.png", "stored bytes", true}});
+    damaged[damaged.find("stored bytes")] = 'S';
+    const auto zip = ZipArchive::OpenBytes(damaged, error);
+    ASSERT_TRUE(zip) << error;
+    EXPECT_FALSE(zip->Read("images/a.png", bytes, error));
+    EXPECT_EQ(error, "images/a.png: libzip: CRC error");
+
+    EXPECT_FALSE(ZipArchive::OpenBytes("PK\x03\x04 not really", error));
+    EXPECT_EQ(error.rfind("libzip: ", 0), 0u) << error;
+    const std::string archive = ZipOf({{"tellico.xml", NoisyBytes(3000)}});
+    for (std::size_t cut = 0; cut < archive.size(); cut += 97)
+        ZipArchive::OpenBytes(archive.substr(0, cut), error);  // never crashes
+}
+
+}  // namespace
+}  // namespace velorine
