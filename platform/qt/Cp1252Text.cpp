@@ -5,9 +5,9 @@
 namespace velorine {
 
 QString FromCp1252(std::string_view bytes) {
-    QString out;
-    out.reserve(qsizetype(bytes.size()));
-    for (unsigned char c : bytes) out.append(QChar(char16_t(Cp1252ToUnicode(c))));
+    QString out(qsizetype(bytes.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const unsigned char c : bytes) *to++ = QChar(char16_t(Cp1252ToUnicode(c)));
     return out;
 }
 
