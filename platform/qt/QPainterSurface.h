@@ -20,6 +20,7 @@ class QPainter;
 namespace velorine {
 
 class DibImageCache;
+class PictureStore;
 
 // What became of one text that was drawn, for a caller that tells which texts do not show whole.
 struct TextFit {
@@ -130,6 +131,7 @@ private:
     const CPalette* palette_ = nullptr;
     int stretchMode_ = BLACKONWHITE;
     DibImageCache* cache_ = nullptr;
+    PictureStore* store_ = nullptr;  // the device, when it keeps its pictures itself
     std::unique_ptr<DibImageCache> ownCache_;
     std::optional<PendingMask> pending_;
 };
