@@ -28,11 +28,26 @@ TextLine StripPrefixes(const QString& s, bool process) {
 
 bool IsLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
-// Where the paragraph that starts at from ends: at its line break, or at the end of the text.
-qsizetype ParagraphEnd(const QString& text, qsizetype from) {
-    while (from < text.size() && !IsLineBreak(text[from])) ++from;
-    return from;
-}
+// Where the paragraphs of a text end: at their line break, or at the end of the text. Each kind
+// of break is looked for again only once passed, so the text is read once however many
+// paragraphs it has.
+class ParagraphEnds {
+public:
+    explicit ParagraphEnds(const QString& text)
+        : text_(text), lf_(text.indexOf(QLatin1Char('\n'))), cr_(text.indexOf(QLatin1Char('\r'))) {}
+    qsizetype From(qsizetype from) {
+        if (lf_ >= 0 && lf_ < from) lf_ = text_.indexOf(QLatin1Char('\n'), from);
+        if (cr_ >= 0 && cr_ < from) cr_ = text_.indexOf(QLatin1Char('\r'), from);
+        qsizetype end = text_.size();
+        if (lf_ >= 0) end = std::min(end, lf_);
+        if (cr_ >= 0) end = std::min(end, cr_);
+        return end;
+    }
+
+private:
+    const QString& text_;
+    qsizetype lf_, cr_;
+};
 
 bool HasTextFrom(const QString& text, qsizetype from) {
     for (; from < text.size(); ++from)
@@ -140,12 +155,13 @@ LaidOutText LayoutText(const QString& text, const QFontMetricsF& metrics, double
     const bool singleLine = format & DT_SINGLELINE;
     const bool wrap = (format & DT_WORDBREAK) && !singleLine;
     LaidOutText out;
+    ParagraphEnds ends(text);
     for (qsizetype from = 0;;) {
         if (out.lines.size() >= maxLines) {
             out.textLeft = HasTextFrom(text, from);
             break;
         }
-        const qsizetype to = singleLine ? text.size() : ParagraphEnd(text, from);
+        const qsizetype to = singleLine ? text.size() : ends.From(from);
         const TextLine line = StripPrefixes(text.mid(from, to - from), !(format & DT_NOPREFIX));
         if (!wrap) {
             out.lines.push_back(line);
