@@ -1,7 +1,7 @@
 // The whole cover pass of a typical film onto each kind of surface the renderer draws on: a
 // 300-dpi A4 landscape raster page, a PDF page set up as velorine-render sets it up, and the
 // recording surface (no drawing at all: the cost of the pass itself); and of a film whose
-// summary is 1 MiB long.
+// summary is 1 MiB long. Also the notes on texts that do not show whole.
 //
 // The example films are read from examples/ beside this source, or from $VELORINE_EXAMPLES.
 #include <benchmark/benchmark.h>
@@ -25,6 +25,8 @@
 #include "film/VelorineDoc.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/QPainterSurface.h"
+#include "render/CoverPage.h"
+#include "render/TextFitNotes.h"
 #include "settings/CoverStyle.h"
 
 namespace velorine {
@@ -175,6 +177,20 @@ void BM_CoverRecording(benchmark::State& state, const char* name) {
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The notes on texts that do not show whole, at the PDF's set-up: what a batch pays per film
+// to warn about them.
+void BM_TextFitNotes(benchmark::State& state, const char* name) {
+    const CVelorineDoc& film = BenchFilm(name);
+    const CoverStyleRecord style;
+    PageSetup setup;
+    setup.page = {kPageWidthMm, kPageHeightMm};
+    setup.dpi = kVectorDpi;
+    setup.raster = false;
+    std::size_t notes = 0;
+    for (auto _ : state) notes = TextFitNotes(film, style, setup).size();
+    state.counters["notes"] = double(notes);
+}
+
 #define COVER_BENCH(fn)                                                                \
     BENCHMARK_CAPTURE(fn, le_voyage, "le-voyage.Film")->Unit(benchmark::kMillisecond); \
     BENCHMARK_CAPTURE(fn, le_long_dimanche, "le-long-dimanche.Film")                   \
@@ -184,6 +200,7 @@ void BM_CoverRecording(benchmark::State& state, const char* name) {
 COVER_BENCH(BM_CoverRaster);
 COVER_BENCH(BM_CoverPdfDocument);
 COVER_BENCH(BM_CoverPdfPage);
+COVER_BENCH(BM_TextFitNotes);
 BENCHMARK_CAPTURE(BM_CoverRecording, le_voyage, "le-voyage.Film")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CoverRecording, le_long_dimanche, "le-long-dimanche.Film")
     ->Unit(benchmark::kMicrosecond);

@@ -48,46 +48,50 @@ std::string ClippedNote(const char* name, const TextFit& fit) {
 
 }  // namespace
 
+TextFitRecorder::TextFitRecorder(const FilmRecord& film) : film_(film) {}
+
+void TextFitRecorder::Record(const TextFit& fit) {
+    if (!fit.inBox) {
+        spineDrawn_ = true;
+        spineShown_ = spineShown_ || !fit.text.empty();
+        spineExtent_ = std::max(spineExtent_, fit.extent);
+    } else if (fit.cutBelow || fit.cutAtSides) {
+        if (const char* name = BoxNameOf(film_, fit.text)) back_.push_back(ClippedNote(name, fit));
+    }
+}
+
+std::vector<std::string> TextFitRecorder::Notes() const {
+    // The spine is drawn first: its notes come first.
+    std::vector<std::string> notes;
+    if (!film_.m_strTitre.empty() && !spineShown_)
+        notes.push_back(spineDrawn_ ? "title too long for the spine without a space to split "
+                                      "it: not drawn"
+                                    : "title too long for the spine: not drawn");
+    if (spineExtent_ > kSpineRoom)
+        notes.push_back(
+            "title longer than the spine: runs over the small poster and off the cover");
+    notes.insert(notes.end(), back_.begin(), back_.end());
+    return notes;
+}
+
 std::vector<std::string> TextFitNotes(const CVelorineDoc& film, const CoverStyleRecord& style,
                                       const PageSetup& setup) {
     // The texts alone decide: the pass runs on a copy without the poster and with no background
     // picture, onto a recording device (its fonts measure as every other device's do).
     CVelorineDoc texts;
     static_cast<FilmRecord&>(texts) = film;
-    bool spineDrawn = false, spineShown = false;
-    double spineExtent = 0;  // the longest spine line
-    std::vector<std::string> back;
+    TextFitRecorder recorder(texts);
     QPainterSurfaceOptions options = SurfaceOptionsFor(setup);
     options.images = nullptr;
     options.pictureSkipped = nullptr;
-    options.textDrawn = [&](const TextFit& fit) {
-        if (!fit.inBox) {
-            spineDrawn = true;
-            spineShown = spineShown || !fit.text.empty();
-            spineExtent = std::max(spineExtent, fit.extent);
-        } else if (fit.cutBelow || fit.cutAtSides) {
-            if (const char* name = BoxNameOf(texts, fit.text))
-                back.push_back(ClippedNote(name, fit));
-        }
-    };
+    options.textDrawn = [&recorder](const TextFit& fit) { recorder.Record(fit); };
     QPicture page;
     {
         QPainter painter(&page);
         QPainterSurface surface(painter, options);
         DrawCover(surface, texts, style, nullptr);
     }
-
-    // The spine is drawn first: its notes come first.
-    std::vector<std::string> notes;
-    if (!texts.m_strTitre.empty() && !spineShown)
-        notes.push_back(spineDrawn ? "title too long for the spine without a space to split it: "
-                                     "not drawn"
-                                   : "title too long for the spine: not drawn");
-    if (spineExtent > kSpineRoom)
-        notes.push_back(
-            "title longer than the spine: runs over the small poster and off the cover");
-    notes.insert(notes.end(), back.begin(), back.end());
-    return notes;
+    return recorder.Notes();
 }
 
 }  // namespace velorine

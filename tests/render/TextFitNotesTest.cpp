@@ -5,12 +5,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QSvgGenerator>
 #include <string>
 #include <vector>
 
-#include "cover/DrawCover.h"
 #include "film/FilmReader.h"
 #include "film/VelorineDoc.h"
 #include "render/CoverPage.h"
@@ -166,39 +164,34 @@ TEST(TextFitNotes, OfTheExamples) {
     }
 }
 
-// The notes measure on a recording device; what they say holds only if it measures as the
-// devices the covers are drawn on do.
-TEST(TextFitNotes, TheRecordingDeviceMeasuresAsTheDevicesDrawnOn) {
+// The notes measure on a recording device, without the pictures; they must be what the
+// drawing on each output's own device says of its texts.
+TEST(TextFitNotes, AreThoseOfTheDrawingOnEachDevice) {
     CVelorineDoc film;
-    FillFittingTexts(film);
-    for (const Case& c : kCases) film.*c.field = c.text;
-    auto fits = [&](QPaintDevice& device, const PageSetup& setup) {
-        std::vector<std::tuple<bool, int, bool, bool, double>> out;
-        QPainter painter(&device);
-        QPainterSurfaceOptions options = SurfaceOptionsFor(setup);
-        options.textDrawn = [&](const TextFit& f) {
-            out.emplace_back(f.inBox, f.wholeLines, f.cutBelow, f.cutAtSides, f.extent);
-        };
-        QPainterSurface surface(painter, options);
-        DrawCover(surface, film, CoverStyleRecord{}, nullptr);
-        return out;
-    };
-    for (const PageSetup& setup : kSetups) {
-        QPicture picture;
-        const auto recorded = fits(picture, setup);
-        ASSERT_EQ(recorded.size(), 10u) << "two spine lines and eight boxes";
+    std::string error;
+    ASSERT_TRUE(film.OnOpenDocument(SourcePath("examples/le-long-dimanche.Film"), error)) << error;
+    for (const Case& c : kCases)
+        if (c.field != &FilmRecord::m_strTitre) film.*c.field = c.text;
+    for (const PageSetup& base : kSetups) {
+        const Notes notes = TextFitNotes(film, CoverStyleRecord{}, base);
+        ASSERT_GE(notes.size(), 8u);
         QBuffer pdfBytes, svgBytes;
         pdfBytes.open(QIODevice::WriteOnly);
         svgBytes.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&pdfBytes);
-        pdf.setResolution(int(setup.dpi));
+        pdf.setResolution(int(base.dpi));
         QSvgGenerator svg;
         svg.setOutputDevice(&svgBytes);
-        svg.setResolution(int(setup.dpi));
+        svg.setResolution(int(base.dpi));
         QImage png(8, 8, QImage::Format_RGB32);
-        EXPECT_EQ(fits(pdf, setup), recorded) << setup.dpi;
-        EXPECT_EQ(fits(svg, setup), recorded) << setup.dpi;
-        EXPECT_EQ(fits(png, setup), recorded) << setup.dpi;
+        for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&pdf, &svg, &png}) {
+            TextFitRecorder recorder(film);
+            PageSetup setup = base;
+            setup.textDrawn = [&recorder](const TextFit& fit) { recorder.Record(fit); };
+            QPainter painter(device);
+            DrawCoverPage(painter, film, CoverStyleRecord{}, nullptr, setup);
+            EXPECT_EQ(recorder.Notes(), notes) << base.dpi << " dpi, device " << device->devType();
+        }
     }
 }
 
