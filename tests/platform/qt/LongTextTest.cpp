@@ -8,11 +8,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <cstring>
 #include <string>
 
 #include "platform/qt/QPainterSurface.h"
 #include "platform/qt/TextLayout.h"
+#include "support/CoverFont.h"
 
 using namespace velorine;
 
@@ -60,9 +60,8 @@ TEST(LongText, AMebibyteIsMeasuredWithoutWrappingAround) {
 TEST(LongText, AFewLinesAreTheFirstLinesOfTheWholeLayout) {
     const QFontMetricsF fm(BoldSerif(20));
     const double width = fm.horizontalAdvance(QStringLiteral("aaaa bbbb cc"));
-    for (const char* text :
-         {"aaaa bbbb cc dd eeeeeeeeeeeeeeeeeeeeeeeeeee f", "a\n\nb\r\nc\rd   ", "a b c\n \n   \n",
-          "&aaa &bbbb cc&& d", "", "\n", "     "}) {
+    for (const char* text : {"aaaa bbbb cc dd eeeeeeeeeeeeeeeeeeeeeeeeeee f", "a\n\nb\r\nc\rd   ",
+                             "a b c\n \n   \n", "&aaa &bbbb cc&& d", "", "\n", "     "}) {
         const QString s = QString::fromLatin1(text);
         for (const unsigned format : {unsigned(DT_WORDBREAK), 0u}) {
             const auto all = LayoutText(s, fm, width, format).lines;
@@ -126,11 +125,7 @@ protected:
         QPainterSurfaceOptions options;
         options.raster = raster;
         QPainterSurface surface(painter, options);  // MM_TEXT: logical units are pixels
-        LOGFONT lf;
-        std::strcpy(lf.lfFaceName, "Times New Roman");
-        lf.lfHeight = -100;
-        lf.lfWeight = FW_BOLD;
-        surface.SelectObject(lf);
+        surface.SelectObject(BoldTimes(-100));
         surface.SetBkMode(TRANSPARENT);
         surface.DrawText(text, kBox, format);
     }

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
@@ -13,6 +12,7 @@
 #include "platform/qt/QPainterSurface.h"
 #include "platform/qt/TextLayout.h"
 #include "settings/CoverStyle.h"
+#include "support/CoverFont.h"
 
 using namespace velorine;
 
@@ -90,10 +90,7 @@ TEST(CoverFont, TimesNewRomanResolvesToAMetricCompatibleFace) {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     QPainterSurface surface(painter, {});
-    LOGFONT lf;
-    std::strcpy(lf.lfFaceName, "Times New Roman");
-    lf.lfHeight = -1764;
-    lf.lfWeight = FW_BOLD;
+    const LOGFONT lf = BoldTimes(-1764);
     surface.SetMapMode(MM_HIMETRIC);
     const QFont font = surface.RealiseFont(lf);
     const QFontInfo info(font);
@@ -160,10 +157,7 @@ TEST(DrawText, LinesAreOneFontHeightApartWithoutLeading) {
     image.fill(Qt::white);
     QPainter painter(&image);
     QPainterSurface surface(painter, {});  // MM_TEXT: logical units are pixels
-    LOGFONT lf;
-    std::strcpy(lf.lfFaceName, "Times New Roman");
-    lf.lfHeight = -100;
-    lf.lfWeight = FW_BOLD;
+    const LOGFONT lf = BoldTimes(-100);
     surface.SelectObject(lf);
     surface.SetBkMode(TRANSPARENT);
     const int height = surface.DrawText("I\nI", RECT{10, 10, 390, 390}, DT_WORDBREAK);
