@@ -101,28 +101,29 @@ QImage SvgPictureDevice::StandIn(const QImage& picture) {
 }
 
 std::string SvgPictureDevice::Element(const std::string& image) {
-    std::string_view data = Attribute(image, "xlink:href");
-    const std::string* element = &image;
-    std::string restored;  // a stand-in's element with the picture's data in its place
-    if (const auto s = standInData_.find(data); !data.empty() && s != standInData_.end()) {
-        const std::size_t at = std::size_t(data.data() - image.data());
-        restored = image.substr(0, at) + *s->second + image.substr(at + data.size());
-        element = &restored;
-        data = *s->second;
-    }
+    const std::string_view href = Attribute(image, "xlink:href");
+    const std::string* standsFor = nullptr;
+    if (const auto s = standInData_.find(href); !href.empty() && s != standInData_.end())
+        standsFor = s->second;
+    const std::string_view data = standsFor ? std::string_view(*standsFor) : href;
+    // The element as the generator would have written it: a stand-in's with the picture's data.
+    auto restored = [&] {
+        if (!standsFor) return image;
+        const std::size_t at = std::size_t(href.data() - image.data());
+        return image.substr(0, at) + *standsFor + image.substr(at + href.size());
+    };
     Picture here{};
-    if (data.empty() || !Number(Attribute(*element, "x"), here.x) ||
-        !Number(Attribute(*element, "y"), here.y) ||
-        !Number(Attribute(*element, "width"), here.width) ||
-        !Number(Attribute(*element, "height"), here.height) || here.width == 0 || here.height == 0)
-        return *element;
+    if (data.empty() || !Number(Attribute(image, "x"), here.x) ||
+        !Number(Attribute(image, "y"), here.y) || !Number(Attribute(image, "width"), here.width) ||
+        !Number(Attribute(image, "height"), here.height) || here.width == 0 || here.height == 0)
+        return restored();
     auto it = pictures_.find(data);
     if (it == pictures_.end()) it = pictures_.emplace(std::string(data), Picture{}).first;
     if (it->second.number == 0) {
         here.number = ++written_;
         it->second = here;
         return "<image id=\"picture" + std::to_string(here.number) + "\"" +
-               element->substr(kImage.size() - 1);
+               restored().substr(kImage.size() - 1);
     }
     // The first element's place mapped onto this one's.
     const Picture& p = it->second;
