@@ -12,10 +12,10 @@
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
-#include "image/ImageRows.h"
 #include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureReason.h"
+#include "image/ImageRows.h"
 
 namespace velorine {
 
