@@ -1,6 +1,7 @@
 // The whole cover pass of a typical film onto each kind of surface the renderer draws on: a
 // 300-dpi A4 landscape raster page, a PDF page set up as velorine-render sets it up, and the
-// recording surface (no drawing at all: the cost of the pass itself).
+// recording surface (no drawing at all: the cost of the pass itself); and of a film whose
+// summary is 1 MiB long. Also the notes on texts that do not show whole.
 //
 // The example films are read from examples/ beside this source, or from $VELORINE_EXAMPLES.
 #include <benchmark/benchmark.h>
@@ -24,6 +25,8 @@
 #include "film/VelorineDoc.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/QPainterSurface.h"
+#include "render/CoverPage.h"
+#include "render/TextFitNotes.h"
 #include "settings/CoverStyle.h"
 
 namespace velorine {
@@ -57,6 +60,24 @@ const CVelorineDoc& Film(const std::string& name) {
     return *film;
 }
 
+// The films of the benchmarks by name: an example's file name, or "long-summary",
+// le-long-dimanche with its summary repeated to 1 MiB (the most a film may hold), of which the
+// box shows 15 lines.
+const CVelorineDoc& BenchFilm(const std::string& name) {
+    if (name != "long-summary") return Film(name);
+    static const std::unique_ptr<CVelorineDoc> film = [] {
+        auto doc = std::make_unique<CVelorineDoc>();
+        const CVelorineDoc& example = Film("le-long-dimanche.Film");
+        static_cast<FilmRecord&>(*doc) = example;
+        doc->m_strResume.clear();
+        while (doc->m_strResume.size() < (std::size_t(1) << 20))
+            doc->m_strResume += example.m_strResume + " ";
+        doc->m_strResume.resize(std::size_t(1) << 20);
+        return doc;
+    }();
+    return *film;
+}
+
 QPainterSurfaceOptions Options(double dpi, bool raster) {
     QPainterSurfaceOptions o;
     o.widthMm = kPageWidthMm;
@@ -78,7 +99,7 @@ void SetUpPdf(QPdfWriter& writer) {
 
 // The pass onto a page image that stays allocated: what one PNG page costs, less the encoding.
 void BM_CoverRaster(benchmark::State& state, const char* name) {
-    const CVelorineDoc& film = Film(name);
+    const CVelorineDoc& film = BenchFilm(name);
     const CoverStyleRecord style;
     QImage image(int(kPageWidthMm * kRasterDpi / 25.4 + 0.5),
                  int(kPageHeightMm * kRasterDpi / 25.4 + 0.5), QImage::Format_RGB32);
@@ -96,7 +117,7 @@ void BM_CoverRaster(benchmark::State& state, const char* name) {
 // A whole one-page PDF document in memory: writer set-up, the pass, and the document's end,
 // where the font subset is embedded.
 void BM_CoverPdfDocument(benchmark::State& state, const char* name) {
-    const CVelorineDoc& film = Film(name);
+    const CVelorineDoc& film = BenchFilm(name);
     const CoverStyleRecord style;
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -120,7 +141,7 @@ void BM_CoverPdfDocument(benchmark::State& state, const char* name) {
 // One more page of a running PDF document: what each film of a batch costs, the document's
 // set-up and end shared by all of its pages.
 void BM_CoverPdfPage(benchmark::State& state, const char* name) {
-    const CVelorineDoc& film = Film(name);
+    const CVelorineDoc& film = BenchFilm(name);
     const CoverStyleRecord style;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -141,7 +162,7 @@ void BM_CoverPdfPage(benchmark::State& state, const char* name) {
 
 // For reference: the calls of the pass written down as text, nothing drawn.
 void BM_CoverRecording(benchmark::State& state, const char* name) {
-    const CVelorineDoc& film = Film(name);
+    const CVelorineDoc& film = BenchFilm(name);
     const CoverStyleRecord style;
     SurfaceMetrics metrics;
     metrics.widthMm = kPageWidthMm;
@@ -156,13 +177,30 @@ void BM_CoverRecording(benchmark::State& state, const char* name) {
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The notes on texts that do not show whole, at the PDF's set-up: what a batch pays per film
+// to warn about them.
+void BM_TextFitNotes(benchmark::State& state, const char* name) {
+    const CVelorineDoc& film = BenchFilm(name);
+    const CoverStyleRecord style;
+    PageSetup setup;
+    setup.page = {kPageWidthMm, kPageHeightMm};
+    setup.dpi = kVectorDpi;
+    setup.raster = false;
+    std::size_t notes = 0;
+    for (auto _ : state) notes = TextFitNotes(film, style, setup).size();
+    state.counters["notes"] = double(notes);
+}
+
 #define COVER_BENCH(fn)                                                                \
     BENCHMARK_CAPTURE(fn, le_voyage, "le-voyage.Film")->Unit(benchmark::kMillisecond); \
-    BENCHMARK_CAPTURE(fn, le_long_dimanche, "le-long-dimanche.Film")->Unit(benchmark::kMillisecond)
+    BENCHMARK_CAPTURE(fn, le_long_dimanche, "le-long-dimanche.Film")                   \
+        ->Unit(benchmark::kMillisecond);                                               \
+    BENCHMARK_CAPTURE(fn, long_summary, "long-summary")->Unit(benchmark::kMillisecond)
 
 COVER_BENCH(BM_CoverRaster);
 COVER_BENCH(BM_CoverPdfDocument);
 COVER_BENCH(BM_CoverPdfPage);
+COVER_BENCH(BM_TextFitNotes);
 BENCHMARK_CAPTURE(BM_CoverRecording, le_voyage, "le-voyage.Film")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CoverRecording, le_long_dimanche, "le-long-dimanche.Film")
     ->Unit(benchmark::kMicrosecond);

@@ -233,8 +233,7 @@ bool WriteSvg(const std::string& path, const CVelorineDoc& film, const CoverJob&
     {
         AtomicFileDevice device(file);
         SvgPictureDevice pictures(device);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&pictures);
+        SvgPictureGenerator svg(pictures);
         const QSize size = PixelSize(job.page, kSvgDpi);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));

@@ -1,8 +1,9 @@
 // velorine-image: inspects a picture, or converts it, through the program's own image layer.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,35 +79,33 @@ void PrintInfo(CImageObject& image) {
 }
 
 // The colour of every pixel, top row first, so any decoder's output can be compared with ours.
-bool WritePpm(CImageObject& image, const std::string& path, std::string& error) {
+// Rows are converted straight into blocks of 1 MiB, each one write on the temporary's own
+// descriptor.
+bool WritePpm(CImageObject& image, AtomicFile& file, std::string& error) {
+    constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
     const int width = image.GetWidth(), height = image.GetHeight();
-    std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                         std::fclose);
-    if (!file) {
-        error = SystemReason(errno);
-        return false;
-    }
-    // Large writes: a row at a time through the default buffer is two system calls a row.
-    std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 20);
-    std::fprintf(file.get(), "P6\n%d %d\n255\n", width, height);
+    const std::size_t rowBytes = std::size_t(width) * 3;
+    const std::string header =
+        "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    std::vector<std::uint8_t> block(std::max(kBlockBytes, header.size() + rowBytes));
+    std::memcpy(block.data(), header.data(), header.size());
+    std::size_t used = header.size();
     const RgbRowReader rows(*image.GetImpl());
     for (int y = height - 1; y >= 0; --y) {
-        if (const int x = rows.Read(y, row.data()); x >= 0) {
+        if (block.size() - used < rowBytes) {
+            if (!file.Write(block.data(), used)) break;
+            used = 0;
+        }
+        if (const int x = rows.Read(y, block.data() + used); x >= 0) {
             error = "pixel (" + std::to_string(x) + ", " + std::to_string(height - 1 - y) +
                     ") has no colour";
             return false;
         }
-        if (std::fwrite(row.data(), 1, row.size(), file.get()) != row.size()) {
-            error = SystemReason(errno);
-            return false;
-        }
+        used += rowBytes;
     }
-    if (std::fclose(file.release()) != 0) {
-        error = SystemReason(errno);
-        return false;
-    }
-    return true;
+    if (file.Write(block.data(), used)) return true;
+    error = file.ErrorText();
+    return false;
 }
 
 // Saves through the writer of the output type, which takes the picture read over; the writer's
@@ -124,7 +123,7 @@ int Convert(CImageObject& image, const std::string& out) {
         return FileError("cannot write " + out +
                          ": unknown extension (use .bmp, .png, .jpg or .ppm)");
 
-    // The writers open the temporary by name; it appears as OUT only once complete.
+    // The layer's writers open the temporary by name; it appears as OUT only once complete.
     AtomicFile temporary(out);
     if (!temporary.Open()) return FileError("cannot write " + out + ": " + temporary.ErrorText());
     std::string error;
@@ -132,7 +131,7 @@ int Convert(CImageObject& image, const std::string& out) {
     CImageImpl& source = *image.GetImpl();
     const std::string& path = temporary.TemporaryPath();
     if (extension == "ppm") {
-        written = WritePpm(image, path, error);
+        written = WritePpm(image, temporary, error);
     } else if (extension == "bmp") {
         CImageImplBMP writer(path);
         written = WriteWithLayer(writer, source, path, error);

@@ -10,12 +10,16 @@
 
 #include "platform/DibPixels.h"
 #include "platform/qt/DibImageCache.h"
+#include "platform/qt/PictureStore.h"
 #include "platform/qt/QtColour.h"
 
 namespace velorine {
 
 QPainterSurface::QPainterSurface(QPainter& painter, QPainterSurfaceOptions options)
-    : painter_(painter), options_(options), cache_(options.images) {
+    : painter_(painter),
+      options_(options),
+      cache_(options.images),
+      store_(dynamic_cast<PictureStore*>(painter.device())) {
     if (!cache_) {
         ownCache_ = std::make_unique<DibImageCache>();
         cache_ = ownCache_.get();
@@ -179,7 +183,7 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
             drawn = cache_->Compact(drawn);
         if (drawn.isNull())
             PictureSkipped(decoded.width(), decoded.height());
-        else
+        else if (!store_ || !store_->DrawPicture(painter_, target, drawn, source))
             painter_.drawImage(target, drawn, source);
     }
     painter_.restore();

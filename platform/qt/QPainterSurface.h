@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/DrawingSurface.h"
 
@@ -19,6 +20,20 @@ class QPainter;
 namespace velorine {
 
 class DibImageCache;
+class PictureStore;
+
+// What became of one text that was drawn, for a caller that tells which texts do not show whole.
+struct TextFit {
+    std::string_view text;  // as given to DrawText or TextOut
+    bool inBox = false;     // DrawText; TextOut otherwise
+    // DrawText, when it clips: the lines that show whole, and whether text is cut off below the
+    // box (lines partly shown or left out) or at its sides (a line wider than the box).
+    int wholeLines = 0;
+    bool cutBelow = false;
+    bool cutAtSides = false;
+    // TextOut: the text's advance along its baseline, in logical units.
+    double extent = 0;
+};
 
 struct QPainterSurfaceOptions {
     int widthMm = 297;   // HORZSIZE: the drawing area in whole millimetres
@@ -34,6 +49,8 @@ struct QPainterSurfaceOptions {
     // Told of each draw of a picture left out because the picture is too large to hold in
     // memory (its size in pixels); everything else is drawn all the same. Null: nobody is told.
     std::function<void(int width, int height)> pictureSkipped;
+    // Told of each DrawText and TextOut once it is drawn. Null: nobody is told.
+    std::function<void(const TextFit&)> textDrawn;
 };
 
 class QPainterSurface : public DrawingSurface {
@@ -114,6 +131,7 @@ private:
     const CPalette* palette_ = nullptr;
     int stretchMode_ = BLACKONWHITE;
     DibImageCache* cache_ = nullptr;
+    PictureStore* store_ = nullptr;  // the device, when it keeps its pictures itself
     std::unique_ptr<DibImageCache> ownCache_;
     std::optional<PendingMask> pending_;
 };

@@ -3,7 +3,9 @@
 // no leading), with the '&' prefix processed here.
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/qt/Cp1252Text.h"
@@ -59,7 +61,39 @@ void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
     painter_.setPen(ToQColor(textColor_));
     painter_.drawText(QPointF(dx, dy), text);
     painter_.restore();
+    if (options_.textDrawn) {
+        TextFit fit{bytes, false};
+        fit.extent = mapMode_ == MM_HIMETRIC ? width * 2540.0 / options_.dpi : width;
+        options_.textDrawn(fit);
+    }
 }
+
+namespace {
+
+bool IsBlank(const QString& text) {
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ')) return false;
+    return true;
+}
+
+QString WithoutTrailingSpaces(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
+    return text.left(n);
+}
+
+// Whether the glyphs of a line drawn from x reach past left or right. Only a line wider than
+// the box can; a little wider, the glyphs' side bearings may still keep their ink inside.
+bool InkPassesSides(const QFontMetricsF& fm, const QString& line, double x, double left,
+                    double right) {
+    if (Advance(fm, line, right - left) <= right - left) return false;
+    if (line.size() > kMeasuredPiece) return true;
+    constexpr double kHalfPixel = 0.5;  // the ink's bounds are whole pixels
+    const QRectF ink = fm.boundingRect(line);
+    return x + ink.left() < left - kHalfPixel || x + ink.right() > right + kHalfPixel;
+}
+
+}  // namespace
 
 int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned format) {
     FlushPendingMask();
@@ -74,36 +108,61 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
     const QFontMetricsF fm(qfont_, painter_.device());
     const double ascent = fm.ascent(), lineHeight = fm.ascent() + fm.descent();
     const bool singleLine = format & DT_SINGLELINE;
+    const bool clipped = !(format & DT_NOCLIP);
 
-    const std::vector<TextLine> lines = LayoutText(FromCp1252(bytes), fm, boxWidth, format);
+    // Lines start at the top of the box, so below the lines whose top is inside it nothing
+    // more can show: those alone are laid out (one more when the last fits exactly).
+    std::size_t maxLines = std::numeric_limits<std::size_t>::max();
+    if (clipped && !singleLine && lineHeight > 0) {
+        const double rows = std::floor((bottom - top) / lineHeight) + 1;
+        if (rows < double(maxLines)) maxLines = std::size_t(std::max(rows, 0.0));
+    }
+    const LaidOutText laidOut = LayoutText(FromCp1252(bytes), fm, boxWidth, format, maxLines);
+    const std::vector<TextLine>& lines = laidOut.lines;
     double y = top;
     if (singleLine && (format & DT_VCENTER))
         y = top + (bottom - top - lineHeight) / 2;
     else if (singleLine && (format & DT_BOTTOM))
         y = bottom - lineHeight;
-    if (!(format & DT_NOCLIP)) painter_.setClipRect(QRectF(left, top, boxWidth, bottom - top));
+    if (clipped) painter_.setClipRect(QRectF(left, top, boxWidth, bottom - top));
     if (bkMode_ == OPAQUE)
         painter_.fillRect(QRectF(left, y, boxWidth, lineHeight * double(lines.size())),
                           ToQColor(bkColor_));
     painter_.setPen(ToQColor(textColor_));
+    TextFit fit{bytes, true};
+    fit.cutBelow = clipped && laidOut.textLeft;
     const double underlineY = fm.underlinePos(), underlineWidth = std::max(1.0, fm.lineWidth());
     for (const TextLine& line : lines) {
         double x = left;  // left-aligned lines need no measure
         if (format & DT_CENTER)
-            x = left + (boxWidth - fm.horizontalAdvance(line.text)) / 2;
+            x = left + (boxWidth - Advance(fm, line.text)) / 2;
         else if (format & DT_RIGHT)
-            x = right - fm.horizontalAdvance(line.text);
+            x = right - Advance(fm, line.text);
         if (options_.raster) x = std::floor(x);
         const double baseline = y + ascent;
-        painter_.drawText(QPointF(x, baseline), line.text);
-        const auto spans = UnderlineSpans(
-            line, [&fm](const QString& piece) { return fm.horizontalAdvance(piece); });
-        for (const auto& [x0, x1] : spans)
-            painter_.fillRect(QRectF(x + x0, baseline + underlineY, x1 - x0, underlineWidth),
-                              ToQColor(textColor_));
+        for (const PlacedLine& piece : VisiblePieces(line, fm, x, left, right)) {
+            painter_.drawText(QPointF(piece.x, baseline), piece.line.text);
+            const auto spans = UnderlineSpans(
+                piece.line, [&fm](const QString& part) { return fm.horizontalAdvance(part); });
+            for (const auto& [x0, x1] : spans)
+                painter_.fillRect(
+                    QRectF(piece.x + x0, baseline + underlineY, x1 - x0, underlineWidth),
+                    ToQColor(textColor_));
+        }
+        if (options_.textDrawn && clipped) {
+            constexpr double kTolerance = 1e-6;  // of a pixel, for lines added up one by one
+            const bool blank = IsBlank(line.text);
+            if (y >= top - kTolerance && y + lineHeight <= bottom + kTolerance)
+                ++fit.wholeLines;
+            else if (!blank)
+                fit.cutBelow = true;
+            if (!blank && InkPassesSides(fm, WithoutTrailingSpaces(line.text), x, left, right))
+                fit.cutAtSides = true;
+        }
         y += lineHeight;
     }
     painter_.restore();
+    if (options_.textDrawn) options_.textDrawn(fit);
     const double drawn = lineHeight * double(lines.size());
     return int(std::lround(mapMode_ == MM_HIMETRIC ? drawn * 2540.0 / options_.dpi : drawn));
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/TextLayout.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace velorine {
 
@@ -8,10 +9,11 @@ namespace {
 
 TextLine StripPrefixes(const QString& s, bool process) {
     TextLine out;
-    if (!process) {
+    if (!process || !s.contains(QLatin1Char('&'))) {
         out.text = s;
         return out;
     }
+    out.text.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] != QLatin1Char('&')) {
             out.text.append(s[i]);
@@ -24,40 +26,59 @@ TextLine StripPrefixes(const QString& s, bool process) {
     return out;
 }
 
-std::vector<QString> Paragraphs(const QString& text, bool singleLine) {
-    std::vector<QString> out;
-    if (singleLine) {
-        out.push_back(text);
-        return out;
+bool IsLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+// Where the paragraphs of a text end: at their line break, or at the end of the text. Each kind
+// of break is looked for again only once passed, so the text is read once however many
+// paragraphs it has.
+class ParagraphEnds {
+public:
+    explicit ParagraphEnds(const QString& text)
+        : text_(text), lf_(text.indexOf(QLatin1Char('\n'))), cr_(text.indexOf(QLatin1Char('\r'))) {}
+    qsizetype From(qsizetype from) {
+        if (lf_ >= 0 && lf_ < from) lf_ = text_.indexOf(QLatin1Char('\n'), from);
+        if (cr_ >= 0 && cr_ < from) cr_ = text_.indexOf(QLatin1Char('\r'), from);
+        qsizetype end = text_.size();
+        if (lf_ >= 0) end = std::min(end, lf_);
+        if (cr_ >= 0) end = std::min(end, cr_);
+        return end;
     }
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            out.push_back(current);
-            current.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current.append(c);
-        }
-    }
-    out.push_back(current);
-    return out;
+
+private:
+    const QString& text_;
+    qsizetype lf_, cr_;
+};
+
+bool HasTextFrom(const QString& text, qsizetype from) {
+    for (; from < text.size(); ++from)
+        if (text[from] != QLatin1Char(' ') && !IsLineBreak(text[from])) return true;
+    return false;
 }
 
-// Greedy word wrap: a line takes as many whole words as fit; a single word wider than the box
-// stays whole on its line and is clipped. Spaces at a break belong to neither line.
+// The length of the piece of s that starts at from: kMeasuredPiece characters, or what is left,
+// without parting a surrogate pair.
+qsizetype PieceLength(const QString& s, qsizetype from) {
+    qsizetype n = std::min(kMeasuredPiece, s.size() - from);
+    if (from + n < s.size() && n > 1 && s[from + n - 1].isHighSurrogate()) --n;
+    return n;
+}
+
+// Greedy word wrap of one paragraph into at most room lines, added to out: a line takes as many
+// whole words as fit; a single word wider than the box stays whole on its line and is clipped.
+// Spaces at a break belong to neither line. Returns where the text that was not laid out
+// starts (its size when all of it was).
 //
 // Whether a candidate line fits is decided by measuring it whole. Shaping the growing line
 // again for every word made long texts quadratic, so each word and each run of spaces is
 // measured once and a candidate is first judged by their sum: with kerning off nothing joins
 // glyphs across a space, so the sum is the whole measure, and only a candidate within a line
-// height of the width is measured whole to be sure.
-std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetricsF& fm, double width) {
-    std::vector<TextLine> out;
+// height of the width is measured whole to be sure. Words are measured as the lines reach them,
+// so the lines that are not laid out cost nothing.
+qsizetype WrapParagraph(const TextLine& line, const QFontMetricsF& fm, double width,
+                        std::size_t room, std::vector<TextLine>& out) {
     const QString& s = line.text;
     const qsizetype n = s.size();
+    if (room == 0) return 0;
     // Pieces are cut in order, so the underlined positions (ascending) are walked once.
     std::size_t nextUnderlined = 0;
     auto cut = [&](qsizetype from, qsizetype to) {
@@ -69,74 +90,110 @@ std::vector<TextLine> WrapLine(const TextLine& line, const QFontMetricsF& fm, do
             piece.underlined.push_back(int(u[nextUnderlined] - from));
         out.push_back(std::move(piece));
     };
-    if (n == 0) {
-        out.push_back(line);
-        return out;
-    }
     const double slack = fm.height();
     // Most texts fit on one line: the growing candidates are never wider than the whole.
-    if (fm.horizontalAdvance(s) <= width - slack) {
+    if (n == 0 || Advance(fm, s, width - slack) <= width - slack) {
         out.push_back(line);
-        return out;
+        return n;
     }
     auto isSpace = [&](qsizetype i) { return s[i] == QLatin1Char(' '); };
-    // advance[i]: the advance of the run of spaces or of the word that starts at i; a text
-    // repeats most of its words, and nearly all of its spaces, so each is shaped once.
-    std::vector<double> advance(std::size_t(n), 0.0);
+    // A text repeats most of its words, and nearly all of its spaces, so each is shaped once.
+    // Beyond width + slack a measure only says that the run does not fit, so a run is not
+    // measured further than that.
     QHash<QString, double> measured;
-    for (qsizetype i = 0; i < n;) {
-        qsizetype j = i;
-        while (j < n && isSpace(j) == isSpace(i)) ++j;
-        const QString token = s.mid(i, j - i);
-        auto it = measured.constFind(token);
-        if (it == measured.constEnd()) it = measured.insert(token, fm.horizontalAdvance(token));
-        advance[std::size_t(i)] = *it;
-        i = j;
-    }
+    auto runAdvance = [&](qsizetype i, qsizetype& end) {
+        end = i;
+        while (end < n && isSpace(end) == isSpace(i)) ++end;
+        const QString run = s.mid(i, end - i);
+        auto it = measured.constFind(run);
+        if (it == measured.constEnd()) it = measured.insert(run, Advance(fm, run, width + slack));
+        return *it;
+    };
     qsizetype start = 0;
     while (start < n) {
+        if (room == 0) return start;
         qsizetype end = -1;  // end of the last word that fits; the first word always stays
         double sum = 0;
         for (qsizetype pos = start; pos < n;) {
-            for (int run = 0; run < 2 && pos < n; ++run) {
-                if (isSpace(pos) != (run == 0)) continue;
-                sum += advance[std::size_t(pos)];
-                const bool space = isSpace(pos);
-                while (pos < n && isSpace(pos) == space) ++pos;
-            }
+            // A run of spaces, then a word.
+            for (int run = 0; run < 2 && pos < n; ++run)
+                if (isSpace(pos) == (run == 0)) sum += runAdvance(pos, pos);
             bool fits;
             if (sum <= width - slack)
                 fits = true;
             else if (sum > width + slack)
                 fits = false;
             else
-                fits = fm.horizontalAdvance(s.mid(start, pos - start)) <= width;
+                fits = Advance(fm, s.mid(start, pos - start)) <= width;
             if (!fits && end >= 0) break;
             end = pos;
             if (!fits) break;
         }
         cut(start, end);
+        --room;
         start = end;
         while (start < n && isSpace(start)) ++start;
     }
-    return out;
+    return n;
 }
 
 }  // namespace
 
-std::vector<TextLine> LayoutText(const QString& text, const QFontMetricsF& metrics, double width,
-                                 unsigned format) {
-    const bool singleLine = format & DT_SINGLELINE;
-    std::vector<TextLine> lines;
-    for (const QString& paragraph : Paragraphs(text, singleLine)) {
-        const TextLine line = StripPrefixes(paragraph, !(format & DT_NOPREFIX));
-        if ((format & DT_WORDBREAK) && !singleLine) {
-            for (auto& piece : WrapLine(line, metrics, width)) lines.push_back(std::move(piece));
-        } else {
-            lines.push_back(line);
-        }
+double Advance(const QFontMetricsF& metrics, const QString& text, double limit) {
+    if (text.size() <= kMeasuredPiece) return metrics.horizontalAdvance(text);
+    double sum = 0;
+    for (qsizetype from = 0; from < text.size() && sum <= limit;) {
+        const qsizetype n = PieceLength(text, from);
+        sum += metrics.horizontalAdvance(text.mid(from, n));
+        from += n;
     }
-    return lines;
+    return sum;
+}
+
+LaidOutText LayoutText(const QString& text, const QFontMetricsF& metrics, double width,
+                       unsigned format, std::size_t maxLines) {
+    const bool singleLine = format & DT_SINGLELINE;
+    const bool wrap = (format & DT_WORDBREAK) && !singleLine;
+    LaidOutText out;
+    ParagraphEnds ends(text);
+    for (qsizetype from = 0;;) {
+        if (out.lines.size() >= maxLines) {
+            out.textLeft = HasTextFrom(text, from);
+            break;
+        }
+        const qsizetype to = singleLine ? text.size() : ends.From(from);
+        const TextLine line = StripPrefixes(text.mid(from, to - from), !(format & DT_NOPREFIX));
+        if (!wrap) {
+            out.lines.push_back(line);
+        } else if (WrapParagraph(line, metrics, width, maxLines - out.lines.size(), out.lines) <
+                   line.text.size()) {
+            out.textLeft = true;
+            break;
+        }
+        if (to == text.size()) break;
+        from = to + 1;
+        if (text[to] == QLatin1Char('\r') && from < text.size() && text[from] == QLatin1Char('\n'))
+            ++from;
+    }
+    return out;
+}
+
+std::vector<PlacedLine> VisiblePieces(const TextLine& line, const QFontMetricsF& metrics, double x,
+                                      double left, double right) {
+    const QString& s = line.text;
+    if (s.size() <= kMeasuredPiece) return {{x, line}};
+    std::vector<PlacedLine> out;
+    std::size_t u = 0;
+    for (qsizetype from = 0; from < s.size() && x < right;) {
+        const qsizetype n = PieceLength(s, from);
+        PlacedLine piece{x, {s.mid(from, n), {}}};
+        for (; u < line.underlined.size() && line.underlined[u] < from + n; ++u)
+            piece.line.underlined.push_back(int(line.underlined[u] - from));
+        x += metrics.horizontalAdvance(piece.line.text);
+        if (x > left) out.push_back(std::move(piece));
+        from += n;
+    }
+    return out;
 }
 
 std::vector<std::pair<double, double>> UnderlineSpans(

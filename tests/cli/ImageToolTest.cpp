@@ -239,4 +239,38 @@ TEST_F(ImageTool, LinkedOutputReplacesTheFileItLeadsTo) {
     EXPECT_EQ(Listing(Path("real")), std::vector<std::string>{"out.ppm"});
 }
 
+// A PPM larger than the blocks it is written in, whole; and a write the file-size limit stops,
+// reported with the system's reason and leaving no file.
+TEST_F(ImageTool, LargePpmWrittenWholeOrNotAtAll) {
+    const int width = 1000, height = 400;  // 1.2 MB of pixels: two blocks and a part
+    CImageObject image;
+    image.Create(width, height, 8, -1);
+    std::uint8_t triples[256 * 3];
+    for (int i = 0; i < 256 * 3; ++i) triples[i] = std::uint8_t(i * 7);
+    image.SetPalette(256, triples);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.SetPixelIndex(x, y, (x * 3 + y * 5) % 256);
+    const std::string in = Path("in.bmp");
+    if (image.GetImpl()->Save(in) != 1) GTEST_SKIP() << "no BMP writer in this build";
+    std::string expected = "P6\n1000 400\n255\n";
+    for (int y = height - 1; y >= 0; --y)  // top row first; rows are stored bottom-up
+        for (int x = 0; x < width; ++x)
+            expected.append(reinterpret_cast<const char*>(&triples[(x * 3 + y * 5) % 256 * 3]), 3);
+
+    ToolRun run = Tool({in, Path("out.ppm")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(ReadBytes(Path("out.ppm")) == expected);
+
+    // 64 blocks of 512 bytes; the signal the limit raises is ignored, so the write fails.
+    run = RunTool("/bin/sh",
+                  {"-c", "ulimit -f 64; trap '' XFSZ; exec \"$0\" \"$@\"", VELORINE_IMAGE, in,
+                   Path("limited.ppm")},
+                  dir_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "velorine-image: cannot write " + Path("limited.ppm") + ": File too large\n");
+    EXPECT_EQ(Listing(dir_),
+              (std::vector<std::string>{"in.bmp", "out.ppm", "tool-stderr", "tool-stdout"}));
+}
+
 #endif

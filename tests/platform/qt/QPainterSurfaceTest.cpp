@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
@@ -13,6 +12,7 @@
 #include "platform/qt/QPainterSurface.h"
 #include "platform/qt/TextLayout.h"
 #include "settings/CoverStyle.h"
+#include "support/CoverFont.h"
 
 using namespace velorine;
 
@@ -90,10 +90,7 @@ TEST(CoverFont, TimesNewRomanResolvesToAMetricCompatibleFace) {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     QPainterSurface surface(painter, {});
-    LOGFONT lf;
-    std::strcpy(lf.lfFaceName, "Times New Roman");
-    lf.lfHeight = -1764;
-    lf.lfWeight = FW_BOLD;
+    const LOGFONT lf = BoldTimes(-1764);
     surface.SetMapMode(MM_HIMETRIC);
     const QFont font = surface.RealiseFont(lf);
     const QFontInfo info(font);
@@ -113,7 +110,7 @@ protected:
     QFontMetricsF fm{font};
     std::vector<QString> Lines(const QString& text, double width, unsigned format) {
         std::vector<QString> out;
-        for (const auto& l : LayoutText(text, fm, width, format)) out.push_back(l.text);
+        for (const auto& l : LayoutText(text, fm, width, format).lines) out.push_back(l.text);
         return out;
     }
 };
@@ -133,24 +130,24 @@ TEST_F(Layout, BreaksBetweenWordsAndAtLineFeeds) {
 }
 
 TEST_F(Layout, AmpersandUnderlinesTheNextCharacter) {
-    auto lines = LayoutText(QStringLiteral("Le Chat & la Souris"), fm, 1000, DT_WORDBREAK);
+    auto lines = LayoutText(QStringLiteral("Le Chat & la Souris"), fm, 1000, DT_WORDBREAK).lines;
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, QStringLiteral("Le Chat  la Souris"));
     EXPECT_EQ(lines[0].underlined, std::vector<int>{8}) << "the space after the '&'";
 
-    lines = LayoutText(QStringLiteral("Le Chat && la &Souris&"), fm, 1000, DT_WORDBREAK);
+    lines = LayoutText(QStringLiteral("Le Chat && la &Souris&"), fm, 1000, DT_WORDBREAK).lines;
     EXPECT_EQ(lines[0].text, QStringLiteral("Le Chat & la Souris"));
     EXPECT_EQ(lines[0].underlined, std::vector<int>{13});
 
     // Wrapped lines keep their own underlines, counted from their own start.
     const double oneWord = fm.horizontalAdvance(QStringLiteral("aaa")) + 1;
-    lines = LayoutText(QStringLiteral("&aa a&a&a aaa a&&&a"), fm, oneWord, DT_WORDBREAK);
+    lines = LayoutText(QStringLiteral("&aa a&a&a aaa a&&&a"), fm, oneWord, DT_WORDBREAK).lines;
     ASSERT_EQ(lines.size(), 4u);
     const std::vector<std::vector<int>> underlined = {{0}, {1, 2}, {}, {2}};
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].underlined, underlined[i]) << lines[i].text.toStdString();
 
-    lines = LayoutText(QStringLiteral("a&b"), fm, 1000, DT_NOPREFIX);
+    lines = LayoutText(QStringLiteral("a&b"), fm, 1000, DT_NOPREFIX).lines;
     EXPECT_EQ(lines[0].text, QStringLiteral("a&b"));
     EXPECT_TRUE(lines[0].underlined.empty());
 }
@@ -160,10 +157,7 @@ TEST(DrawText, LinesAreOneFontHeightApartWithoutLeading) {
     image.fill(Qt::white);
     QPainter painter(&image);
     QPainterSurface surface(painter, {});  // MM_TEXT: logical units are pixels
-    LOGFONT lf;
-    std::strcpy(lf.lfFaceName, "Times New Roman");
-    lf.lfHeight = -100;
-    lf.lfWeight = FW_BOLD;
+    const LOGFONT lf = BoldTimes(-100);
     surface.SelectObject(lf);
     surface.SetBkMode(TRANSPARENT);
     const int height = surface.DrawText("I\nI", RECT{10, 10, 390, 390}, DT_WORDBREAK);

@@ -22,7 +22,7 @@ bool IsSpace(QChar c) { return c == QLatin1Char(' '); }
 
 // Checks each line of the layout against the text it came from; returns the first fault.
 std::string WrapFault(const QString& text, const QFontMetricsF& fm, double width) {
-    const auto lines = LayoutText(text, fm, width, DT_WORDBREAK | DT_NOPREFIX);
+    const auto lines = LayoutText(text, fm, width, DT_WORDBREAK | DT_NOPREFIX).lines;
     qsizetype p = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i].text;
@@ -81,7 +81,7 @@ TEST(Underlines, EdgesAreThoseOfTheLineMeasuredUpToThem) {
     const auto measure = [&fm](const QString& piece) { return fm.horizontalAdvance(piece); };
     for (const char16_t* text : {u"Le Chat & la Souris", u"&Fichier", u"&a&b&c", u"a&&b &c&",
                                  u"É&té à &Paris, « &œuvre »", u"&W&A&V&E &To"}) {
-        const auto lines = LayoutText(QString::fromUtf16(text), fm, 1e6, DT_WORDBREAK);
+        const auto lines = LayoutText(QString::fromUtf16(text), fm, 1e6, DT_WORDBREAK).lines;
         ASSERT_EQ(lines.size(), 1u);
         const TextLine& line = lines[0];
         const auto spans = UnderlineSpans(line, measure);
@@ -100,7 +100,7 @@ TEST(Underlines, TheLineIsMeasuredOnceWhateverTheirNumber) {
     const QFontMetricsF fm(QFont(QStringLiteral("Liberation Serif")));
     QString text;
     for (int i = 0; i < 20000; ++i) text += i % 3 ? QStringLiteral("&a") : QStringLiteral("b&c ");
-    const auto lines = LayoutText(text, fm, 1e9, 0);
+    const auto lines = LayoutText(text, fm, 1e9, 0).lines;
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].underlined.size(), 20000u);
     qsizetype measured = 0;

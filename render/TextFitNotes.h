@@ -1,0 +1,42 @@
+// Warnings about the texts a cover does not show whole, in the words the tools print after the
+// film's path: a spine title left out, back texts cut off by their boxes. The cover is drawn as
+// it always is; these only say so.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/QPainterSurface.h"
+
+namespace velorine {
+
+class CVelorineDoc;
+struct CoverStyleRecord;
+struct FilmRecord;
+struct PageSetup;
+
+// The texts of film as the cover pass lays them out on the page set-up's device (its
+// resolution decides the font sizes, and so where lines break), in the order they are drawn:
+// "title too long for the spine: not drawn", "summary clipped after 14 lines", and the like.
+// Nothing when every text shows whole.
+std::vector<std::string> TextFitNotes(const CVelorineDoc& film, const CoverStyleRecord& style,
+                                      const PageSetup& setup);
+
+// The same notes from what a drawing of film tells of its texts (QPainterSurfaceOptions::
+// textDrawn, PageSetup::textDrawn), for a caller that draws the cover anyway: the texts are then
+// not laid out a second time. The pass must be handed film itself, whose strings identify the
+// boxes.
+class TextFitRecorder {
+public:
+    explicit TextFitRecorder(const FilmRecord& film);
+    void Record(const TextFit& fit);
+    std::vector<std::string> Notes() const;
+
+private:
+    const FilmRecord& film_;
+    bool spineDrawn_ = false, spineShown_ = false;
+    double spineExtent_ = 0;  // the longest spine line, 0.01 mm
+    std::vector<std::string> back_;
+};
+
+}  // namespace velorine
