@@ -1,10 +1,9 @@
 // velorine: the desktop program.
 #include <QApplication>
 
-#include "app/FrenchUi.h"
-#include "app/MainFrame.h"
-#include "app/QtMessagePrompter.h"
-#include "app/VelorineApp.h"
+#include "app/shell/FrenchUi.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
 
 namespace velorine {
 
@@ -20,8 +19,6 @@ int main(int argc, char** argv) {
     // Only the main window ends the run: a message box or the print progress box closing while
     // no other window is shown must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    QtMessagePrompter prompter;
-    SetMessagePrompter(&prompter);
 
     CVelorineApp app;
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -29,7 +26,5 @@ int main(int argc, char** argv) {
     QObject::connect(app.MainFrame(), &CMainFrame::frameClosed, &qtApp, &QApplication::quit,
                      Qt::QueuedConnection);
     QApplication::exec();
-    const int code = app.ExitInstance();
-    SetMessagePrompter(nullptr);
-    return code;
+    return app.ExitInstance();
 }
