@@ -1,4 +1,4 @@
-// The command line of the program: an optional film file and the framework's shell switches.
+// The command line of the program: an optional film file and the switches a desktop shell passes.
 //
 // A switch starts with '-' or '/', its name compared without regard to ASCII case. Since an
 // absolute path also starts with '/', an argument starting with '/' is a switch only when its

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -167,6 +168,13 @@ TEST_F(PrintingTest, PreviewShowsThePageInTheMainWindow) {
     Settle();
     app->ExitInstance();
     EXPECT_EQ(ProfileFile::Load(ProfilePath()).GetInt("Settings", "PreviewPages", 0), 2);
+}
+
+TEST_F(PrintingTest, PreviewRedrawsWhenTheSettingsChange) {
+    frame->OnFilePrintPreview();
+    QSignalSpy drawn(frame->Preview()->Preview(), &QPrintPreviewWidget::paintRequested);
+    frame->Action(ID_COULEURS_BLANC)->trigger();
+    EXPECT_EQ(drawn.count(), 1);
 }
 
 TEST_F(PrintingTest, PreviewPrintButtonPrintsAsThePrintCommand) {
