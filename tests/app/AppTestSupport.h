@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPrinter>
 #include <QString>
+#include <QTest>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,8 @@
 
 #include "QStringPrinting.h"
 #include "app/dialogs/UserInteraction.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
 #include "platform/Gdi.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
@@ -30,9 +33,9 @@ namespace velorine {
 
 // Runs what is pending, windows closed with deletion included.
 inline void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
 }
 
 // Records what the program asks and answers from scripts: a queue per kind of question, and
@@ -91,6 +94,14 @@ public:
     std::function<int(QDialog&)> onModal;
     std::vector<QString> modalTitles;
 
+    // The question at exit, as the program asks it.
+    static void ExpectSettingsQuestion(const Question& question) {
+        EXPECT_EQ(question.text,
+                  "Vous avez modifi\u00e9 les options des velorine. Voulez-vous les sauver ?");
+        EXPECT_EQ(question.caption, "Velorine");
+        EXPECT_EQ(question.type, MB_YESNO);
+    }
+
 private:
     template <typename T>
     static std::optional<T> Next(std::deque<T>& queue) {
@@ -146,6 +157,28 @@ protected:
     ScriptedInteraction user;
     std::string oldConfigHome;
     bool hadConfigHome = false;
+};
+
+// A running program: the application object started with Arguments() for a command line, its
+// main window shown and active.
+class RunningAppTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app = std::make_unique<CVelorineApp>(&user);
+        ASSERT_TRUE(app->InitInstance(Arguments()));
+        frame = app->MainFrame();
+        QApplication::setActiveWindow(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    }
+    void TearDown() override {
+        app.reset();
+        AppTest::TearDown();
+    }
+    virtual QStringList Arguments() const { return {}; }
+
+    std::unique_ptr<CVelorineApp> app;
+    CMainFrame* frame = nullptr;
 };
 
 }  // namespace velorine

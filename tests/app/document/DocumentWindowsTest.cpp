@@ -16,28 +16,14 @@ using namespace velorine;
 
 namespace {
 
-class DocumentWindowsTest : public AppTest {
+class DocumentWindowsTest : public RunningAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        app = std::make_unique<CVelorineApp>(&user);
-        ASSERT_TRUE(app->InitInstance({}));
-        frame = app->MainFrame();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    }
-    void TearDown() override {
-        app.reset();
-        AppTest::TearDown();
-    }
     QStringList Titles() const {
         QStringList titles;
         for (QMdiSubWindow* w : frame->MdiArea()->subWindowList(QMdiArea::CreationOrder))
             titles << w->windowTitle();
         return titles;
     }
-
-    std::unique_ptr<CVelorineApp> app;
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(DocumentWindowsTest, NewWindowNumbersTheWindowsOfOneFilm) {

@@ -43,19 +43,12 @@ PdfInfo ReadPdfInfo(const std::string& pdf, const std::filesystem::path& scratch
     return info;
 }
 
-class PrintingTest : public AppTest {
+class PrintingTest : public RunningAppTest {
 protected:
+    QStringList Arguments() const override { return {ExampleFilm()}; }
     void SetUp() override {
-        AppTest::SetUp();
-        app = std::make_unique<CVelorineApp>(&user);
-        ASSERT_TRUE(app->InitInstance({ExampleFilm()}));
-        frame = app->MainFrame();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        RunningAppTest::SetUp();
         pdf = scratch.File("cover.pdf");
-    }
-    void TearDown() override {
-        app.reset();
-        AppTest::TearDown();
     }
     // The print dialog's answer: print to the PDF file, pages from..to (0: all).
     void PrintToPdf(int from = 0, int to = 0) {
@@ -68,8 +61,6 @@ protected:
         };
     }
 
-    std::unique_ptr<CVelorineApp> app;
-    CMainFrame* frame = nullptr;
     std::string pdf;
 };
 

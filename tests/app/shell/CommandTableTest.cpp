@@ -62,22 +62,7 @@ TEST(Mnemonics, AreFoundAndComparedWithoutRegardToCase) {
     EXPECT_EQ(SharedMnemonics(menu.actions()), "");
 }
 
-class CommandTableTest : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        app = std::make_unique<CVelorineApp>(&user);
-        ASSERT_TRUE(app->InitInstance({}));
-        frame = app->MainFrame();
-    }
-    void TearDown() override {
-        app.reset();
-        AppTest::TearDown();
-    }
-
-    std::unique_ptr<CVelorineApp> app;
-    CMainFrame* frame = nullptr;
-};
+using CommandTableTest = RunningAppTest;
 
 // Every menu with all it can hold: ten recent files and a list of windows.
 TEST_F(CommandTableTest, NoTwoItemsOfAMenuShareTheirMnemonic) {

@@ -50,27 +50,12 @@ QMenu* MenuNamed(const CMainFrame& frame, const QString& title) {
     return nullptr;
 }
 
-class MainFrameTest : public AppTest {
+class MainFrameTest : public RunningAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        app = std::make_unique<CVelorineApp>(&user);
-        ASSERT_TRUE(app->InitInstance({}));
-        frame = app->MainFrame();
-        QApplication::setActiveWindow(frame);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    }
-    void TearDown() override {
-        app.reset();
-        AppTest::TearDown();
-    }
     void OpenFilm() {
         ASSERT_NE(app->OpenDocumentFile(Film()), nullptr);
         QApplication::processEvents();
     }
-
-    std::unique_ptr<CVelorineApp> app;
-    CMainFrame* frame = nullptr;
 };
 
 const QStringList kNoDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "&?"};

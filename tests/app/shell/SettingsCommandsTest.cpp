@@ -233,12 +233,7 @@ TEST_F(SettingsCommandTest, ExitQuestionWritesOnlyOnYes) {
         IsOptionsModifiees = c.modified;
         OfferToSaveSettings(user, ProfilePath());
         ASSERT_EQ(user.asked.size(), c.asked ? 1u : 0u);
-        if (c.asked) {
-            EXPECT_EQ(user.asked[0].text,
-                      "Vous avez modifi\u00e9 les options des velorine. Voulez-vous les sauver ?");
-            EXPECT_EQ(user.asked[0].caption, "Velorine");
-            EXPECT_EQ(user.asked[0].type, MB_YESNO);
-        }
+        if (c.asked) ScriptedInteraction::ExpectSettingsQuestion(user.asked[0]);
         if (c.written)
             EXPECT_EQ(ProfileFile::Load(ProfilePath()).GetInt("Settings", "CouleurTitre", 0), 7);
         else

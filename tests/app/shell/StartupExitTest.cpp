@@ -115,12 +115,7 @@ TEST_F(StartupExitTest, ExitQuestionAndWhatItWrites) {
                       }),
                   0);
         ASSERT_EQ(user.asked.size(), c.asked ? 1u : 0u);
-        if (c.asked) {
-            EXPECT_EQ(user.asked[0].text,
-                      "Vous avez modifié les options des velorine. Voulez-vous les sauver ?");
-            EXPECT_EQ(user.asked[0].caption, "Velorine");
-            EXPECT_EQ(user.asked[0].type, MB_YESNO);
-        }
+        if (c.asked) ScriptedInteraction::ExpectSettingsQuestion(user.asked[0]);
         const ProfileFile profile = ProfileFile::Load(ProfilePath());
         const auto fond = profile.Find("Settings", "CouleurFondVelorine");
         EXPECT_EQ(fond.has_value(), c.fond != nullptr);
