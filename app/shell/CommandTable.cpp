@@ -1,7 +1,6 @@
 #include "app/shell/CommandTable.h"
 
 #include <QMdiArea>
-#include <algorithm>
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
@@ -10,12 +9,6 @@
 namespace velorine {
 
 namespace {
-
-constexpr MenuInfo kMenus[] = {
-    {Menu::File, "&Fichier", false},   {Menu::Colours, "&Couleurs", false},
-    {Menu::View, "&Affichage", false}, {Menu::Window, "Fe&n\u00eatre", true},
-    {Menu::Help, "&?", false},
-};
 
 CMainFrame& Frame(CVelorineApp& app) { return *app.MainFrame(); }
 std::function<void()> Refresh(CVelorineApp& app) {
@@ -145,30 +138,8 @@ constexpr Command kCommands[] = {
      .slot = [](CVelorineApp& app, bool) { app.OnAppAbout(); }},
 };
 
-// Copy, cut, paste and undo, and the next and previous pane.
-constexpr const char* kUnusedAccelerators[] = {
-    "Ctrl+C",    "Ctrl+Ins", "Ctrl+X",        "Shift+Del", "Ctrl+V",
-    "Shift+Ins", "Ctrl+Z",   "Alt+Backspace", "F6",        "Shift+F6",
-};
-
 }  // namespace
 
-std::span<const MenuInfo> Menus() { return kMenus; }
-
 std::span<const Command> Commands() { return kCommands; }
-
-const Command* FindCommand(unsigned id) {
-    const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                    [id](const Command& command) { return command.id == id; });
-    return found == std::end(kCommands) ? nullptr : found;
-}
-
-QString MenuText(const Command& command) {
-    QString text = QString::fromUtf8(command.text);
-    if (*command.keys) text += u'\t' + QString::fromLatin1(command.keys);
-    return text;
-}
-
-std::span<const char* const> UnusedAccelerators() { return kUnusedAccelerators; }
 
 }  // namespace velorine

@@ -1,7 +1,8 @@
 // Every command of the menus, the toolbar and the accelerators, declared once: its id, menu
 // text, shortcut, status-bar prompt, tooltip, where it shows and the slot it runs. The main
-// window makes its actions, menus, toolbar and accelerators from the table; the application
-// object connects each action to its slot. A new command is one row plus its slot.
+// window makes its actions, menus, toolbar and accelerators from the table it is given; the
+// application object connects each action to its slot. A new command is one row of
+// CommandTable.cpp plus its slot.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,8 @@ namespace velorine {
 
 class CVelorineApp;
 
-// The ids carried by the actions: the standard ids of the platform's shell and the three of the
-// "&Couleurs" menu.
+// The ids the actions carry: the usual numbers of a desktop shell's standard commands, and the
+// program's own three of the "&Couleurs" menu.
 enum CommandId : unsigned {
     ID_COULEURS_NOIR = 0x8003,
     ID_COULEURS_BLANC = 0x8004,
@@ -43,7 +44,11 @@ struct MenuInfo {
     const char* title;  // UTF-8
     bool documentOnly;  // on the document window's menu bar only
 };
-std::span<const MenuInfo> Menus();
+inline constexpr MenuInfo kMenus[] = {
+    {Menu::File, "&Fichier", false},   {Menu::Colours, "&Couleurs", false},
+    {Menu::View, "&Affichage", false}, {Menu::Window, "Fe&n\u00eatre", true},
+    {Menu::Help, "&?", false},
+};
 
 struct Command {
     CommandId id;
@@ -65,14 +70,21 @@ struct Command {
     // recent files, whose items the main window makes and numbers itself.
     void (*slot)(CVelorineApp& app, bool checked) = nullptr;
 };
+// The table; its slots call the application object and the main window.
 std::span<const Command> Commands();
-// The row of id, null for an id not in the table.
-const Command* FindCommand(unsigned id);
 
 // The menu item's text: the text, then a tab and the shortcut when there is one.
-QString MenuText(const Command& command);
+inline QString MenuText(const Command& command) {
+    QString text = QString::fromUtf8(command.text);
+    if (*command.keys) text += u'\t' + QString::fromLatin1(command.keys);
+    return text;
+}
 
-// Keys of the accelerator table with no command behind them: pressed, they do nothing.
-std::span<const char* const> UnusedAccelerators();
+// Keys of the accelerator table with no command behind them, pressed they do nothing: copy, cut,
+// paste and undo, and the next and previous pane.
+inline constexpr const char* kUnusedAccelerators[] = {
+    "Ctrl+C",    "Ctrl+Ins", "Ctrl+X",        "Shift+Del", "Ctrl+V",
+    "Shift+Ins", "Ctrl+Z",   "Alt+Backspace", "F6",        "Shift+F6",
+};
 
 }  // namespace velorine

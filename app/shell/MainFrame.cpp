@@ -96,7 +96,7 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
         }
         actions_.insert(command.id, action);
     }
-    for (const char* keys : UnusedAccelerators()) {
+    for (const char* keys : kUnusedAccelerators) {
         auto* action = new QAction(this);
         action->setShortcut(
             QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText));
@@ -136,7 +136,7 @@ void CMainFrame::AddRecentFileItems(QMenu* menu) {
 void CMainFrame::CreateMenus(std::span<const Command> commands) {
     for (const MenuBar bar : {MenuBar::NoDocument, MenuBar::Document}) {
         QList<QMenu*>& menus = bar == MenuBar::NoDocument ? noDocumentMenus_ : documentMenus_;
-        for (const MenuInfo& info : velorine::Menus()) {
+        for (const MenuInfo& info : kMenus) {
             if (info.documentOnly && bar == MenuBar::NoDocument) continue;
             QMenu* menu = MakeMenu(info.title);
             const Command* previous = nullptr;
