@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/FrenchUi.h"
-#include "app/MainFrame.h"
-#include "app/QtMessagePrompter.h"
-#include "app/VelorineApp.h"
+#include "app/shell/FrenchUi.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
 #include "packaging/Version.h"
 
 namespace velorine {
@@ -55,8 +54,6 @@ int main(int argc, char** argv) {
     // Only the main window ends the run: a message box or the print progress box closing while
     // no other window is shown must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    QtMessagePrompter prompter;
-    SetMessagePrompter(&prompter);
 
     CVelorineApp app;
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -64,7 +61,5 @@ int main(int argc, char** argv) {
     QObject::connect(app.MainFrame(), &CMainFrame::frameClosed, &qtApp, &QApplication::quit,
                      Qt::QueuedConnection);
     QApplication::exec();
-    const int code = app.ExitInstance();
-    SetMessagePrompter(nullptr);
-    return code;
+    return app.ExitInstance();
 }

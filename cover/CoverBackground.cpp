@@ -8,11 +8,12 @@ namespace velorine {
 
 void DrawPictureBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style,
                            CImageObject* background) {
+    const CoverRect cover = CoverRectangle(c);
     if (!background || !background->IsValid()) {
-        dc.MoveTo(c.Xc - 13000, c.Yc + 9850);
-        dc.LineTo(c.Xc + 13000, c.Yc - 9850);
-        dc.MoveTo(c.Xc + 13000, c.Yc + 9850);
-        dc.LineTo(c.Xc - 13000, c.Yc - 9850);
+        dc.MoveTo(cover.left, cover.top);
+        dc.LineTo(cover.right, cover.bottom);
+        dc.MoveTo(cover.right, cover.top);
+        dc.LineTo(cover.left, cover.bottom);
         return;
     }
     CPalette* palette = background->GetPalette();
@@ -22,18 +23,18 @@ void DrawPictureBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRe
         dc.RealizePalette();
     }
     CImageImpl* picture = background->GetImpl();
-    const double tileW = 26000.0 / style.NbXMosaique;
-    const double tileH = 19700.0 / style.NbYMosaique;
+    const double tileW = double(kCoverWidth) / style.NbXMosaique;
+    const double tileH = double(kCoverHeight) / style.NbYMosaique;
     // Cells are placed from unrounded doubles, so neighbours may overlap or part by one unit;
     // every cell has the truncated size. Nothing is painted beneath: transparent pixels show
     // the surface and the fold marks.
     if (style.NbXMosaique > 0 && style.NbYMosaique > 0 && tileW >= kSmallestMosaicCell &&
         tileH >= kSmallestMosaicCell)
         for (int i = 0; i < style.NbXMosaique; ++i) {
-            const int x = int((c.Xc - 13000) + i * tileW);
+            const int x = int(cover.left + i * tileW);
             const int w = int(tileW), h = int(-tileH);
             for (int j = 0; j < style.NbYMosaique; ++j) {
-                const int y = int((c.Yc + 9850) - j * tileH);
+                const int y = int(cover.top - j * tileH);
                 picture->StretchDraw(&dc, x, y, w, h, 0, 0, -1, -1);
             }
         }

@@ -28,8 +28,9 @@ void DrawFoldMarks(DrawingSurface& dc, CoverCentre c) {
 }
 
 void DrawSolidBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style) {
-    FramedRectangle(dc, style.CouleurFondVelorine, 0, style.CouleurTourVelorine, c.Xc - 13000,
-                    c.Yc + 9850, c.Xc + 13000, c.Yc - 9850);
+    const CoverRect cover = CoverRectangle(c);
+    FramedRectangle(dc, style.CouleurFondVelorine, 0, style.CouleurTourVelorine, cover.left,
+                    cover.top, cover.right, cover.bottom);
 }
 
 void DrawSmallPosterBox(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style) {

@@ -9,7 +9,10 @@ void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleReco
                CImageObject* background) {
     dc.SetMapMode(MM_HIMETRIC);
     const int titleEscapement = (dc.IsPrinting() && style.ProblemeTitre != 0) ? 900 : 2700;
-    const CoverCentre c{dc.GetDeviceCaps(HORZSIZE) * 50, -(dc.GetDeviceCaps(VERTSIZE) * 50)};
+    // Asked in this order: the surface records its calls.
+    const int horzSize = dc.GetDeviceCaps(HORZSIZE);
+    const int vertSize = dc.GetDeviceCaps(VERTSIZE);
+    const CoverCentre c = PageCentre(horzSize, vertSize);
 
     DrawFoldMarks(dc, c);
     if (style.IsFondImage == 0)

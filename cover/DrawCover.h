@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cover/CoverGeometry.h"
 #include "platform/DrawingSurface.h"
 
 namespace velorine {
@@ -17,12 +18,6 @@ struct CoverStyleRecord;
 // background: the tiled picture used when style.IsFondImage is set (null or invalid: none).
 void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleRecord& style,
                CImageObject* background);
-
-// The page centre the pass measures from: (50 x HORZSIZE, -50 x VERTSIZE).
-struct CoverCentre {
-    int Xc = 0;
-    int Yc = 0;
-};
 
 // The two spine lines of a title of 13 to 100 bytes: split at the space nearest the middle,
 // the one after the middle winning a tie; both empty when the title has no space.

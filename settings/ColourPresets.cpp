@@ -2,7 +2,6 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/Gdi.h"
-#include "settings/RefreshAllViews.h"
 
 namespace velorine {
 
@@ -31,12 +30,6 @@ void SetColours(CoverStyleRecord& s, COLORREF fond, COLORREF tourPetiteAffiche, 
     s.IsFondImage = 0;
 }
 
-void ApplyToCoverStyle(ColourPreset preset) {
-    CoverStyle = WithPreset(CoverStyle, preset);
-    RefreshAllViews();
-    IsOptionsModifiees = 1;
-}
-
 }  // namespace
 
 CoverStyleRecord WithPreset(CoverStyleRecord style, ColourPreset preset) {
@@ -52,9 +45,5 @@ std::optional<ColourPreset> ColourPresetNamed(std::string_view name) {
     if (AsciiEqualsNoCase(name, "blanc")) return ColourPreset::Blanc;
     return std::nullopt;
 }
-
-void OnNoir() { ApplyToCoverStyle(ColourPreset::Noir); }
-
-void OnBlanc() { ApplyToCoverStyle(ColourPreset::Blanc); }
 
 }  // namespace velorine

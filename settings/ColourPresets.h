@@ -1,6 +1,6 @@
-// The two one-click colour presets of the "&Couleurs" menu. Each sets the colours and switches
-// the background to a solid colour; the tile counts, the spine-title correction and the
-// background picture stay as they are.
+// The two colour presets, "noir" and "blanc". Each sets the colours and switches the background
+// to a solid colour; the tile counts, the spine-title correction and the background picture stay
+// as they are.
 #pragma once
 
 #include <optional>
@@ -16,10 +16,5 @@ enum class ColourPreset { Noir, Blanc };
 CoverStyleRecord WithPreset(CoverStyleRecord style, ColourPreset preset);
 // "noir" or "blanc" (ASCII case ignored); nothing for any other name.
 std::optional<ColourPreset> ColourPresetNamed(std::string_view name);
-
-// The menu commands: apply the preset to CoverStyle, repaint every view, mark the settings
-// changed.
-void OnNoir();   // ID_COULEURS_NOIR: the default colours
-void OnBlanc();  // ID_COULEURS_BLANC
 
 }  // namespace velorine

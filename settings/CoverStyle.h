@@ -31,7 +31,7 @@ struct CoverStyleRecord {
 
 // The one instance, filled by LoadCoverStyle before any window exists.
 extern CoverStyleRecord CoverStyle;
-// Set when a committed change happened during this run; read by SaveCoverStyle at exit.
+// Set when a committed change happened during this run; at exit the program then offers to save.
 extern std::int32_t IsOptionsModifiees;
 
 }  // namespace velorine

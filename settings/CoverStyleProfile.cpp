@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/Gdi.h"
-#include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegularFile.h"
 #include "settings/BackgroundImage.h"
@@ -93,25 +92,17 @@ std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath)
     return ProfileLoadProblem{false, reason};
 }
 
-void LoadCoverStyle() { LoadCoverStyle(DefaultProfilePath()); }
-
 void WriteCoverStyle(ProfileFile& profile) {
     WriteCoverStyle(profile, CoverStyle,
                     {BackgroundImage.GetFileName(), BackgroundImage.GetType()});
 }
 
-SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error) {
-    if (IsOptionsModifiees == 0) return SaveOutcome::Unchanged;
-    if (AfxMessageBox("Vous avez modifié les options des velorine. Voulez-vous les sauver ?",
-                      MB_YESNO) != IDYES)
-        return SaveOutcome::Declined;
+bool SaveCoverStyle(const std::string& profilePath, std::string* error) {
     ProfileFile profile = ProfileFile::Load(profilePath);
     WriteCoverStyle(profile);
-    if (profile.Save()) return SaveOutcome::Saved;
+    if (profile.Save()) return true;
     if (error) *error = SystemReason(errno);
-    return SaveOutcome::Failed;
+    return false;
 }
-
-SaveOutcome SaveCoverStyle() { return SaveCoverStyle(DefaultProfilePath()); }
 
 }  // namespace velorine

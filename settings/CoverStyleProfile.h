@@ -39,15 +39,11 @@ struct ProfileLoadProblem {
 };
 // Loads as above, and says why when the file could not be read.
 std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath);
-void LoadCoverStyle();  // DefaultProfilePath()
 
 // Every key from CoverStyle and BackgroundImage.
 void WriteCoverStyle(ProfileFile& profile);
-
-enum class SaveOutcome { Unchanged, Declined, Saved, Failed };
-// At exit: when IsOptionsModifiees is set, ask whether to save and, on Yes, write every key.
-// Failed: the profile could not be written; error then holds the system's reason.
-SaveOutcome SaveCoverStyle(const std::string& profilePath, std::string* error = nullptr);
-SaveOutcome SaveCoverStyle();  // DefaultProfilePath()
+// Every key into the profile file, its other sections and keys kept. False when the file could
+// not be written; error then holds the system's reason.
+bool SaveCoverStyle(const std::string& profilePath, std::string* error = nullptr);
 
 }  // namespace velorine

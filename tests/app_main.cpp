@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/FrenchUi.h"
+#include "app/shell/FrenchUi.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

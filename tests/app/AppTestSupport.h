@@ -1,25 +1,29 @@
-// What the desktop tests share: a scratch profile, scripted answers to every dialog and message
-// box, and films to open.
+// What the desktop tests share: a scratch profile, one object that answers everything the
+// program asks (files, colours, pictures, message boxes, printing, modal dialogs), and films to
+// open.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPrinter>
 #include <QString>
+#include <QTest>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "QStringPrinting.h"
-#include "app/AppDialogs.h"
+#include "app/dialogs/UserInteraction.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
 #include "platform/Gdi.h"
-#include "platform/MessageBox.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 #include "support/Paths.h"
@@ -29,40 +33,37 @@ namespace velorine {
 
 // Runs what is pending, windows closed with deletion included.
 inline void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
 }
 
-// Records every message box and answers from a script (No, or OK, when it runs out).
-class ScriptedPrompter : public MessagePrompter {
+// Records what the program asks and answers from scripts: a queue per kind of question, and
+// "cancelled" (No, or OK, for a message box) once a queue runs out.
+class ScriptedInteraction : public UserInteraction {
 public:
+    QString OpenFileName(QWidget*, const QString& caption, const QString& filters) override {
+        lastCaption = caption;
+        lastFilters = filters;
+        return Next(files).value_or(QString());
+    }
+    std::optional<COLORREF> ChooseColour(QWidget*, COLORREF initial) override {
+        colourInitials.push_back(initial);
+        return Next(colours).value_or(std::nullopt);
+    }
+    std::optional<std::string> ChoosePicture(QWidget*, const std::string& current,
+                                             const QString& filter) override {
+        pictureCurrents.push_back(current);
+        pictureFilters.push_back(filter);
+        return Next(pictures).value_or(std::nullopt);
+    }
     struct Question {
         std::string text, caption;
         unsigned type;
     };
-    int Ask(std::string_view text, std::string_view caption, unsigned type) override {
-        asked.push_back({std::string(text), std::string(caption), type});
-        if (answers.empty()) return type == MB_YESNO ? IDNO : IDOK;
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<int> answers;
-    std::vector<Question> asked;
-};
-
-// Answers the shell's dialogs: files to open, the print dialog (by a function that may set the
-// printer up), the printer set-up, and modal boxes (recorded, then closed).
-class ScriptedDialogs : public AppDialogs {
-public:
-    QString GetOpenFileName(QWidget*, const QString& caption, const QString& filters) override {
-        lastCaption = caption;
-        lastFilters = filters;
-        if (files.empty()) return {};
-        QString next = files.front();
-        files.pop_front();
-        return next;
+    int Ask(const QString& text, const QString& caption, unsigned type) override {
+        asked.push_back({text.toStdString(), caption.toStdString(), type});
+        return Next(answers).value_or(type == MB_YESNO ? IDNO : IDOK);
     }
     bool RunPrintDialog(QWidget*, QPrinter& printer) override {
         ++printDialogs;
@@ -72,21 +73,47 @@ public:
         ++printSetups;
         return false;
     }
+    // onModal acts on the dialog as the user would and returns its result; without it the
+    // dialog is cancelled.
     int RunModal(QDialog& dialog) override {
-        if (onModal) onModal(dialog);
         modalTitles.push_back(dialog.windowTitle());
-        return QDialog::Rejected;
+        return onModal ? onModal(dialog) : int(QDialog::Rejected);
     }
+
     std::deque<QString> files;
     QString lastCaption, lastFilters;
+    std::deque<std::optional<COLORREF>> colours;
+    std::vector<COLORREF> colourInitials;
+    std::deque<std::optional<std::string>> pictures;
+    std::vector<std::string> pictureCurrents;
+    std::vector<QString> pictureFilters;
+    std::deque<int> answers;
+    std::vector<Question> asked;
     std::function<bool(QPrinter&)> print;
-    std::function<void(QDialog&)> onModal;
     int printDialogs = 0, printSetups = 0;
+    std::function<int(QDialog&)> onModal;
     std::vector<QString> modalTitles;
+
+    // The question at exit, as the program asks it.
+    static void ExpectSettingsQuestion(const Question& question) {
+        EXPECT_EQ(question.text,
+                  "Vous avez modifi\u00e9 les options des velorine. Voulez-vous les sauver ?");
+        EXPECT_EQ(question.caption, "Velorine");
+        EXPECT_EQ(question.type, MB_YESNO);
+    }
+
+private:
+    template <typename T>
+    static std::optional<T> Next(std::deque<T>& queue) {
+        if (queue.empty()) return std::nullopt;
+        T next = std::move(queue.front());
+        queue.pop_front();
+        return next;
+    }
 };
 
 // A scratch folder as the configuration home (the profile is its velorine.INI), the default
-// settings, and the scripted seams installed for the test.
+// settings, and the scripted interaction for the application objects the test makes.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,14 +125,11 @@ protected:
         CoverStyle = CoverStyleRecord{};
         IsOptionsModifiees = 0;
         BackgroundImage.Load("", -1);
-        SetMessagePrompter(&prompter);
-        SetAppDialogs(&dialogs);
     }
     void TearDown() override {
-        SetAppDialogs(nullptr);
-        SetMessagePrompter(nullptr);
         CoverStyle = CoverStyleRecord{};
         IsOptionsModifiees = 0;
+        BackgroundImage.Load("", -1);
         if (hadConfigHome)
             setenv("XDG_CONFIG_HOME", oldConfigHome.c_str(), 1);
         else
@@ -130,10 +154,31 @@ protected:
     }
 
     ScratchDir scratch;
-    ScriptedPrompter prompter;
-    ScriptedDialogs dialogs;
+    ScriptedInteraction user;
     std::string oldConfigHome;
     bool hadConfigHome = false;
+};
+
+// A running program: the application object started with Arguments() for a command line, its
+// main window shown and active.
+class RunningAppTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app = std::make_unique<CVelorineApp>(&user);
+        ASSERT_TRUE(app->InitInstance(Arguments()));
+        frame = app->MainFrame();
+        QApplication::setActiveWindow(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    }
+    void TearDown() override {
+        app.reset();
+        AppTest::TearDown();
+    }
+    virtual QStringList Arguments() const { return {}; }
+
+    std::unique_ptr<CVelorineApp> app;
+    CMainFrame* frame = nullptr;
 };
 
 }  // namespace velorine

@@ -6,13 +6,11 @@
 
 #include "image/ImageObject.h"
 #include "platform/Gdi.h"
-#include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
 #include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
 #include "settings/CoverStyle.h"
 #include "settings/CoverStyleProfile.h"
-#include "settings/RefreshAllViews.h"
 #include "support/ScratchDir.h"
 
 using namespace velorine;
@@ -22,23 +20,6 @@ namespace {
 // The background picture as the profile stores it: its path and type code.
 using Stored = std::pair<std::string, int>;
 Stored Background() { return {BackgroundImage.GetFileName(), BackgroundImage.GetType()}; }
-
-class ScriptedPrompter : public MessagePrompter {
-public:
-    explicit ScriptedPrompter(int answer) : answer_(answer) {}
-    int Ask(std::string_view text, std::string_view caption, unsigned type) override {
-        asked.push_back({std::string(text), std::string(caption), type});
-        return answer_;
-    }
-    struct Question {
-        std::string text, caption;
-        unsigned type;
-    };
-    std::vector<Question> asked;
-
-private:
-    int answer_;
-};
 
 // Every field different from its default and from the others, so that a key read into or
 // written from the wrong field shows.
@@ -92,11 +73,8 @@ protected:
         CoverStyle = CoverStyleRecord{};
         IsOptionsModifiees = 0;
         BackgroundImage.Load("", -1);
-        SetRefreshAllViewsHook(nullptr);
     }
     void TearDown() override {
-        SetMessagePrompter(nullptr);
-        SetRefreshAllViewsHook(nullptr);
         CoverStyle = CoverStyleRecord{};
         IsOptionsModifiees = 0;
         BackgroundImage.Load("", -1);
@@ -141,32 +119,18 @@ TEST_F(CoverStyleTest, LoadTakesValuesUnchecked) {
     EXPECT_EQ(BackgroundImage.GetType(), 3);
 }
 
-TEST_F(CoverStyleTest, YesWritesEveryKeyInOrder) {
-    ScriptedPrompter yes(IDYES);
-    SetMessagePrompter(&yes);
+TEST_F(CoverStyleTest, SaveWritesEveryKeyInOrder) {
     CoverStyle = DistinctStyle();
     BackgroundImage.Load("/img/fond.gif", 2);
-    IsOptionsModifiees = 1;
-
-    SaveCoverStyle(path);
-
-    ASSERT_EQ(yes.asked.size(), 1u);
-    EXPECT_EQ(yes.asked[0].text,
-              "Vous avez modifi\xC3\xA9 les options des velorine. Voulez-vous les sauver ?");
-    EXPECT_EQ(yes.asked[0].caption, ApplicationTitle());
-    EXPECT_EQ(yes.asked[0].type, MB_YESNO);
+    EXPECT_TRUE(SaveCoverStyle(path));
     EXPECT_EQ(ReadBytes(path), std::string("[Settings]\n") + kDistinctSettings);
 }
 
-TEST_F(CoverStyleTest, YesUpdatesAnExistingProfileInPlace) {
+TEST_F(CoverStyleTest, SaveUpdatesAnExistingProfileInPlace) {
     WriteBytes(path,
                "[Settings]\nPreviewPages=1\nCouleurTitre=99\nImageFondPath=/old.bmp\n\n"
                "[Recent File List]\nFile1=/f/a.Film\n");
-    ScriptedPrompter yes(IDYES);
-    SetMessagePrompter(&yes);
-    IsOptionsModifiees = 1;  // defaults, no picture chosen
-
-    SaveCoverStyle(path);
+    SaveCoverStyle(path);  // defaults, no picture chosen
 
     EXPECT_EQ(ReadBytes(path),
               "[Settings]\n"
@@ -194,33 +158,11 @@ TEST_F(CoverStyleTest, YesUpdatesAnExistingProfileInPlace) {
               "[Recent File List]\nFile1=/f/a.Film\n");
 }
 
-TEST_F(CoverStyleTest, NoAnswerOrNoChangeWritesNothing) {
-    const std::string before = "[Settings]\nCouleurTitre=5\n";
-    struct Case {
-        int modified;
-        int answer;
-        std::size_t questions;
-    };
-    for (const Case c : {Case{1, IDNO, 1}, Case{0, IDYES, 0}}) {
-        WriteBytes(path, before);
-        ScriptedPrompter prompter(c.answer);
-        SetMessagePrompter(&prompter);
-        CoverStyle = DistinctStyle();
-        IsOptionsModifiees = c.modified;
-        SaveCoverStyle(path);
-        EXPECT_EQ(prompter.asked.size(), c.questions) << "modified " << c.modified;
-        EXPECT_EQ(ReadBytes(path), before) << "modified " << c.modified;
-    }
-}
-
 TEST_F(CoverStyleTest, SavedSettingsLoadBack) {
-    ScriptedPrompter yes(IDYES);
-    SetMessagePrompter(&yes);
     CoverStyle = DistinctStyle();
     CoverStyle.CouleurFondVelorine = 0xFFFFFFFF;
     const CoverStyleRecord saved = CoverStyle;
     BackgroundImage.Load("/home/u/Mes images/caf\xC3\xA9.png", 4);
-    IsOptionsModifiees = 1;
     SaveCoverStyle(path);
 
     CoverStyle = CoverStyleRecord{};
@@ -230,7 +172,7 @@ TEST_F(CoverStyleTest, SavedSettingsLoadBack) {
     EXPECT_EQ(Background(), Stored("/home/u/Mes images/caf\xC3\xA9.png", 4));
 }
 
-TEST_F(CoverStyleTest, PresetsSetTheirColoursThenRefreshThenMarkChanged) {
+TEST_F(CoverStyleTest, PresetsSetTheirColoursAndASolidBackground) {
     CoverStyleRecord noir;  // the default colours
     CoverStyleRecord blanc = noir;
     blanc.CouleurFondVelorine = 0x00FFFFFF;
@@ -248,71 +190,41 @@ TEST_F(CoverStyleTest, PresetsSetTheirColoursThenRefreshThenMarkChanged) {
 
     struct Case {
         const char* name;
-        void (*preset)();
+        ColourPreset preset;
         CoverStyleRecord colours;
     };
-    for (const Case& c : {Case{"Noir", &OnNoir, noir}, Case{"Blanc", &OnBlanc, blanc}}) {
-        CoverStyle = DistinctStyle();
-        IsOptionsModifiees = 0;
-        BackgroundImage.Load("/img/fond.gif", 2);
+    for (const Case& c :
+         {Case{"Noir", ColourPreset::Noir, noir}, Case{"Blanc", ColourPreset::Blanc, blanc}}) {
         CoverStyleRecord expected = c.colours;
-        expected.NbXMosaique = CoverStyle.NbXMosaique;
-        expected.NbYMosaique = CoverStyle.NbYMosaique;
-        expected.ProblemeTitre = CoverStyle.ProblemeTitre;
+        expected.NbXMosaique = DistinctStyle().NbXMosaique;
+        expected.NbYMosaique = DistinctStyle().NbYMosaique;
+        expected.ProblemeTitre = DistinctStyle().ProblemeTitre;
         expected.IsFondImage = 0;
-
-        int refreshes = 0;
-        SetRefreshAllViewsHook([&] {
-            ++refreshes;
-            EXPECT_EQ(CoverStyle, expected) << c.name << ": views repaint the new colours";
-            EXPECT_EQ(IsOptionsModifiees, 0) << c.name;
-        });
-        c.preset();
-
-        EXPECT_EQ(CoverStyle, expected) << c.name;
-        EXPECT_EQ(refreshes, 1) << c.name;
-        EXPECT_EQ(IsOptionsModifiees, 1) << c.name;
-        EXPECT_EQ(Background(), Stored("/img/fond.gif", 2)) << c.name;
+        EXPECT_EQ(WithPreset(DistinctStyle(), c.preset), expected) << c.name;
     }
 }
 
 TEST_F(CoverStyleTest, PurePresetTouchesNeitherTheCurrentCopyNorTheChangeMark) {
     CoverStyle = DistinctStyle();
     IsOptionsModifiees = 0;
-    int refreshes = 0;
-    SetRefreshAllViewsHook([&] { ++refreshes; });
     const CoverStyleRecord blanc = WithPreset(CoverStyle, ColourPreset::Blanc);
     EXPECT_EQ(blanc.CouleurResume, 0x00FF0000u);
     EXPECT_EQ(blanc.NbYMosaique, -3);
     EXPECT_EQ(CoverStyle, DistinctStyle());
-    EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(IsOptionsModifiees, 0);
     EXPECT_EQ(ColourPresetNamed("BLANC"), ColourPreset::Blanc);
     EXPECT_EQ(ColourPresetNamed("gris"), std::nullopt);
 }
 
-TEST_F(CoverStyleTest, SaveOutcomeSaysWhetherTheProfileWasWritten) {
-    ScriptedPrompter yes(IDYES);
-    SetMessagePrompter(&yes);
-    IsOptionsModifiees = 1;
+TEST_F(CoverStyleTest, SaveSaysWhetherTheProfileWasWritten) {
     std::string error;
-    EXPECT_EQ(SaveCoverStyle(path, &error), SaveOutcome::Saved);
+    EXPECT_TRUE(SaveCoverStyle(path, &error));
+    EXPECT_TRUE(error.empty());
     // A folder where the profile should be: it cannot be replaced by a file.
     const std::string folder = dir.File("profile-folder");
     std::filesystem::create_directory(folder);
-    EXPECT_EQ(SaveCoverStyle(folder, &error), SaveOutcome::Failed);
+    EXPECT_FALSE(SaveCoverStyle(folder, &error));
     EXPECT_FALSE(error.empty());
-    ScriptedPrompter no(IDNO);
-    SetMessagePrompter(&no);
-    EXPECT_EQ(SaveCoverStyle(path, &error), SaveOutcome::Declined);
-    IsOptionsModifiees = 0;
-    EXPECT_EQ(SaveCoverStyle(path, &error), SaveOutcome::Unchanged);
-}
-
-TEST_F(CoverStyleTest, PresetWithoutRefreshHookStillApplies) {
-    OnBlanc();
-    EXPECT_EQ(CoverStyle.CouleurResume, 0x00FF0000u);
-    EXPECT_EQ(IsOptionsModifiees, 1);
 }
 
 }  // namespace
@@ -349,9 +261,6 @@ TEST_F(CoverStyleTest, BackgroundPictureIsLoadedFromItsPathAndType) {
             EXPECT_EQ(BackgroundImage.GetWidth(), 4);
         }
 
-        ScriptedPrompter yes(IDYES);
-        SetMessagePrompter(&yes);
-        IsOptionsModifiees = 1;
         const std::string saved = dir.File("saved.INI");
         SaveCoverStyle(saved);
         const std::string text = ReadBytes(saved);

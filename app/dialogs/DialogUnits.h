@@ -1,0 +1,18 @@
+// Dialog units, in which the dialogs' layouts are given: a quarter of the dialog font's average
+// character width across, an eighth of its height down. The 8-point dialog font's base units are
+// 6 x 13 pixels at 96 dpi; from a higher resolution on, they grow with it.
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace velorine {
+
+// The resolution the layout of dialog is computed for: its display's, never below 96 dpi.
+int DialogDpi(const QWidget& dialog);
+
+// A rectangle in dialog units as pixels at dpi (x * 6 / 4, y * 13 / 8 at 96 dpi), truncated.
+QRect DialogUnitsToPixels(int x, int y, int cx, int cy, int dpi);
+
+}  // namespace velorine

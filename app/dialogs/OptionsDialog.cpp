@@ -1,0 +1,449 @@
+#include "app/dialogs/OptionsDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <utility>
+
+#include "app/dialogs/DialogUnits.h"
+#include "app/dialogs/UserInteraction.h"
+#include "platform/qt/QPainterSurface.h"
+#include "settings/BackgroundImage.h"
+
+namespace velorine {
+
+namespace {
+
+// A control that the dialog paints itself: the preview and the colour swatches.
+class ControlCanvas : public QWidget {
+public:
+    ControlCanvas(QWidget* parent, std::function<void(QPainter&)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
+};
+
+// A group box drawn as the dialog's template means it: the whole rectangle is the group, its
+// etched frame runs through the middle of the title, which sits near the left end of the top
+// line. (The widget styles put the title above a smaller frame.)
+class GroupFrame : public QGroupBox {
+public:
+    GroupFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics metrics = fontMetrics();
+        const int top = metrics.height() / 2;
+        const QRect frame(0, top, width() - 2, height() - top - 2);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.translated(1, 1));
+        const int left = metrics.averageCharWidth();
+        const QRect text(left, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        p.fillRect(text, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::WindowText));
+        p.drawText(text, Qt::AlignCenter, title());
+    }
+};
+
+enum class Kind {
+    DefaultButton,
+    Button,
+    GreyFrame,
+    CheckBox,
+    GroupBox,
+    NumberEdit,
+    Label,
+    ColourLabel,  // right-aligned, centred vertically
+};
+
+struct ControlTemplate {
+    int id = 0;  // 0: no id
+    Kind kind = Kind::Label;
+    const char* text = "";             // UTF-8
+    int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+};
+
+constexpr int kDialogWidthUnits = 316, kDialogHeightUnits = 205;
+constexpr int kPreviewWidthUnits = 82, kPreviewHeightUnits = 62;
+constexpr int kSwatchWidthUnits = 40, kSwatchHeightUnits = 14;
+
+// The template in its order, which is also the tab order: these controls, the twelve colour
+// rows, then the controls after them.
+constexpr ControlTemplate kBeforeColours[] = {
+    {IDOK, Kind::DefaultButton, "OK", 259, 7, 50, 14},
+    {IDCANCEL, Kind::Button, "Cancel", 259, 24, 50, 14},
+    {IDC_BACKGROUND_PREVIEW, Kind::GreyFrame, "", 157, 24, kPreviewWidthUnits, kPreviewHeightUnits},
+    {IDC_BACKGROUND_CHANGE, Kind::Button, "Change", 107, 30, 40, 14},
+};
+constexpr ControlTemplate kAfterColours[] = {
+    {IDC_IMAGE_DE_FOND, Kind::CheckBox, "Image de Fond", 33, 34, 63, 10},
+    {0, Kind::GroupBox, "Options Fond", 7, 15, 237, 76},
+    {IDC_NB_X_MOSAIQUE, Kind::NumberEdit, "", 59, 66, 23, 12},
+    {IDC_NB_Y_MOSAIQUE, Kind::NumberEdit, "", 119, 66, 23, 12},
+    {IDC_HORIZONTAL_LABEL, Kind::Label, "Horizontal", 23, 66, 32, 12},
+    {IDC_VERTICAL_LABEL, Kind::Label, "Vertical", 91, 66, 24, 12},
+    {IDC_MOSAIQUE_GROUP, Kind::GroupBox, "Mosaique", 15, 53, 137, 33},
+    {IDC_PROBLEME_TITRE, Kind::CheckBox, "Probleme titre", 250, 48, 59, 15},
+};
+
+// A column of colour rows: where the label, the swatch and the "Change" button of a row start,
+// and how wide its label is.
+struct ColourColumn {
+    int labelX, labelWidth, swatchX, buttonX;
+};
+constexpr ColourColumn kLeft{7, 63, 83, 129}, kRight{176, 35, 223, 269};
+
+// Row i is swatch IDC_FIRST_SWATCH + 2 i, its label, and button IDC_FIRST_COLOUR_CHANGE + 2 i.
+struct ColourRow {
+    COLORREF OptionsStyleRecord::*field;
+    const char* label;  // UTF-8
+    ColourColumn column;
+    int y;
+};
+constexpr ColourRow kColourRows[] = {
+    {&OptionsStyleRecord::CouleurTourVelorine, "Tour Velorine", kLeft, 98},
+    {&OptionsStyleRecord::CouleurFondPetiteAffiche, "Fond Petite Affiche", kLeft, 115},
+    {&OptionsStyleRecord::CouleurTourPetiteAffiche, "Tour Petite Affiche", kLeft, 133},
+    {&OptionsStyleRecord::CouleurTitreTranche, "Titre Tranche", kLeft, 149},
+    {&OptionsStyleRecord::CouleurTitre, "Titre Dos", kLeft, 166},
+    {&OptionsStyleRecord::CouleurRealisateur, "R\u00e9alisateur", kLeft, 184},
+    {&OptionsStyleRecord::CouleurActeurs, "Acteurs", kRight, 98},
+    {&OptionsStyleRecord::CouleurResume, "R\u00e9sun\u00e9", kRight, 115},
+    {&OptionsStyleRecord::CouleurAnnee, "Ann\u00e9e", kRight, 132},
+    {&OptionsStyleRecord::CouleurPays, "Pays", kRight, 149},
+    {&OptionsStyleRecord::CouleurType, "Genre", kRight, 166},
+    {&OptionsStyleRecord::CouleurDuree, "Dur\u00e9e", kRight, 184},
+};
+constexpr int kColourRowCount = int(std::size(kColourRows));
+
+constexpr auto kTemplate = [] {
+    std::array<ControlTemplate,
+               std::size(kBeforeColours) + 3 * std::size(kColourRows) + std::size(kAfterColours)>
+        controls{};
+    std::size_t n = 0;
+    for (const ControlTemplate& control : kBeforeColours) controls[n++] = control;
+    for (int i = 0; i < kColourRowCount; ++i) {
+        const ColourRow& row = kColourRows[i];
+        const ColourColumn& at = row.column;
+        const int swatch = IDC_FIRST_SWATCH + 2 * i, button = IDC_FIRST_COLOUR_CHANGE + 2 * i;
+        const int y = row.y, h = kSwatchHeightUnits;  // the row is as high as its swatch
+        controls[n++] = {swatch, Kind::GreyFrame, "", at.swatchX, y, kSwatchWidthUnits, h};
+        controls[n++] = {0, Kind::ColourLabel, row.label, at.labelX, y, at.labelWidth, h};
+        controls[n++] = {button, Kind::Button, "Change", at.buttonX, y, 40, h};
+    }
+    for (const ControlTemplate& control : kAfterColours) controls[n++] = control;
+    return controls;
+}();
+
+constexpr char kPictureFilter[] =
+    "Fichiers BMP (*.bmp)|*.bmp|Fichiers JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Fichiers GIF "
+    "(*.gif)|*.gif|Fichiers PNG (*.png)|*.png|Tous les Fichiers (*.*)|*.*||";
+
+constexpr char kNotAnInteger[] = "Tapez un nombre entier.";
+constexpr char kOutOfRange[] = "Tapez un nombre entier compris entre %1 et %2.";
+constexpr int kMinTiles = 1, kMaxTiles = 100;
+
+}  // namespace
+
+OptionsStyleRecord ToOptionsStyle(const CoverStyleRecord& s) {
+    return {s.CouleurFondVelorine,
+            s.CouleurTourVelorine,
+            s.CouleurFondPetiteAffiche,
+            s.CouleurTourPetiteAffiche,
+            s.CouleurTitreTranche,
+            s.CouleurTitre,
+            s.CouleurRealisateur,
+            s.CouleurActeurs,
+            s.CouleurResume,
+            s.CouleurAnnee,
+            s.CouleurPays,
+            s.CouleurType,
+            s.CouleurDuree,
+            std::int16_t(s.NbXMosaique),
+            std::int16_t(s.NbYMosaique),
+            s.IsFondImage,
+            s.ProblemeTitre};
+}
+
+void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
+    to = {f.CouleurFondVelorine,
+          f.CouleurTourVelorine,
+          f.CouleurFondPetiteAffiche,
+          f.CouleurTourPetiteAffiche,
+          f.CouleurTitreTranche,
+          f.CouleurTitre,
+          f.CouleurRealisateur,
+          f.CouleurActeurs,
+          f.CouleurResume,
+          f.CouleurAnnee,
+          f.CouleurPays,
+          f.CouleurType,
+          f.CouleurDuree,
+          f.NbXMosaique,
+          f.NbYMosaique,
+          f.IsFondImage,
+          f.ProblemeTitre};
+}
+
+COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      user_(user) {
+    m_style = ToOptionsStyle(CoverStyle);
+    if (BackgroundImage.IsValid())
+        m_image.Load(BackgroundImage.GetFileName(), BackgroundImage.GetType());
+
+    dpi_ = DialogDpi(*this);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    setFont(font);
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(DialogUnitsToPixels(0, 0, kDialogWidthUnits, kDialogHeightUnits, dpi_).size());
+
+    CreateControls();
+    DoDataExchange(false);
+    EnableMosaicGroup();
+}
+
+COptionsDialog::~COptionsDialog() = default;
+
+void COptionsDialog::CreateControls() {
+    QWidget* previousInTabOrder = nullptr;
+    std::vector<QWidget*> groups;
+    for (const ControlTemplate& t : kTemplate) {
+        const QString text = QString::fromUtf8(t.text);
+        QWidget* control = nullptr;
+        switch (t.kind) {
+            case Kind::DefaultButton:
+            case Kind::Button: {
+                auto* button = new QPushButton(text, this);
+                button->setAutoDefault(true);
+                button->setDefault(t.kind == Kind::DefaultButton);
+                control = button;
+                break;
+            }
+            case Kind::GreyFrame:
+                if (t.id == IDC_BACKGROUND_PREVIEW) {
+                    control = new ControlCanvas(this, [this](QPainter& p) { PaintPreview(p); });
+                } else {
+                    COLORREF OptionsStyleRecord::*field =
+                        kColourRows[(t.id - IDC_FIRST_SWATCH) / 2].field;
+                    control = new ControlCanvas(
+                        this, [this, field](QPainter& p) { PaintSwatch(p, m_style.*field); });
+                }
+                break;
+            case Kind::CheckBox:
+                control = new QCheckBox(text, this);
+                break;
+            case Kind::GroupBox: {
+                auto* group = new GroupFrame(text, this);
+                // A group only frames its neighbours: it must not take their clicks.
+                group->setAttribute(Qt::WA_TransparentForMouseEvents);
+                groups.push_back(group);
+                control = group;
+                break;
+            }
+            case Kind::NumberEdit: {
+                auto* edit = new QLineEdit(this);
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("[0-9]*")), edit));
+                control = edit;
+                break;
+            }
+            case Kind::Label:
+            case Kind::ColourLabel: {
+                auto* label = new QLabel(text, this);
+                label->setAlignment(t.kind == Kind::ColourLabel ? Qt::AlignRight | Qt::AlignVCenter
+                                                                : Qt::AlignLeft | Qt::AlignTop);
+                control = label;
+                break;
+            }
+        }
+        QRect place = DialogUnitsToPixels(t.x, t.y, t.cx, t.cy, dpi_);
+        // This font is wider than the one the template was laid out in; a left-aligned label
+        // may run into the gap on its right rather than lose its last letter.
+        if (t.kind == Kind::Label)
+            place.setWidth(std::max(place.width(), control->fontMetrics().horizontalAdvance(text)));
+        control->setGeometry(place);
+        if (t.id != 0) controls_[t.id] = control;
+        if (control->focusPolicy() & Qt::TabFocus) {
+            if (previousInTabOrder) setTabOrder(previousInTabOrder, control);
+            previousInTabOrder = control;
+        }
+    }
+    for (QWidget* group : groups) group->lower();
+
+    connect(static_cast<QPushButton*>(GetDlgItem(IDOK)), &QPushButton::clicked, this,
+            &COptionsDialog::accept);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDCANCEL)), &QPushButton::clicked, this,
+            &COptionsDialog::reject);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDC_BACKGROUND_CHANGE)), &QPushButton::clicked,
+            this, &COptionsDialog::OnBackgroundChange);
+    for (int row = 0; row < kColourRowCount; ++row) {
+        COLORREF OptionsStyleRecord::*field = kColourRows[row].field;
+        connect(static_cast<QPushButton*>(GetDlgItem(IDC_FIRST_COLOUR_CHANGE + 2 * row)),
+                &QPushButton::clicked, this, [this, field] { OnColourChange(field); });
+    }
+    for (int id : {IDC_IMAGE_DE_FOND, IDC_PROBLEME_TITRE})
+        connect(static_cast<QCheckBox*>(GetDlgItem(id)), &QCheckBox::clicked, this,
+                &COptionsDialog::OnCheckBox);
+}
+
+QWidget* COptionsDialog::GetDlgItem(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void COptionsDialog::accept() {
+    if (DoDataExchange(true)) QDialog::accept();
+}
+
+bool COptionsDialog::DoDataExchange(bool saveAndValidate) {
+    const auto check = [this, saveAndValidate](int id, std::int32_t& value) {
+        auto* box = static_cast<QCheckBox*>(GetDlgItem(id));
+        if (saveAndValidate)
+            value = box->isChecked() ? 1 : 0;
+        else
+            box->setChecked(value != 0);
+    };
+    check(IDC_IMAGE_DE_FOND, m_style.IsFondImage);
+    if (!ExchangeTileCount(IDC_NB_X_MOSAIQUE, m_style.NbXMosaique, saveAndValidate)) return false;
+    if (!ExchangeTileCount(IDC_NB_Y_MOSAIQUE, m_style.NbYMosaique, saveAndValidate)) return false;
+    check(IDC_PROBLEME_TITRE, m_style.ProblemeTitre);
+    return true;
+}
+
+bool COptionsDialog::ExchangeTileCount(int id, std::int16_t& value, bool saveAndValidate) {
+    auto* edit = static_cast<QLineEdit*>(GetDlgItem(id));
+    if (!saveAndValidate) {
+        edit->setText(QString::number(value));
+        return true;
+    }
+    const auto refuse = [this, edit](const QString& message) {
+        Tell(user_, message);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    };
+    bool whole = false;
+    const int number = edit->text().trimmed().toInt(&whole, 10);
+    // A number the box cannot hold is no more a count than text is.
+    if (!whole || number < std::numeric_limits<std::int16_t>::min() ||
+        number > std::numeric_limits<std::int16_t>::max())
+        return refuse(QString::fromUtf8(kNotAnInteger));
+    value = std::int16_t(number);
+    if (number < kMinTiles || number > kMaxTiles)
+        return refuse(QString::fromUtf8(kOutOfRange).arg(kMinTiles).arg(kMaxTiles));
+    return true;
+}
+
+bool COptionsDialog::ImageDeFondTicked() const {
+    return static_cast<QCheckBox*>(GetDlgItem(IDC_IMAGE_DE_FOND))->isChecked();
+}
+
+void COptionsDialog::EnableMosaicGroup() {
+    const bool enabled = ImageDeFondTicked();
+    for (int id : {IDC_HORIZONTAL_LABEL, IDC_VERTICAL_LABEL, IDC_NB_X_MOSAIQUE, IDC_NB_Y_MOSAIQUE,
+                   IDC_MOSAIQUE_GROUP})
+        GetDlgItem(id)->setEnabled(enabled);
+}
+
+void COptionsDialog::OnBackgroundChange() {
+    if (ImageDeFondTicked()) {
+        const std::optional<std::string> path =
+            user_.ChoosePicture(this, m_image.GetFileName(), QString::fromUtf8(kPictureFilter));
+        if (!path) return;
+        // Without this, a failed read into the same kind of picture would keep the old pixels
+        // under the new name.
+        m_image.CreateImpl(std::string(), IMAGE_UNKNOWN);
+        m_image.Load(*path, IMAGE_UNKNOWN);
+    } else {
+        const std::optional<COLORREF> colour =
+            user_.ChooseColour(this, m_style.CouleurFondVelorine);
+        if (!colour) return;
+        m_style.CouleurFondVelorine = *colour;
+    }
+    Changed();
+}
+
+void COptionsDialog::OnColourChange(COLORREF OptionsStyleRecord::*field) {
+    const std::optional<COLORREF> colour = user_.ChooseColour(this, m_style.*field);
+    if (!colour) return;
+    m_style.*field = *colour;
+    Changed();
+}
+
+void COptionsDialog::OnCheckBox() {
+    EnableMosaicGroup();
+    Changed();
+}
+
+void COptionsDialog::Changed() {
+    m_bModified = 1;
+    update();
+}
+
+void COptionsDialog::paintEvent(QPaintEvent* event) {
+    EnableMosaicGroup();
+    QDialog::paintEvent(event);
+}
+
+void COptionsDialog::PaintPreview(QPainter& painter) {
+    QPainterSurfaceOptions options;
+    options.dpi = dpi_;
+    options.images = &previewImages_;
+    QPainterSurface dc(painter, options);
+    const QSize size =
+        DialogUnitsToPixels(0, 0, kPreviewWidthUnits, kPreviewHeightUnits, dpi_).size();
+    const int cx = size.width(), cy = size.height();
+    if (!ImageDeFondTicked()) {
+        dc.FillSolidRect(0, 0, cx, cy, m_style.CouleurFondVelorine);
+    } else if (m_image.IsValid()) {
+        CPalette* palette = m_image.GetPalette();
+        const CPalette* previous = nullptr;
+        if (palette) {
+            previous = dc.SelectPalette(palette, true);
+            dc.RealizePalette();
+        }
+        m_image.StretchDraw(&dc, 0, 0, cx, cy, 0, 0, -1, -1);
+        if (palette) dc.SelectPalette(previous, true);
+    } else {
+        dc.MoveTo(0, 0);
+        dc.LineTo(cx - 1, cy - 1);
+        dc.MoveTo(cx - 1, 0);
+        dc.LineTo(0, cy - 1);
+    }
+}
+
+void COptionsDialog::PaintSwatch(QPainter& painter, COLORREF colour) {
+    QPainterSurfaceOptions options;
+    options.dpi = dpi_;
+    options.images = &previewImages_;
+    QPainterSurface dc(painter, options);
+    const QSize size =
+        DialogUnitsToPixels(0, 0, kSwatchWidthUnits, kSwatchHeightUnits, dpi_).size();
+    dc.FillSolidRect(0, 0, size.width(), size.height(), colour);
+}
+
+}  // namespace velorine

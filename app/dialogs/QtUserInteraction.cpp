@@ -1,0 +1,110 @@
+#include "app/dialogs/QtUserInteraction.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace velorine {
+
+QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
+                                        const QString& filters) {
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filters);
+}
+
+std::optional<COLORREF> QtUserInteraction::ChooseColour(QWidget* parent, COLORREF initial) {
+    // Qt keeps custom colours in its own settings across runs; ours start white every run.
+    static const bool reset = [] {
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, QColor(Qt::white));
+        return true;
+    }();
+    (void)reset;
+    const QColor chosen = QColorDialog::getColor(
+        QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)), parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return RGB(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
+               std::uint8_t(chosen.blue()));
+}
+
+std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
+                                                            const std::string& current,
+                                                            const QString& filter) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name need not exist: a file that cannot be read simply gives no picture.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = QtNameFilters(filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
+    if (!current.empty()) dialog.selectFile(QFile::decodeName(current.c_str()));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return QFile::encodeName(files.front()).toStdString();
+}
+
+int QtUserInteraction::Ask(const QString& text, const QString& caption, unsigned type) {
+    const int answer = MakeMessageBox(text, caption, type)->exec();
+    if (type == MB_YESNO) return answer == QMessageBox::Yes ? IDYES : IDNO;
+    return IDOK;
+}
+
+bool QtUserInteraction::RunPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    // The cover is one page; a range may still be asked for, and one not starting at page 1
+    // prints nothing.
+    dialog.setMinMax(1, 0xFFFF);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUserInteraction::RunPrintSetup(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int QtUserInteraction::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
+                                            unsigned type) {
+    auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    box->setWindowTitle(caption);
+    box->setText(text);
+    if (type == MB_YESNO) {
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->setIcon(QMessageBox::Warning);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+    }
+    return box;
+}
+
+QStringList QtNameFilters(const QString& platformFilter) {
+    QStringList result;
+    const QStringList parts = platformFilter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        if (name.isEmpty()) break;
+        const QString patterns = parts[i + 1];
+        const QString qtPatterns = patterns.split(u';', Qt::SkipEmptyParts).join(u' ');
+        const QString shown = u'(' + patterns + u')';
+        if (name.endsWith(shown))
+            name.replace(name.size() - shown.size(), shown.size(), u'(' + qtPatterns + u')');
+        else
+            name += QStringLiteral(" (") + qtPatterns + u')';
+        result << name;
+    }
+    return result;
+}
+
+}  // namespace velorine

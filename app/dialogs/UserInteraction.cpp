@@ -1,0 +1,15 @@
+#include "app/dialogs/UserInteraction.h"
+
+#include "app/resources/ShellResources.h"
+
+namespace velorine {
+
+void Tell(UserInteraction& user, const QString& text) {
+    user.Ask(text, QString::fromUtf8(kAppTitle), MB_OK);
+}
+
+bool AskYesNo(UserInteraction& user, const QString& text) {
+    return user.Ask(text, QString::fromUtf8(kAppTitle), MB_YESNO) == IDYES;
+}
+
+}  // namespace velorine

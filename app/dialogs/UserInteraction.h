@@ -1,0 +1,50 @@
+// Everything the program asks of the person in front of it, behind one interface: a film to
+// open, a colour, a picture, a question or a message, the print dialog and the printer set-up,
+// and any other modal dialog. The application object owns the one in use (Qt's dialogs unless
+// a test installs its own), and hands it to whatever asks.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "platform/Gdi.h"
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace velorine {
+
+class UserInteraction {
+public:
+    virtual ~UserInteraction() = default;
+
+    // The file to open, or an empty string when the chooser was cancelled. filters are Qt name
+    // filters separated by ";;", the first one selected.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption,
+                                 const QString& filters) = 0;
+    // The colour the user chose, or nothing when the chooser was cancelled.
+    virtual std::optional<COLORREF> ChooseColour(QWidget* parent, COLORREF initial) = 0;
+    // A picture to open, starting from the file current (may be empty). filter is in the
+    // platform's form: "name|patterns|name|patterns||", patterns separated by ';'. Returns the
+    // full path in the file system's encoding, or nothing when the chooser was cancelled.
+    virtual std::optional<std::string> ChoosePicture(QWidget* parent, const std::string& current,
+                                                     const QString& filter) = 0;
+    // A message box: type MB_OK (a message) or MB_YESNO (a question); returns IDOK, IDYES or
+    // IDNO.
+    virtual int Ask(const QString& text, const QString& caption, unsigned type) = 0;
+    // The print dialog on printer; true to print (the printer then holds the user's choices).
+    virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // The printer set-up; true when the user accepted (the printer holds the new set-up).
+    virtual bool RunPrintSetup(QWidget* parent, QPrinter& printer) = 0;
+    // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int RunModal(QDialog& dialog) = 0;
+};
+
+// A message with OK, captioned with the program's name.
+void Tell(UserInteraction& user, const QString& text);
+// A question with Yes and No, captioned with the program's name; true for Yes.
+bool AskYesNo(UserInteraction& user, const QString& text);
+
+}  // namespace velorine

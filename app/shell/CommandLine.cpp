@@ -1,0 +1,60 @@
+#include "app/shell/CommandLine.h"
+
+namespace velorine {
+
+namespace {
+
+bool Named(const QString& flag, const char* name) {
+    return flag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+bool KnownSwitch(const QString& flag) {
+    for (const char* name :
+         {"p", "pt", "dde", "Automation", "Embedding", "Unregister", "Unregserver"})
+        if (Named(flag, name)) return true;
+    return false;
+}
+
+void ParseFlag(const QString& flag, CommandLineInfo& info) {
+    if (Named(flag, "pt"))
+        info.m_nShellCommand = CommandLineInfo::FilePrintTo;
+    else if (Named(flag, "p"))
+        info.m_nShellCommand = CommandLineInfo::FilePrint;
+    else if (Named(flag, "Unregister") || Named(flag, "Unregserver"))
+        info.m_nShellCommand = CommandLineInfo::AppUnregister;
+    else if (Named(flag, "dde"))
+        info.m_nShellCommand = CommandLineInfo::FileDDE;
+    else if (Named(flag, "Embedding"))
+        info.m_bRunEmbedded = true;
+    else if (Named(flag, "Automation"))
+        info.m_bRunAutomated = true;
+}
+
+void ParseNotFlag(const QString& param, CommandLineInfo& info) {
+    if (info.m_strFileName.isEmpty())
+        info.m_strFileName = param;
+    else if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
+        if (info.m_strPrinterName.isEmpty())
+            info.m_strPrinterName = param;
+        else if (info.m_strDriverName.isEmpty())
+            info.m_strDriverName = param;
+        else if (info.m_strPortName.isEmpty())
+            info.m_strPortName = param;
+    }
+}
+
+}  // namespace
+
+CommandLineInfo ParseCommandLine(const QStringList& arguments) {
+    CommandLineInfo info;
+    for (const QString& argument : arguments) {
+        const QString flag = argument.mid(1);
+        if (argument.startsWith('-') || (argument.startsWith('/') && KnownSwitch(flag)))
+            ParseFlag(flag, info);
+        else
+            ParseNotFlag(argument, info);
+    }
+    return info;
+}
+
+}  // namespace velorine

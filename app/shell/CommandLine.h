@@ -1,0 +1,28 @@
+// The command line of the program: an optional film file and the switches a desktop shell passes.
+//
+// A switch starts with '-' or '/', its name compared without regard to ASCII case. Since an
+// absolute path also starts with '/', an argument starting with '/' is a switch only when its
+// name is one of the switches below; any other such argument is a path. The first argument that
+// is not a switch is the file name; after "pt" the next three are the printer, driver and port.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velorine {
+
+struct CommandLineInfo {
+    enum ShellCommand { FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
+    ShellCommand m_nShellCommand = FileOpen;
+    bool m_bRunEmbedded = false;   // "Embedding"
+    bool m_bRunAutomated = false;  // "Automation"
+    QString m_strFileName;
+    QString m_strPrinterName;
+    QString m_strDriverName;
+    QString m_strPortName;
+};
+
+// arguments without the program's own name.
+CommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+}  // namespace velorine

@@ -1,0 +1,123 @@
+// The main window: the menu bar (one while no document window is active, another while one
+// is), the toolbar, the status bar with its prompts and lock-key panes, the document windows in
+// an MDI area, and the print preview in their place while it is shown. Its actions, menus and
+// toolbar are made from the command table; what they do is connected by the application.
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <memory>
+#include <span>
+
+#include "app/shell/CommandTable.h"
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+
+namespace velorine {
+
+class CChildFrame;
+class FilmDocument;
+class PrintPreviewPane;
+class RecentFileList;
+struct PrintSettings;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // The recent files' items show recentFiles; the preview prints with printing.
+    CMainFrame(std::span<const Command> commands, const RecentFileList& recentFiles,
+               PrintSettings& printing);
+    ~CMainFrame() override;
+
+    // A new document window on document, shown and activated.
+    CChildFrame* CreateChildFrame(std::shared_ptr<FilmDocument> document);
+    void ActivateChildFrame(CChildFrame* frame);
+    // The active document window, or null. While the preview shows, the window it previews.
+    CChildFrame* ActiveMdiChild() const;
+    QMdiArea* MdiArea() const { return mdiArea_; }
+
+    // The action of a command (the menus' and toolbar's, shared between both menu bars).
+    QAction* Action(CommandId id) const { return actions_.value(id); }
+    // The menus of a menu bar, in menu-bar order.
+    const QList<QMenu*>& Menus(MenuBar bar) const {
+        return bar == MenuBar::NoDocument ? noDocumentMenus_ : documentMenus_;
+    }
+    QToolBar* ToolBar() const { return toolBar_; }
+    // The status bar's message pane and its three lock-key panes ("MAJ", "NUM", "DEF").
+    QString MessageText() const;
+    QLabel* IndicatorPane(int index) const { return indicators_[index]; }
+
+    // The recent-file items of both "&Fichier" menus, from the list.
+    void UpdateRecentFileMenu();
+
+    // The commands of the window.
+    void OnFileClose();
+    void OnFilePrintPreview();
+    void ShowToolBar(bool visible);
+    void ShowStatusBar(bool visible);
+    void OnWindowNew();
+    void OnWindowArrange();
+
+    void ClosePreview();
+    PrintPreviewPane* Preview() const;
+
+signals:
+    // The window has closed, with every document window in it.
+    void frameClosed();
+    // The recent-file item index was chosen.
+    void recentFileChosen(int index);
+
+public slots:
+    // Menu bar, enabled commands and title after the active document window changed.
+    void UpdateMenus();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateActions(std::span<const Command> commands);
+    void CreateRecentFileActions(const Command& recent);
+    void CreateMenus(std::span<const Command> commands);
+    void CreateToolBar(std::span<const Command> commands);
+    void CreateStatusBar();
+    QMenu* MakeMenu(const char* title);
+    void AddRecentFileItems(QMenu* menu);
+    void UpdateWindowMenu();
+    void ShowPrompt(const QString& prompt);
+    void ShowIdleMessage();
+    void UpdateIndicators();
+    void FitToArea(CChildFrame* child);
+
+    const RecentFileList& recentFiles_;
+    PrintSettings& printing_;
+    QStackedWidget* centre_;
+    QMdiArea* mdiArea_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* indicators_[3] = {};
+    QTimer* indicatorTimer_ = nullptr;
+    QMap<unsigned, QAction*> actions_;
+    QList<QAction*> documentActions_;  // enabled only while a document window is active
+    QList<QMenu*> noDocumentMenus_;
+    QList<QMenu*> documentMenus_;
+    const QList<QMenu*>* shownMenus_ = nullptr;
+    QAction* recentPlaceholder_ = nullptr;
+    QList<QAction*> recentActions_;
+    QMenu* windowMenu_ = nullptr;
+    QList<QAction*> windowListActions_;
+    QPointer<PrintPreviewPane> preview_;
+    QPointer<CChildFrame> previewed_;
+    bool toolBarBeforePreview_ = true;
+    QList<QPointer<CChildFrame>> unsized_;
+};
+
+}  // namespace velorine

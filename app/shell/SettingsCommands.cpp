@@ -1,0 +1,61 @@
+#include "app/shell/SettingsCommands.h"
+
+#include <QDialog>
+#include <QFile>
+
+#include "app/dialogs/OptionsDialog.h"
+#include "app/dialogs/UserInteraction.h"
+#include "settings/BackgroundImage.h"
+#include "settings/CoverStyle.h"
+#include "settings/CoverStyleProfile.h"
+
+namespace velorine {
+
+namespace {
+
+bool NothingDiffers(const COptionsDialog& dialog) {
+    const OptionsStyleRecord& s = dialog.m_style;
+    return dialog.m_bModified == 0 && s.IsFondImage == CoverStyle.IsFondImage &&
+           s.NbXMosaique == CoverStyle.NbXMosaique && s.NbYMosaique == CoverStyle.NbYMosaique &&
+           s.ProblemeTitre == CoverStyle.ProblemeTitre;
+}
+
+void Committed(const std::function<void()>& refreshAllViews) {
+    refreshAllViews();
+    IsOptionsModifiees = 1;
+}
+
+}  // namespace
+
+void OnColourPreset(ColourPreset preset, const std::function<void()>& refreshAllViews) {
+    CoverStyle = WithPreset(CoverStyle, preset);
+    Committed(refreshAllViews);
+}
+
+void OnOptions(UserInteraction& user, QWidget* parent,
+               const std::function<void()>& refreshAllViews) {
+    COptionsDialog dialog(user, parent);
+    if (user.RunModal(dialog) != QDialog::Accepted || NothingDiffers(dialog)) return;
+    CopyOptionsStyle(dialog.m_style, CoverStyle);
+    if (dialog.m_image.IsValid()) {
+        // A fresh implementation, so that a file gone since it was chosen leaves no picture
+        // rather than the previous one under the new name.
+        BackgroundImage.CreateImpl(std::string(), IMAGE_UNKNOWN);
+        BackgroundImage.Load(dialog.m_image.GetFileName(), dialog.m_image.GetType());
+    }
+    Committed(refreshAllViews);
+}
+
+void OfferToSaveSettings(UserInteraction& user, const std::string& profilePath) {
+    if (IsOptionsModifiees == 0) return;
+    if (!AskYesNo(user, QStringLiteral("Vous avez modifié les options des velorine. Voulez-vous "
+                                       "les sauver ?")))
+        return;
+    std::string error;
+    if (!SaveCoverStyle(profilePath, &error))
+        Tell(user, QStringLiteral("Impossible d'enregistrer les options dans %1.\n%2")
+                       .arg(QFile::decodeName(QByteArray::fromStdString(profilePath)),
+                            QString::fromLocal8Bit(error)));
+}
+
+}  // namespace velorine

@@ -1,0 +1,216 @@
+#include "app/shell/VelorineApp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+
+#include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/QtUserInteraction.h"
+#include "app/document/ChildFrame.h"
+#include "app/document/FilmDocument.h"
+#include "app/printing/CoverPrinting.h"
+#include "app/resources/ShellResources.h"
+#include "app/shell/CommandTable.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/SettingsCommands.h"
+#include "film/VelorineDoc.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileFile.h"
+#include "settings/CoverStyleProfile.h"
+
+namespace velorine {
+
+namespace {
+
+constexpr const char* kSettings = "Settings";
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// A printer to print on without asking: a real printer, or a file already chosen.
+bool PrinterReady(const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty()) return true;
+    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+}
+
+}  // namespace
+
+// The core's message boxes (the image layer's) shown through the application's interaction;
+// its diagnostic lines still go to standard error.
+class CVelorineApp::CoreMessages : public MessagePrompter {
+public:
+    explicit CoreMessages(UserInteraction& user)
+        : user_(user), previous_(SetMessagePrompter(this)) {}
+    ~CoreMessages() override { SetMessagePrompter(previous_); }
+    int Ask(std::string_view text, std::string_view caption, unsigned type) override {
+        return user_.Ask(QString::fromUtf8(text.data(), qsizetype(text.size())),
+                         QString::fromUtf8(caption.data(), qsizetype(caption.size())), type);
+    }
+
+private:
+    UserInteraction& user_;
+    MessagePrompter* previous_;
+};
+
+CVelorineApp::CVelorineApp(UserInteraction* user)
+    : qtUser_(user ? nullptr : std::make_unique<QtUserInteraction>()),
+      user_(user ? user : qtUser_.get()),
+      coreMessages_(std::make_unique<CoreMessages>(*user_)),
+      profilePath_(DefaultProfilePath()) {
+    SetApplicationTitle(kAppTitle);
+}
+
+CVelorineApp::~CVelorineApp() { mainFrame_.reset(); }
+
+bool CVelorineApp::InitInstance(const QStringList& arguments) {
+    LoadCoverStyle(profilePath_);
+    LoadStdProfileSettings();
+
+    mainFrame_ = std::make_unique<CMainFrame>(Commands(), recentFiles_, printing_);
+    ConnectCommands();
+
+    const CommandLineInfo info = ParseCommandLine(arguments);
+    if (!info.m_strFileName.isEmpty() && !ProcessShellCommand(info)) return false;
+
+    mainFrame_->show();
+    return true;
+}
+
+void CVelorineApp::ConnectCommands() {
+    for (const Command& command : Commands()) {
+        if (!command.slot) continue;
+        connect(mainFrame_->Action(command.id), &QAction::triggered, this,
+                [this, slot = command.slot](bool checked) { slot(*this, checked); });
+    }
+    connect(mainFrame_.get(), &CMainFrame::recentFileChosen, this, &CVelorineApp::OnOpenRecentFile);
+}
+
+bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
+    FilmDocument* document = OpenDocumentFile(info.m_strFileName);
+    if (!document) {
+        exitCode_ = 1;
+        return false;
+    }
+    QPrinter& printer = printing_.printer;
+    if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
+        if (QPrinterInfo::printerInfo(info.m_strPrinterName).isNull()) {
+            Report(
+                QStringLiteral("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
+            exitCode_ = 1;
+            return false;
+        }
+        printer.setOutputFileName(QString());
+        printer.setPrinterName(info.m_strPrinterName);
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+    if (info.m_nShellCommand == CommandLineInfo::FilePrint ||
+        info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
+        exitCode_ = PrintDirect(*document) ? 0 : 1;
+        return false;
+    }
+    return true;
+}
+
+bool CVelorineApp::PrintDirect(FilmDocument& document) {
+    if (!PrinterReady(printing_.printer)) {
+        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        return false;
+    }
+    return PrintCover(printing_.printer, document, mainFrame_.get(), *user_) ==
+           PrintOutcome::Printed;
+}
+
+int CVelorineApp::ExitInstance() {
+    if (exited_) return exitCode_;
+    exited_ = true;
+    OfferToSaveSettings(*user_, profilePath_);
+    SaveStdProfileSettings();
+    return exitCode_;
+}
+
+void CVelorineApp::Report(const QString& text) { Tell(*user_, text); }
+
+void CVelorineApp::LoadStdProfileSettings() {
+    const ProfileFile profile = ProfileFile::Load(profilePath_);
+    recentFiles_.ReadList(profile);
+    printing_.previewPages = profile.GetInt(kSettings, "PreviewPages", 0);
+}
+
+// Failures are not reported: the list is a convenience, and the settings question has already
+// told of a profile that cannot be written.
+void CVelorineApp::SaveStdProfileSettings() {
+    ProfileFile profile = ProfileFile::Load(profilePath_);
+    recentFiles_.WriteList(profile);
+    if (printing_.previewPages != 0)
+        profile.SetInt(kSettings, "PreviewPages", printing_.previewPages);
+    profile.Save();
+}
+
+std::vector<FilmDocument*> CVelorineApp::Documents() const {
+    std::vector<FilmDocument*> open;
+    for (const std::weak_ptr<FilmDocument>& document : documents_)
+        if (auto shared = document.lock()) open.push_back(shared.get());
+    return open;
+}
+
+FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    std::erase_if(documents_, [](const std::weak_ptr<FilmDocument>& d) { return d.expired(); });
+    for (FilmDocument* open : Documents()) {
+        if (open->PathName() != fullPath) continue;
+        mainFrame_->ActivateChildFrame(FramesOf(*open).front());
+        return open;
+    }
+
+    auto doc = std::make_unique<CVelorineDoc>();
+    std::string error;
+    if (!doc->OnOpenDocument(LocalPath(fullPath), error)) {
+        Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
+                   .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error)));
+        return nullptr;
+    }
+    auto document = std::make_shared<FilmDocument>(std::move(doc), fullPath);
+    documents_.push_back(document);
+    recentFiles_.Add(fullPath);
+    mainFrame_->UpdateRecentFileMenu();
+    mainFrame_->CreateChildFrame(document);
+    return document.get();
+}
+
+void CVelorineApp::RefreshAllViews() {
+    for (FilmDocument* document : Documents()) document->UpdateAllViews();
+}
+
+void CVelorineApp::OnAppAbout() {
+    CAboutDialog dialog(mainFrame_.get());
+    user_->RunModal(dialog);
+}
+
+void CVelorineApp::OnFileOpen() {
+    const QString path =
+        user_->OpenFileName(mainFrame_.get(), QStringLiteral("Ouvrir"),
+                            QStringLiteral("Fichier Velorine (*.Film);;Tous les fichiers (*)"));
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void CVelorineApp::OnFilePrint() {
+    if (CChildFrame* child = mainFrame_->ActiveMdiChild())
+        PrintWithDialog(printing_.printer, *child->GetDocument(), mainFrame_.get(), *user_);
+}
+
+void CVelorineApp::OnFilePrintSetup() { user_->RunPrintSetup(mainFrame_.get(), printing_.printer); }
+
+void CVelorineApp::OnOpenRecentFile(int index) {
+    if (index < 0 || index >= recentFiles_.Files().size()) return;
+    const QString path = recentFiles_.Files()[index];  // the list changes as the film opens
+    if (!OpenDocumentFile(path)) {
+        // A file that can no longer be opened leaves the list.
+        recentFiles_.Remove(index);
+        mainFrame_->UpdateRecentFileMenu();
+    }
+}
+
+void CVelorineApp::OnAppExit() {
+    if (mainFrame_) mainFrame_->close();
+}
+
+}  // namespace velorine

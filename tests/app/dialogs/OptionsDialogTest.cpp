@@ -1,0 +1,361 @@
+// The Options dialog on its own: layout, keyboard, painting, choosers and validation.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <set>
+
+#include "OptionsDialogFixture.h"
+
+using namespace velorine;
+
+namespace {
+
+TEST_F(OptionsDialogTest, ClientAreaPreviewAndSwatchesHaveTheirPixelSizesAt96Dpi) {
+    COptionsDialog d(user);
+    ASSERT_EQ(d.logicalDpiY(), 96);
+    EXPECT_EQ(d.size(), QSize(474, 333));
+    EXPECT_EQ(d.windowTitle(), "Options");
+    EXPECT_EQ(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->geometry(), QRect(235, 39, 123, 100));
+    for (int swatch = 1003; swatch <= 1025; swatch += 2)
+        EXPECT_EQ(d.GetDlgItem(swatch)->size(), QSize(60, 22)) << swatch;
+    EXPECT_EQ(Grab(d, IDC_BACKGROUND_PREVIEW).size(), QSize(123, 100));
+    EXPECT_EQ(d.GetDlgItem(IDOK)->geometry(), QRect(388, 11, 75, 22));
+}
+
+TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
+    COptionsDialog d(user);
+    std::set<QString> labels;
+    for (QLabel* label : d.findChildren<QLabel*>()) labels.insert(label->text());
+    for (const char* text :
+         {"Tour Velorine", "Fond Petite Affiche", "Tour Petite Affiche", "Titre Tranche",
+          "Titre Dos", "R\u00e9alisateur", "Acteurs", "R\u00e9sun\u00e9", "Ann\u00e9e", "Pays",
+          "Genre", "Dur\u00e9e", "Horizontal", "Vertical"})
+        EXPECT_EQ(labels.count(QString::fromUtf8(text)), 1u) << text;
+    std::set<QString> groups;
+    for (QGroupBox* group : d.findChildren<QGroupBox*>()) groups.insert(group->title());
+    EXPECT_EQ(groups, (std::set<QString>{"Options Fond", "Mosaique"}));
+    EXPECT_EQ(Button(d, IDC_IMAGE_DE_FOND)->text(), "Image de Fond");
+    EXPECT_EQ(Button(d, IDC_PROBLEME_TITRE)->text(), "Probleme titre");
+    EXPECT_EQ(Button(d, IDCANCEL)->text(), "Cancel");
+}
+
+TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitre) {
+    COptionsDialog d(user);
+    std::map<QWidget*, int> ids;
+    for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018, 1020, 1022,
+                   1024, 1026, 1032, 1034, 1035, 1040})
+        ids[d.GetDlgItem(id)] = id;
+    std::vector<int> order;
+    QWidget* w = d.GetDlgItem(IDOK);
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) order.push_back(ids.count(w) ? ids[w] : -1);
+        w = w->nextInFocusChain();
+    } while (w != d.GetDlgItem(IDOK));
+    EXPECT_EQ(order,
+              (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016,
+                                1018, 1020, 1022, 1024, 1026, 1032, 1034, 1035, 1040}));
+}
+
+TEST_F(OptionsDialogTest, ReturnAcceptsFromAnEditBoxAndEscapeCancels) {
+    CoverStyle.IsFondImage = 1;
+    {
+        COptionsDialog d(user);
+        d.show();
+        Edit(d, IDC_NB_X_MOSAIQUE)->setFocus();
+        QTest::keyClick(Edit(d, IDC_NB_X_MOSAIQUE), Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    {
+        COptionsDialog d(user);
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+}
+
+// The group boxes lie over the check box and the button they frame; clicks go to the window, as
+// a user's do, so that they reach whatever lies on top.
+TEST_F(OptionsDialogTest, MouseReachesTheControlsInsideTheGroups) {
+    COptionsDialog d(user);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const auto clickAt = [&d](int id, QPoint inside) {
+        QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {},
+                          d.GetDlgItem(id)->mapTo(&d, inside));
+    };
+    QCheckBox* box = Check(d, IDC_IMAGE_DE_FOND);
+    clickAt(IDC_IMAGE_DE_FOND, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(d.m_bModified, 1);
+    clickAt(IDC_BACKGROUND_CHANGE, d.GetDlgItem(IDC_BACKGROUND_CHANGE)->rect().center());
+    EXPECT_EQ(user.pictureCurrents.size(), 1u);
+}
+
+TEST_F(OptionsDialogTest, TileCountsFromTheProfileAreShownAsTheirLow16Bits) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {10, "10"}, {0, "0"}, {-3, "-3"}, {65537, "1"}, {40000, "-25536"}};
+    for (const auto& [count, shown] : cases) {
+        CoverStyle.NbXMosaique = count;
+        CoverStyle.NbYMosaique = count;
+        COptionsDialog d(user);
+        EXPECT_EQ(Edit(d, IDC_NB_X_MOSAIQUE)->text(), shown) << count;
+        EXPECT_EQ(Edit(d, IDC_NB_Y_MOSAIQUE)->text(), shown) << count;
+    }
+}
+
+TEST_F(OptionsDialogTest, MosaiqueGroupFollowsTheImageDeFondBox) {
+    CoverStyle.IsFondImage = 1;
+    COptionsDialog d(user);
+    const int group[] = {IDC_MOSAIQUE_GROUP, IDC_HORIZONTAL_LABEL, IDC_VERTICAL_LABEL,
+                         IDC_NB_X_MOSAIQUE, IDC_NB_Y_MOSAIQUE};
+    for (int id : group) EXPECT_TRUE(d.GetDlgItem(id)->isEnabled()) << id;
+    Button(d, IDC_IMAGE_DE_FOND)->click();
+    for (int id : group) EXPECT_FALSE(d.GetDlgItem(id)->isEnabled()) << id;
+    EXPECT_EQ(d.m_style.IsFondImage, 1) << "reaches m_style only on OK";
+    Button(d, IDC_IMAGE_DE_FOND)->click();
+    for (int id : group) EXPECT_TRUE(d.GetDlgItem(id)->isEnabled()) << id;
+    EXPECT_EQ(d.m_bModified, 1) << "back as it was, still a change";
+}
+
+TEST_F(OptionsDialogTest, PreviewShowsColourDiagonalsOrThePictureStretched) {
+    CoverStyle.CouleurFondVelorine = RGB(10, 20, 200);
+    COptionsDialog d(user);
+    QImage preview = Grab(d, IDC_BACKGROUND_PREVIEW);
+    for (QPoint p : {QPoint(0, 0), QPoint(122, 99), QPoint(60, 20)})
+        EXPECT_EQ(PixelAt(preview, p.x(), p.y()), RGB(10, 20, 200)) << p.x() << "," << p.y();
+
+    Button(d, IDC_IMAGE_DE_FOND)->click();
+    preview = Grab(d, IDC_BACKGROUND_PREVIEW);
+    // Both diagonals, corner to corner, in the default black pen.
+    for (int x : {0, 30, 61, 90, 121}) {
+        const int down = x * 99 / 122, up = 99 - down;
+        for (int y : {down, up}) {
+            bool black = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                black |= y + dy >= 0 && y + dy < 100 && PixelAt(preview, x, y + dy) == 0;
+            EXPECT_TRUE(black) << x << "," << y;
+        }
+    }
+    EXPECT_NE(PixelAt(preview, 61, 10), 0u);
+    EXPECT_NE(PixelAt(preview, 61, 10), RGB(10, 20, 200));
+
+    user.pictures.push_back(WriteQuadrants("quadrants.gif"));
+    Button(d, IDC_BACKGROUND_CHANGE)->click();
+    ASSERT_TRUE(d.m_image.IsValid());
+    preview = Grab(d, IDC_BACKGROUND_PREVIEW);
+    EXPECT_EQ(PixelAt(preview, 2, 2), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(preview, 120, 2), RGB(0, 255, 0));
+    EXPECT_EQ(PixelAt(preview, 2, 97), RGB(0, 0, 255));
+    EXPECT_EQ(PixelAt(preview, 120, 97), RGB(255, 255, 0));
+
+    Button(d, IDC_IMAGE_DE_FOND)->click();
+    EXPECT_EQ(PixelAt(Grab(d, IDC_BACKGROUND_PREVIEW), 2, 2), RGB(10, 20, 200));
+    EXPECT_TRUE(d.m_image.IsValid()) << "unticking keeps the picture";
+}
+
+TEST_F(OptionsDialogTest, StartsFromTheBackgroundPictureReadAgain) {
+    const std::string path = WriteQuadrants("start.gif");
+    BackgroundImage.Load(path, IMAGE_UNKNOWN);
+    ASSERT_TRUE(BackgroundImage.IsValid());
+    CoverStyle.IsFondImage = 1;
+    COptionsDialog d(user);
+    EXPECT_TRUE(d.m_image.IsValid());
+    EXPECT_EQ(d.m_image.GetFileName(), path);
+    EXPECT_NE(d.m_image.GetImpl(), BackgroundImage.GetImpl());
+    EXPECT_EQ(PixelAt(Grab(d, IDC_BACKGROUND_PREVIEW), 120, 97), RGB(255, 255, 0));
+}
+
+TEST_F(OptionsDialogTest, AStoredPathWithoutPictureGivesAnEmptyImage) {
+    BackgroundImage.Load(scratch.File("missing.gif"), IMAGE_UNKNOWN);
+    COptionsDialog d(user);
+    EXPECT_FALSE(d.m_image.IsValid());
+    EXPECT_EQ(d.m_image.GetFileName(), "");
+    EXPECT_EQ(d.m_image.GetType(), IMAGE_UNKNOWN);
+}
+
+TEST_F(OptionsDialogTest, SharedChangeButtonChoosesAPictureOrTheBackgroundColour) {
+    CoverStyle.CouleurFondVelorine = RGB(1, 2, 3);
+    COptionsDialog d(user);
+    user.colours.push_back(RGB(200, 100, 50));
+    Button(d, IDC_BACKGROUND_CHANGE)->click();
+    EXPECT_EQ(user.colourInitials, (std::vector<COLORREF>{RGB(1, 2, 3)}));
+    EXPECT_EQ(d.m_style.CouleurFondVelorine, RGB(200, 100, 50));
+    EXPECT_EQ(PixelAt(Grab(d, IDC_BACKGROUND_PREVIEW), 5, 5), RGB(200, 100, 50));
+    EXPECT_TRUE(user.pictureCurrents.empty());
+
+    Button(d, IDC_IMAGE_DE_FOND)->click();
+    const std::string first = WriteQuadrants("first.gif");
+    user.pictures.push_back(first);
+    Button(d, IDC_BACKGROUND_CHANGE)->click();
+    Button(d, IDC_BACKGROUND_CHANGE)->click();  // cancelled
+    EXPECT_EQ(user.pictureCurrents, (std::vector<std::string>{"", first}));
+    EXPECT_EQ(user.pictureFilters.at(0),
+              "Fichiers BMP (*.bmp)|*.bmp|Fichiers JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Fichiers GIF "
+              "(*.gif)|*.gif|Fichiers PNG (*.png)|*.png|Tous les Fichiers (*.*)|*.*||");
+    EXPECT_EQ(d.m_image.GetFileName(), first);
+    EXPECT_EQ(d.m_image.GetType(), IMAGE_GIF);
+    EXPECT_EQ(user.colourInitials.size(), 1u);
+}
+
+// An unreadable choice must not leave the previous picture on show under the new name.
+TEST_F(OptionsDialogTest, APictureThatCannotBeReadShowsTheDiagonals) {
+    const std::string damaged = scratch.File("damaged.gif");
+    WriteBytes(damaged, "GIF89a\x02");
+    const std::string cases[] = {scratch.File("missing.gif"), damaged,
+                                 WriteQuadrants("picture.txt")};
+    for (const std::string& unreadable : cases) {
+        COptionsDialog d(user);
+        Button(d, IDC_IMAGE_DE_FOND)->click();
+        user.pictures.push_back(WriteQuadrants("good.gif"));
+        user.pictures.push_back(unreadable);
+        Button(d, IDC_BACKGROUND_CHANGE)->click();
+        ASSERT_TRUE(d.m_image.IsValid());
+        Button(d, IDC_BACKGROUND_CHANGE)->click();
+        EXPECT_FALSE(d.m_image.IsValid()) << unreadable;
+        EXPECT_EQ(d.m_image.GetFileName(), unreadable);
+        EXPECT_EQ(PixelAt(Grab(d, IDC_BACKGROUND_PREVIEW), 61, 49), 0u) << unreadable;
+    }
+}
+
+TEST_F(OptionsDialogTest, EachRowChangesItsOwnColour) {
+    struct Row {
+        int button, swatch;
+        COLORREF CoverStyleRecord::*field;
+    };
+    const Row rows[] = {
+        {1004, 1003, &CoverStyleRecord::CouleurTourVelorine},
+        {1006, 1005, &CoverStyleRecord::CouleurFondPetiteAffiche},
+        {1008, 1007, &CoverStyleRecord::CouleurTourPetiteAffiche},
+        {1010, 1009, &CoverStyleRecord::CouleurTitreTranche},
+        {1012, 1011, &CoverStyleRecord::CouleurTitre},
+        {1014, 1013, &CoverStyleRecord::CouleurRealisateur},
+        {1016, 1015, &CoverStyleRecord::CouleurActeurs},
+        {1018, 1017, &CoverStyleRecord::CouleurResume},
+        {1020, 1019, &CoverStyleRecord::CouleurAnnee},
+        {1022, 1021, &CoverStyleRecord::CouleurPays},
+        {1024, 1023, &CoverStyleRecord::CouleurType},
+        {1026, 1025, &CoverStyleRecord::CouleurDuree},
+    };
+    int n = 0;
+    for (const Row& row : rows) CoverStyle.*row.field = RGB(0, 0, std::uint8_t(++n));
+    for (const Row& row : rows) {
+        COptionsDialog d(user);
+        user.colourInitials.clear();
+        user.colours.push_back(RGB(250, 128, 7));
+        Button(d, row.button)->click();
+        EXPECT_EQ(user.colourInitials, (std::vector<COLORREF>{CoverStyle.*row.field}))
+            << row.button;
+        CoverStyleRecord edited = CoverStyle;
+        CopyOptionsStyle(d.m_style, edited);
+        CoverStyleRecord expected = CoverStyle;
+        expected.*row.field = RGB(250, 128, 7);
+        EXPECT_EQ(edited, expected) << row.button;
+        const QImage swatch = Grab(d, row.swatch);
+        EXPECT_EQ(PixelAt(swatch, 0, 0), RGB(250, 128, 7)) << row.swatch;
+        EXPECT_EQ(PixelAt(swatch, 59, 21), RGB(250, 128, 7)) << row.swatch;
+        EXPECT_EQ(d.m_bModified, 1);
+    }
+}
+
+TEST_F(OptionsDialogTest, CancelledChooserChangesNothing) {
+    COptionsDialog d(user);
+    Button(d, 1004)->click();
+    Button(d, IDC_BACKGROUND_CHANGE)->click();
+    Button(d, IDC_IMAGE_DE_FOND)->click();
+    d.m_bModified = 0;
+    Button(d, IDC_BACKGROUND_CHANGE)->click();
+    EXPECT_EQ(user.colourInitials.size(), 2u);
+    EXPECT_EQ(user.pictureCurrents.size(), 1u);
+    EXPECT_EQ(d.m_bModified, 0);
+    EXPECT_FALSE(d.m_image.IsValid());
+}
+
+// Every change repaints the whole dialog, not only the control that changed.
+TEST_F(OptionsDialogTest, AColourChangeRepaintsEverySwatchAndThePreview) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    };
+    COptionsDialog d(user);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    PaintCounter last, preview;
+    d.GetDlgItem(1025)->installEventFilter(&last);
+    d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->installEventFilter(&preview);
+    QApplication::processEvents();
+    last.paints = preview.paints = 0;
+    user.colours.push_back(RGB(1, 1, 1));
+    Button(d, 1004)->click();
+    QApplication::processEvents();
+    EXPECT_GT(last.paints, 0);
+    EXPECT_GT(preview.paints, 0);
+}
+
+struct CountCase {
+    const char* x;
+    const char* y;
+    bool ticked;
+    const char* message;  // null: accepted
+    int focus;            // the box that gets the focus back
+};
+
+TEST_F(OptionsDialogTest, OkRefusesTileCountsThatAreNotWholeNumbersFrom1To100) {
+    const char* range = "Tapez un nombre entier compris entre 1 et 100.";
+    const char* whole = "Tapez un nombre entier.";
+    const CountCase cases[] = {
+        {"1", "100", true, nullptr, 0},
+        {"0", "10", true, range, IDC_NB_X_MOSAIQUE},
+        {"10", "101", true, range, IDC_NB_Y_MOSAIQUE},
+        {"-4", "10", true, range, IDC_NB_X_MOSAIQUE},
+        {"abc", "10", true, whole, IDC_NB_X_MOSAIQUE},
+        {"10", "", true, whole, IDC_NB_Y_MOSAIQUE},
+        {"12a", "10", true, whole, IDC_NB_X_MOSAIQUE},
+        {"70000", "10", true, whole, IDC_NB_X_MOSAIQUE},
+        {"65537", "10", true, whole, IDC_NB_X_MOSAIQUE},
+        {"0", "0", false, range, IDC_NB_X_MOSAIQUE},  // checked while the group is disabled
+        {" 7 ", "8", false, nullptr, 0},
+    };
+    for (const CountCase& c : cases) {
+        user.asked.clear();
+        CoverStyle.IsFondImage = c.ticked;
+        COptionsDialog d(user);
+        d.show();
+        Edit(d, IDC_NB_X_MOSAIQUE)->setText(c.x);
+        Edit(d, IDC_NB_Y_MOSAIQUE)->setText(c.y);
+        Button(d, 1004)->click();  // a colour chooser, cancelled: the dialog keeps its edits
+        const int result = PressOk(d);
+        if (!c.message) {
+            EXPECT_EQ(result, QDialog::Accepted) << c.x << " " << c.y;
+            EXPECT_TRUE(user.asked.empty()) << c.x << " " << c.y;
+            continue;
+        }
+        EXPECT_EQ(result, QDialog::Rejected) << c.x << " " << c.y;
+        EXPECT_TRUE(d.isVisible()) << c.x << " " << c.y;
+        ASSERT_EQ(user.asked.size(), 1u) << c.x << " " << c.y;
+        EXPECT_EQ(user.asked[0].text, c.message) << c.x << " " << c.y;
+        EXPECT_EQ(user.asked[0].caption, "Velorine");
+        EXPECT_EQ(user.asked[0].type, MB_OK);
+        if (c.ticked) {
+            EXPECT_EQ(d.focusWidget(), d.GetDlgItem(c.focus)) << c.x << " " << c.y;
+        }
+        EXPECT_EQ(Edit(d, IDC_NB_X_MOSAIQUE)->text(), c.x);
+    }
+}
+
+TEST_F(OptionsDialogTest, EditBoxesTakeOnlyDigitsFromTheKeyboard) {
+    CoverStyle.IsFondImage = 1;
+    COptionsDialog d(user);
+    d.show();
+    QLineEdit* edit = Edit(d, IDC_NB_X_MOSAIQUE);
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, "4x-2");
+    EXPECT_EQ(edit->text(), "42");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Qt's side of the interaction seam: the real message box (Qt's buttons in French, Yes the
+// default of a question) and the platform's file filters as Qt's.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "QStringPrinting.h"
+#include "app/dialogs/QtUserInteraction.h"
+#include "platform/Gdi.h"
+
+using namespace velorine;
+
+namespace {
+
+TEST(MessageBoxTest, QuestionHasFrenchYesAndNoWithYesTheDefault) {
+    auto box =
+        MakeMessageBox("Vous avez modifié les options des velorine. Voulez-vous les sauver ?",
+                       "Velorine", MB_YESNO);
+    ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+    ASSERT_NE(box->button(QMessageBox::No), nullptr);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Oui");
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), "&Non");
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->buttons().size(), 2);
+    EXPECT_EQ(box->windowTitle(), "Velorine");
+}
+
+TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
+    struct Case {
+        unsigned type;
+        QMessageBox::StandardButton press;
+        int answer;
+    };
+    for (const Case& c :
+         {Case{MB_YESNO, QMessageBox::No, IDNO}, Case{MB_YESNO, QMessageBox::Yes, IDYES},
+          Case{MB_OK, QMessageBox::Ok, IDOK}}) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            box->button(c.press)->click();
+        });
+        QtUserInteraction user;
+        EXPECT_EQ(user.Ask("Texte", "Velorine", c.type), c.answer);
+        EXPECT_EQ(title, "Velorine");
+    }
+}
+
+TEST(QtNameFilters, BecomeQtsSpaceSeparatedPatterns) {
+    EXPECT_EQ(
+        QtNameFilters("Fichiers BMP (*.bmp)|*.bmp|Fichiers JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
+                      "Fichiers GIF (*.gif)|*.gif|Fichiers PNG (*.png)|*.png|Tous les "
+                      "Fichiers (*.*)|*.*||"),
+        (QStringList{"Fichiers BMP (*.bmp)", "Fichiers JPEG (*.jpg *.jpeg)", "Fichiers GIF (*.gif)",
+                     "Fichiers PNG (*.png)", "Tous les Fichiers (*.*)"}));
+    EXPECT_EQ(QtNameFilters("Images|*.bmp;*.gif||"), (QStringList{"Images (*.bmp *.gif)"}));
+    EXPECT_EQ(QtNameFilters(""), QStringList{});
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The menus made from the command table: every item's text, shortcut and prompt as the user
+// sees them, and no two items of a menu answering the same underlined letter.
+#include <QMenu>
+#include <QTest>
+#include <optional>
+
+#include "AppTestSupport.h"
+#include "app/shell/CommandTable.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
+
+using namespace velorine;
+
+namespace {
+
+// The letter after the single '&' of an item's text (before its tab), in lower case.
+std::optional<QChar> Mnemonic(const QString& text) {
+    const QString shown = text.section(u'\t', 0, 0);
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+        if (shown[i] != u'&') continue;
+        if (shown[i + 1] != u'&') return shown[i + 1].toLower();
+        ++i;  // "&&" is a '&' shown
+    }
+    return std::nullopt;
+}
+
+// The pairs of visible items that share a mnemonic, "first / second", one a line, but the one
+// pair the program has always had.
+std::string SharedMnemonics(const QList<QAction*>& items) {
+    const QStringList allowed = {QString::fromUtf8("&Ouvrir...\tCtrl+O"),
+                                 QString::fromUtf8("C&onfiguration de l'impression...")};
+    QStringList shared;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        for (qsizetype j = i + 1; j < items.size(); ++j) {
+            const QAction* a = items[i];
+            const QAction* b = items[j];
+            if (!a->isVisible() || !b->isVisible() || a->isSeparator() || b->isSeparator())
+                continue;
+            const std::optional<QChar> letter = Mnemonic(a->text());
+            if (!letter || letter != Mnemonic(b->text())) continue;
+            if (allowed.contains(a->text()) && allowed.contains(b->text())) continue;
+            shared << a->text() + " / " + b->text();
+        }
+    return shared.join(u'\n').toStdString();
+}
+
+TEST(Mnemonics, AreFoundAndComparedWithoutRegardToCase) {
+    EXPECT_EQ(Mnemonic("Barre d'\u00e9&tat"), QChar(u't'));
+    EXPECT_EQ(Mnemonic("&Ouvrir...\tCtrl+O"), QChar(u'o'));
+    EXPECT_EQ(Mnemonic("Tom && &Jerry"), QChar(u'j'));
+    EXPECT_EQ(Mnemonic("Fichier r\u00e9cent"), std::nullopt);
+    EXPECT_EQ(Mnemonic("Fe&n\u00eatre"), QChar(u'n'));
+
+    QMenu menu;
+    menu.addAction("&Ouvrir...\tCtrl+O");
+    menu.addAction("C&onfiguration de l'impression...");
+    EXPECT_EQ(SharedMnemonics(menu.actions()), "");
+    menu.addAction("&Options");
+    EXPECT_EQ(SharedMnemonics(menu.actions()),
+              "&Ouvrir...\tCtrl+O / &Options\nC&onfiguration de l'impression... / &Options");
+    menu.actions().back()->setVisible(false);
+    EXPECT_EQ(SharedMnemonics(menu.actions()), "");
+}
+
+using CommandTableTest = RunningAppTest;
+
+// Every menu with all it can hold: ten recent files and a list of windows.
+TEST_F(CommandTableTest, NoTwoItemsOfAMenuShareTheirMnemonic) {
+    for (int i = 1; i <= 11; ++i)
+        ASSERT_NE(app->OpenDocumentFile(Film("film-" + std::to_string(i) + ".Film")), nullptr);
+    for (const MenuBar bar : {MenuBar::NoDocument, MenuBar::Document}) {
+        QList<QAction*> titles;
+        for (QMenu* menu : frame->Menus(bar)) {
+            titles << menu->menuAction();
+            emit menu->aboutToShow();
+            ASSERT_GT(menu->actions().size(), 0);
+            EXPECT_EQ(SharedMnemonics(menu->actions()), "") << menu->title().toStdString();
+        }
+        EXPECT_EQ(SharedMnemonics(titles), "") << "menu bar " << int(bar);
+    }
+}
+
+TEST_F(CommandTableTest, ShortcutsAreSpelledOnceAndWorkWithEitherMenuBar) {
+    for (const Command& command : Commands()) {
+        if (!*command.keys) continue;
+        SCOPED_TRACE(command.text);
+        const QKeySequence keys = frame->Action(command.id)->shortcut();
+        EXPECT_EQ(keys.count(), 1);
+        EXPECT_EQ(keys.toString(QKeySequence::PortableText), command.keys);
+        EXPECT_TRUE(frame->actions().contains(frame->Action(command.id)));
+    }
+}
+
+// The items as the two menu bars show them: text, then the status prompt and the tooltip.
+TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
+    const auto items = [&](MenuBar bar) {
+        QStringList lines;
+        for (QMenu* menu : frame->Menus(bar)) {
+            lines << menu->title();
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    lines << "  " + a->text() + " | " + a->statusTip() + " | " + a->toolTip();
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    const auto text = [](const QStringList& lines) { return lines.join(u'\n').toStdString(); };
+    const QStringList colours = {"&Couleurs", "  &Noir |  | Noir", "  &Blanc |  | Blanc",
+                                 "  &Options |  | Options"};
+    const QStringList view = {
+        "&Affichage", "  &Barre d'outils | Affiche ou masque la barre d'outils | Barre d'outils",
+        "  Barre d'\u00e9&tat | Affiche ou masque la barre d'\u00e9tat | Barre d'\u00e9tat"};
+    const QStringList help = {
+        "&?",
+        "  &A propos de Velorine... | Affiche des informations sur le programme, le "
+        "num\u00e9ro de version et le copyright | A propos de"};
+    const QString open = "  &Ouvrir...\tCtrl+O | Ouvre un document existant | Ouvrir";
+    const QString setup =
+        "  C&onfiguration de l'impression... | Change les options d'imprimante et "
+        "d'impression | Configuration de l'impression";
+    const QString recent = "  Fichier r\u00e9cent |  | Fichier r\u00e9cent";
+    const QString exit =
+        "  &Quitter | Ferme l'application ; propose d'enregistrer les documents | Quitter";
+    EXPECT_EQ(items(MenuBar::NoDocument),
+              text(QStringList({"&Fichier", open, setup, recent, exit}) + colours + view + help));
+    EXPECT_EQ(
+        items(MenuBar::Document),
+        text(QStringList(
+                 {"&Fichier", open, "  &Fermer | Ferme le document actif | Fermer",
+                  "  &Imprimer...\tCtrl+P | Imprime le document actif | Imprimer",
+                  "  Aper\u00e7u a&vant impression | Affiche des pages enti\u00e8res | Aper\u00e7u "
+                  "avant impression",
+                  setup, recent, exit}) +
+             colours + view +
+             QStringList(
+                 {"Fe&n\u00eatre",
+                  "  &Nouvelle fen\u00eatre | Ouvre une nouvelle fen\u00eatre pour le document "
+                  "actif | Nouvelle fen\u00eatre",
+                  "  &Cascade | R\u00e9organise les fen\u00eatres en cascade | Cascade",
+                  "  &Mosa\u00efque | R\u00e9organise les fen\u00eatres en une mosa\u00efque | "
+                  "Mosa\u00efque",
+                  "  &R\u00e9organiser les ic\u00f4nes | R\u00e9organise les ic\u00f4nes en bas de "
+                  "la fen\u00eatre | R\u00e9organise les ic\u00f4nes"}) +
+             help));
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The main window: which menu bar shows when, the prompts in the status bar, the toolbar, the
+// bars' check marks and the keyboard's way into the menus.
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "AppTestSupport.h"
+#include "app/dialogs/OptionsDialog.h"
+#include "app/document/ChildFrame.h"
+#include "app/shell/CommandTable.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
+
+using namespace velorine;
+
+namespace {
+
+QStringList MenuBarTitles(const CMainFrame& frame) {
+    QStringList titles;
+    for (QAction* a : frame.menuBar()->actions()) titles << a->text();
+    return titles;
+}
+
+// A menu as one line: items by text, "-" for separators, hidden items left out, "(grisé)" after
+// disabled ones.
+QString Layout(const QMenu& menu) {
+    QStringList items;
+    for (QAction* a : menu.actions()) {
+        if (!a->isVisible()) continue;
+        if (a->isSeparator())
+            items << "-";
+        else
+            items << a->text() + (a->isEnabled() ? "" : " (grisé)");
+    }
+    return items.join(" | ");
+}
+
+QMenu* MenuNamed(const CMainFrame& frame, const QString& title) {
+    for (QAction* a : frame.menuBar()->actions())
+        if (a->text() == title) return a->menu();
+    return nullptr;
+}
+
+class MainFrameTest : public RunningAppTest {
+protected:
+    void OpenFilm() {
+        ASSERT_NE(app->OpenDocumentFile(Film()), nullptr);
+        QApplication::processEvents();
+    }
+};
+
+const QStringList kNoDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "&?"};
+const QStringList kDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "Fe&nêtre", "&?"};
+
+TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
+    EXPECT_EQ(MenuBarTitles(*frame), kNoDocumentMenus);
+    EXPECT_EQ(frame->windowTitle(), "Velorine");
+
+    OpenFilm();
+    EXPECT_EQ(MenuBarTitles(*frame), kDocumentMenus);
+    EXPECT_EQ(frame->windowTitle(), "Velorine - le-voyage.Film");
+
+    frame->ActiveMdiChild()->close();
+    Settle();
+    EXPECT_EQ(MenuBarTitles(*frame), kNoDocumentMenus);
+    EXPECT_EQ(frame->windowTitle(), "Velorine");
+}
+
+TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
+    EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
+              "&Ouvrir...\tCtrl+O | - | C&onfiguration de l'impression... | - | "
+              "Fichier récent (grisé) | - | &Quitter");
+    OpenFilm();
+    EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
+              "&Ouvrir...\tCtrl+O | &Fermer | - | &Imprimer...\tCtrl+P | "
+              "Aperçu a&vant impression | C&onfiguration de l'impression... | - | "
+              "&1 /.../le-voyage.Film | - | &Quitter");
+}
+
+TEST_F(MainFrameTest, WindowMenuListsTheOpenWindows) {
+    OpenFilm();
+    frame->OnWindowNew();
+    QMenu* window = MenuNamed(*frame, "Fe&nêtre");
+    emit window->aboutToShow();
+    EXPECT_EQ(Layout(*window),
+              "&Nouvelle fenêtre | &Cascade | &Mosaïque | &Réorganiser les icônes | - | "
+              "&1 le-voyage.Film:1 | &2 le-voyage.Film:2");
+    // The active one, the last opened, carries the check mark.
+    QList<QAction*> items = window->actions();
+    EXPECT_FALSE(items[items.size() - 2]->isChecked());
+    EXPECT_TRUE(items.back()->isChecked());
+}
+
+TEST_F(MainFrameTest, PromptsOfTheItemUnderThePointer) {
+    EXPECT_EQ(frame->MessageText(), "Prêt");
+
+    struct Case {
+        const char* menu;
+        CommandId id;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"&Couleurs", ID_COULEURS_NOIR, ""},
+          Case{"&Fichier", ID_FILE_OPEN, "Ouvre un document existant"},
+          Case{"&Affichage", ID_VIEW_STATUS_BAR, "Affiche ou masque la barre d'état"}}) {
+        SCOPED_TRACE(c.menu);
+        QMenu* menu = MenuNamed(*frame, c.menu);
+        frame->menuBar()->setActiveAction(menu->menuAction());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        menu->setActiveAction(frame->Action(c.id));
+        EXPECT_EQ(frame->MessageText(), QString::fromUtf8(c.shown));
+        menu->hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MessageText() == "Prêt"; }));
+    }
+}
+
+TEST_F(MainFrameTest, ToolbarButtonPromptsWhileThePointerIsOverIt) {
+    QWidget* open = frame->ToolBar()->widgetForAction(frame->Action(ID_FILE_OPEN));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(open, &enter);
+    EXPECT_EQ(frame->MessageText(), "Ouvre un document existant");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(open, &leave);
+    EXPECT_EQ(frame->MessageText(), "Prêt");
+}
+
+TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
+    QToolBar* bar = frame->ToolBar();
+    QStringList layout;
+    for (QAction* a : bar->actions()) layout << (a->isSeparator() ? "-" : a->toolTip());
+    EXPECT_EQ(layout, QStringList({"Ouvrir", "-", "Imprimer", "-", "A propos de"}));
+    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(bar->isFloatable());
+
+    auto printButton = [&] {
+        return qobject_cast<QToolButton*>(bar->widgetForAction(frame->Action(ID_FILE_PRINT)));
+    };
+    ASSERT_NE(printButton(), nullptr);
+    EXPECT_FALSE(printButton()->isEnabled());
+    EXPECT_TRUE(bar->widgetForAction(frame->Action(ID_FILE_OPEN))->isEnabled());
+    OpenFilm();
+    EXPECT_TRUE(printButton()->isEnabled());
+    frame->ActiveMdiChild()->close();
+    Settle();
+    EXPECT_FALSE(printButton()->isEnabled());
+}
+
+TEST_F(MainFrameTest, ViewMenuTogglesTheBarsWithCheckMarks) {
+    for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
+        QWidget* bar =
+            id == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(frame->ToolBar()) : frame->statusBar();
+        QAction* item = frame->Action(id);
+        EXPECT_TRUE(item->isChecked());
+        item->trigger();
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_FALSE(bar->isVisible());
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_TRUE(bar->isVisible());
+    }
+}
+
+TEST_F(MainFrameTest, MnemonicsReachTheCommandsFromTheKeyboard) {
+    // Alt+C opens "&Couleurs", B runs "&Blanc".
+    QTest::keyClick(frame, Qt::Key_C, Qt::AltModifier);
+    QMenu* colours = MenuNamed(*frame, "&Couleurs");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colours->isVisible(); }));
+    QTest::keyClick(colours, Qt::Key_B);
+    EXPECT_EQ(CoverStyle.CouleurFondVelorine, 0x00FFFFFFu);
+    EXPECT_EQ(IsOptionsModifiees, 1);
+}
+
+TEST_F(MainFrameTest, OpenAcceleratorWorksWithEitherMenu) {
+    user.files = {Film("a.Film"), Film("b.Film")};
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(app->Documents().size(), 1u);
+    EXPECT_EQ(user.lastFilters.section(";;", 0, 0), "Fichier Velorine (*.Film)");
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(app->Documents().size(), 2u);
+}
+
+TEST_F(MainFrameTest, LockKeyPanesAreBlankWhereTheStateIsUnknown) {
+    // The offscreen platform cannot tell the keyboard's locks.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame->IndicatorPane(i)->text(), "");
+}
+
+TEST_F(MainFrameTest, AboutBoxThroughTheSeam) {
+    QString version;
+    QPushButton* defaultButton = nullptr;
+    user.onModal = [&](QDialog& box) {
+        for (QLabel* label : box.findChildren<QLabel*>())
+            if (label->text().startsWith("Velorine")) version = label->text();
+        for (QPushButton* b : box.findChildren<QPushButton*>())
+            if (b->isDefault()) defaultButton = b;
+        EXPECT_NE(defaultButton, nullptr);
+        if (defaultButton) {
+            EXPECT_EQ(defaultButton->text(), "OK");
+        }
+        return int(QDialog::Rejected);
+    };
+    frame->Action(ID_APP_ABOUT)->trigger();
+    ASSERT_EQ(user.modalTitles.size(), 1u);
+    EXPECT_EQ(user.modalTitles[0], "A propos de Velorine");
+    EXPECT_EQ(version, "Velorine version 1.2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, OptionsItemRunsTheOptionsDialogOnTheMainWindow) {
+    QWidget* parent = nullptr;
+    QString caption;
+    user.onModal = [&](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<COptionsDialog*>(&dialog), nullptr);
+        parent = dialog.parentWidget();
+        caption = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    frame->Action(ID_COULEURS_OPTIONS)->trigger();
+    EXPECT_EQ(parent, frame);
+    EXPECT_EQ(caption, "Options");
+    EXPECT_EQ(IsOptionsModifiees, 0);
+}
+
+}  // namespace
