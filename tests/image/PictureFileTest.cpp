@@ -104,7 +104,9 @@ TEST(PictureFile, APictureSwappedWithAFifoNeverBlocks) {
         const LinkSwapper swapper(name, good, fifo);
         for (int i = 0; i < 400; ++i) {
             CImageObject image(name, -1);  // as the background and velorine-image load it
-            if (!image.IsValid()) ASSERT_EQ(image.LastError(), "not a regular file");
+            if (!image.IsValid()) {
+                ASSERT_EQ(image.LastError(), "not a regular file");
+            }
         }
     }
 }
@@ -182,8 +184,9 @@ TEST(PictureFile, EveryReaderStopsAtTheLimitOfAnInputThatNeverEnds) {
         EXPECT_EQ(reader->Read(input), 0);
         EXPECT_EQ(input.Error(), EFBIG);
         EXPECT_LE(source.at, kLimit + 1) << "one byte past the limit at most is asked for";
-        if (codec.extension == std::string("bmp"))
+        if (codec.extension == std::string("bmp")) {
             EXPECT_EQ(reader->imageDIB, nullptr) << "a BMP that fails partway gives no picture";
+        }
     }
 }
 
@@ -199,11 +202,12 @@ TEST(PictureFile, AFileReportingMoreThanTheLimitIsRefusedAtOnce) {
             ASSERT_EQ(::truncate(path.c_str(), off_t(size)), 0) << std::strerror(errno);
             CImageObject image;
             EXPECT_EQ(image.Load(path, -1), 0);
-            if (size > kMaxPictureFileBytes)
+            if (size > kMaxPictureFileBytes) {
                 EXPECT_EQ(image.LastError(),
                           std::strerror(EFBIG) + std::string(" (a picture has at most 2 GiB)"));
-            else
+            } else {
                 EXPECT_NE(image.LastReason(), TooLargeFailure(SizeLimit::kPicture));
+            }
         }
         std::filesystem::remove(path);
     }
