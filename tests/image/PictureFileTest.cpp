@@ -22,6 +22,7 @@
 #include "support/Deadline.h"
 #include "support/GifWriter.h"
 #include "support/LinkSwapper.h"
+#include "support/ReasonPrinting.h"
 #include "support/ScratchDir.h"
 
 using namespace velorine;
