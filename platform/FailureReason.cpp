@@ -104,7 +104,88 @@ std::string SystemFrench(int error) {
     return "erreur système " + N(error) + " (" + std::strerror(error) + ")";
 }
 
-std::string PixelsText(const FailureReason& r) { return N(r.numbers[0]) + " x " + N(r.numbers[1]); }
+// Each code's text in both languages: %e the system's text (of the errno, or of EFBIG for a
+// file too large), %w the words of the detail, %s the subject, %t the text, %1 to %3 the
+// numbers.
+struct Texts {
+    ReasonCode code;
+    const char* english;
+    const char* french;
+};
+constexpr Texts kTexts[] = {
+    {ReasonCode::kSystem, "%e", "%e"},
+    {ReasonCode::kTooLarge, "%e%w", "%e%w"},
+    {ReasonCode::kOutOfMemory, "out of memory", "mémoire insuffisante"},
+    {ReasonCode::kLibrary, "%s: %t", "%s : %t"},
+    {ReasonCode::kNotAFile, "not a %s file", "ce n'est pas un fichier %s"},
+    {ReasonCode::kTruncated, "truncated %w", "fichier tronqué %w"},
+    {ReasonCode::kUnsupported, "unsupported %w: %1", "%w : %1"},
+    {ReasonCode::kUnsupportedDepth, "unsupported depth: %1 bits per pixel",
+     "profondeur non prise en charge : %1 bits par pixel"},
+    {ReasonCode::kUnsupportedDepthNoPalette,
+     "unsupported depth: %1 bits per pixel without a palette",
+     "profondeur non prise en charge : %1 bits par pixel sans palette"},
+    {ReasonCode::kBadSize, "bad size: %1 x %2 pixels", "taille incorrecte : %1 x %2 pixels"},
+    {ReasonCode::kOverPixelLimit, "over the pixel limit: %1 x %2 pixels (at most %3)",
+     "au-delà de la limite de pixels : %1 x %2 pixels (au plus %3)"},
+    {ReasonCode::kNoColourTable, "no colour table for an indexed picture",
+     "pas de table des couleurs pour une image indexée"},
+    {ReasonCode::kNoReader, "no reader for this kind of picture",
+     "aucun lecteur pour ce genre d'image"},
+    {ReasonCode::kNoWriter, "no writer for this kind of picture",
+     "aucun enregistreur pour ce genre d'image"},
+    {ReasonCode::kNoPictureToCopy, "no picture to copy", "aucune image à copier"},
+    {ReasonCode::kNoPictureToWrite, "no picture to write", "aucune image à écrire"},
+    {ReasonCode::kNoPictureInFile, "no picture in the file", "aucune image dans le fichier"},
+    {ReasonCode::kXpmUnreadable, "XPM pictures cannot be read",
+     "les images XPM ne peuvent pas être lues"},
+    {ReasonCode::kUnknownPictureType, "unknown picture type \".%s\"",
+     "type d'image inconnu « .%s »"},
+    {ReasonCode::kNoExtension, "no extension to tell the picture type",
+     "aucune extension pour dire le type de l'image"},
+    {ReasonCode::kGifUnwritable, "GIF pictures cannot be written",
+     "les images GIF ne peuvent pas être écrites"},
+    {ReasonCode::kHeaderBeyondBlock, "the picture's header describes more bytes than it holds",
+     "l'en-tête de l'image décrit plus d'octets qu'elle n'en contient"},
+    {ReasonCode::kRowsBeyondBlock, "the picture's rows do not fit its block",
+     "les lignes de l'image ne tiennent pas dans son bloc"},
+};
+
+std::string Render(const FailureReason& r, bool french) {
+    const Texts* texts = nullptr;
+    for (const Texts& t : kTexts)
+        if (t.code == r.code) texts = &t;
+    if (!texts) return {};
+    const Words* words = r.code == ReasonCode::kTooLarge      ? &Pick(kLimits, r.detail)
+                         : r.code == ReasonCode::kTruncated   ? &Pick(kParts, r.detail)
+                         : r.code == ReasonCode::kUnsupported ? &Pick(kProperties, r.detail)
+                                                              : nullptr;
+    const int error = r.code == ReasonCode::kSystem ? r.detail : EFBIG;
+    std::string out;
+    for (const char* c = french ? texts->french : texts->english; *c; ++c) {
+        if (*c != '%' || c[1] == 0) {
+            out += *c;
+            continue;
+        }
+        switch (*++c) {
+            case 'e':
+                out += french ? SystemFrench(error) : SystemReason(error);
+                break;
+            case 'w':
+                if (words) out += french ? words->french : words->english;
+                break;
+            case 's':
+                out += r.subject;
+                break;
+            case 't':
+                out += r.text;
+                break;
+            default:  // '1' to '3'
+                out += N(r.numbers[std::size_t(*c - '1') % 3]);
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -189,116 +270,8 @@ std::string_view OwnFrenchSystemText(int error) {
     return {};
 }
 
-std::string EnglishText(const FailureReason& r) {
-    switch (r.code) {
-        case ReasonCode::kNone:
-            return {};
-        case ReasonCode::kSystem:
-            return SystemReason(r.detail);
-        case ReasonCode::kTooLarge:
-            return SystemReason(EFBIG) + Pick(kLimits, r.detail).english;
-        case ReasonCode::kOutOfMemory:
-            return "out of memory";
-        case ReasonCode::kLibrary:
-            return r.subject + ": " + r.text;
-        case ReasonCode::kNotAFile:
-            return "not a " + r.subject + " file";
-        case ReasonCode::kTruncated:
-            return std::string("truncated ") + Pick(kParts, r.detail).english;
-        case ReasonCode::kUnsupported:
-            return std::string("unsupported ") + Pick(kProperties, r.detail).english + ": " +
-                   N(r.numbers[0]);
-        case ReasonCode::kUnsupportedDepth:
-            return "unsupported depth: " + N(r.numbers[0]) + " bits per pixel";
-        case ReasonCode::kUnsupportedDepthNoPalette:
-            return "unsupported depth: " + N(r.numbers[0]) + " bits per pixel without a palette";
-        case ReasonCode::kBadSize:
-            return "bad size: " + PixelsText(r) + " pixels";
-        case ReasonCode::kOverPixelLimit:
-            return "over the pixel limit: " + PixelsText(r) + " pixels (at most " +
-                   N(r.numbers[2]) + ")";
-        case ReasonCode::kNoColourTable:
-            return "no colour table for an indexed picture";
-        case ReasonCode::kNoReader:
-            return "no reader for this kind of picture";
-        case ReasonCode::kNoWriter:
-            return "no writer for this kind of picture";
-        case ReasonCode::kNoPictureToCopy:
-            return "no picture to copy";
-        case ReasonCode::kNoPictureToWrite:
-            return "no picture to write";
-        case ReasonCode::kNoPictureInFile:
-            return "no picture in the file";
-        case ReasonCode::kXpmUnreadable:
-            return "XPM pictures cannot be read";
-        case ReasonCode::kUnknownPictureType:
-            return "unknown picture type \"." + r.subject + "\"";
-        case ReasonCode::kNoExtension:
-            return "no extension to tell the picture type";
-        case ReasonCode::kGifUnwritable:
-            return "GIF pictures cannot be written";
-        case ReasonCode::kHeaderBeyondBlock:
-            return "the picture's header describes more bytes than it holds";
-        case ReasonCode::kRowsBeyondBlock:
-            return "the picture's rows do not fit its block";
-    }
-    return {};
-}
+std::string EnglishText(const FailureReason& reason) { return Render(reason, false); }
 
-std::string FrenchText(const FailureReason& r) {
-    switch (r.code) {
-        case ReasonCode::kNone:
-            return {};
-        case ReasonCode::kSystem:
-            return SystemFrench(r.detail);
-        case ReasonCode::kTooLarge:
-            return SystemFrench(EFBIG) + Pick(kLimits, r.detail).french;
-        case ReasonCode::kOutOfMemory:
-            return "mémoire insuffisante";
-        case ReasonCode::kLibrary:
-            return r.subject + " : " + r.text;
-        case ReasonCode::kNotAFile:
-            return "ce n'est pas un fichier " + r.subject;
-        case ReasonCode::kTruncated:
-            return std::string("fichier tronqué ") + Pick(kParts, r.detail).french;
-        case ReasonCode::kUnsupported:
-            return Pick(kProperties, r.detail).french + std::string(" : ") + N(r.numbers[0]);
-        case ReasonCode::kUnsupportedDepth:
-            return "profondeur non prise en charge : " + N(r.numbers[0]) + " bits par pixel";
-        case ReasonCode::kUnsupportedDepthNoPalette:
-            return "profondeur non prise en charge : " + N(r.numbers[0]) +
-                   " bits par pixel sans palette";
-        case ReasonCode::kBadSize:
-            return "taille incorrecte : " + PixelsText(r) + " pixels";
-        case ReasonCode::kOverPixelLimit:
-            return "au-delà de la limite de pixels : " + PixelsText(r) + " pixels (au plus " +
-                   N(r.numbers[2]) + ")";
-        case ReasonCode::kNoColourTable:
-            return "pas de table des couleurs pour une image indexée";
-        case ReasonCode::kNoReader:
-            return "aucun lecteur pour ce genre d'image";
-        case ReasonCode::kNoWriter:
-            return "aucun enregistreur pour ce genre d'image";
-        case ReasonCode::kNoPictureToCopy:
-            return "aucune image à copier";
-        case ReasonCode::kNoPictureToWrite:
-            return "aucune image à écrire";
-        case ReasonCode::kNoPictureInFile:
-            return "aucune image dans le fichier";
-        case ReasonCode::kXpmUnreadable:
-            return "les images XPM ne peuvent pas être lues";
-        case ReasonCode::kUnknownPictureType:
-            return "type d'image inconnu « ." + r.subject + " »";
-        case ReasonCode::kNoExtension:
-            return "aucune extension pour dire le type de l'image";
-        case ReasonCode::kGifUnwritable:
-            return "les images GIF ne peuvent pas être écrites";
-        case ReasonCode::kHeaderBeyondBlock:
-            return "l'en-tête de l'image décrit plus d'octets qu'elle n'en contient";
-        case ReasonCode::kRowsBeyondBlock:
-            return "les lignes de l'image ne tiennent pas dans son bloc";
-    }
-    return {};
-}
+std::string FrenchText(const FailureReason& reason) { return Render(reason, true); }
 
 }  // namespace velorine
