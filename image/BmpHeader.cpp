@@ -116,7 +116,7 @@ FailureReason ShowProblem(const FileLayout& f) {
     const std::int64_t rows = h.biHeight < 0 ? -std::int64_t(h.biHeight) : h.biHeight;
     if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN)
         return BadSizeFailure(h.biWidth, rows);
-    return PictureSizeProblem(h.biWidth, rows, h.biBitCount);
+    return PictureSizeFailure(h.biWidth, rows, h.biBitCount);
 }
 
 // Colour entries a pixel can reach, which are the ones worth keeping.

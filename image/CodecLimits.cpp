@@ -4,12 +4,16 @@
 
 namespace velorine {
 
-FailureReason PictureSizeProblem(std::int64_t width, std::int64_t height, int depth) {
+FailureReason PictureSizeFailure(std::int64_t width, std::int64_t height, int depth) {
     if (depth <= 0 || depth > 32) return UnsupportedDepthFailure(depth);
     if (width <= 0 || height <= 0) return BadSizeFailure(width, height);
     if (width > kMaxImagePixels || height > kMaxImagePixels || width * height > kMaxImagePixels)
         return PixelLimitFailure(width, height, kMaxImagePixels);
     return {};
+}
+
+std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int depth) {
+    return EnglishText(PictureSizeFailure(width, height, depth));
 }
 
 bool RowsInsideBlock(const CImageImpl& image) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/FailureReason.h"
 
@@ -20,7 +21,9 @@ inline std::int64_t PackedRowBytes(std::int64_t width, int depth) {
 
 // Why a picture of this size and depth cannot become a buffer (not a positive size, a depth
 // outside 1 to 32, more than kMaxImagePixels pixels); empty when it can.
-FailureReason PictureSizeProblem(std::int64_t width, std::int64_t height, int depth);
+FailureReason PictureSizeFailure(std::int64_t width, std::int64_t height, int depth);
+// The same in English.
+std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int depth);
 
 // Whether the image's fields describe rows that lie inside its own block, so that a writer can
 // walk every row without leaving it. False for an image without block.

@@ -38,7 +38,7 @@ std::uint8_t* PixelRowsOf(std::uint8_t* block) {
 }  // namespace
 
 DibBlock CreateDIB(int depth, int width, int height) {
-    if (PictureSizeProblem(width, height, depth)) return {};
+    if (PictureSizeFailure(width, height, depth)) return {};
     const std::int64_t imageSize = DibRowBytes(depth, width) * height;
 
     DibBlock block;
@@ -128,7 +128,7 @@ int CImageImpl::Create(int width, int height, int depth, int flags) {
     ReleaseDIB();
     imagePalette.reset();
 
-    if (FailureReason problem = PictureSizeProblem(width, height, depth))
+    if (FailureReason problem = PictureSizeFailure(width, height, depth))
         return Fail(std::move(problem));
     DibBlock block = CreateDIB(depth, width, height);
     if (!block) return Fail(FailureReason(ReasonCode::kOutOfMemory));

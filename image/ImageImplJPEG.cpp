@@ -152,7 +152,7 @@ struct JpegWriteJob {
 
 // The reasons of ReadJpeg's own refusals, out of line so that no string lives in its frame.
 int RefuseTooLarge(CImageImpl& image, std::int64_t width, std::int64_t height) {
-    FailureReason problem = PictureSizeProblem(width, height, 8);
+    FailureReason problem = PictureSizeFailure(width, height, 8);
     return problem ? image.Fail(std::move(problem)) : 1;
 }
 int RefuseComponents(CImageImpl& image, int components) {

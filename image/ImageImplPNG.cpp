@@ -104,7 +104,7 @@ DecodedForm DecodedFormOf(int colorType, int bitDepth) {
 
 // ReadPng's own refusal, out of line so that no string lives in its frame.
 int RefuseSize(CImageImpl& image, png_uint_32 width, png_uint_32 height, int depth) {
-    FailureReason problem = PictureSizeProblem(width, height, depth);
+    FailureReason problem = PictureSizeFailure(width, height, depth);
     return problem ? image.Fail(std::move(problem)) : 1;
 }
 

@@ -115,7 +115,7 @@ struct Texts {
 constexpr Texts kTexts[] = {
     {ReasonCode::kSystem, "%e", "%e"},
     {ReasonCode::kTooLarge, "%e%w", "%e%w"},
-    {ReasonCode::kOutOfMemory, "out of memory", "mémoire insuffisante"},
+    {ReasonCode::kOutOfMemory, kOutOfMemoryReason.data(), "mémoire insuffisante"},
     {ReasonCode::kLibrary, "%s: %t", "%s : %t"},
     {ReasonCode::kNotAFile, "not a %s file", "ce n'est pas un fichier %s"},
     {ReasonCode::kTruncated, "truncated %w", "fichier tronqué %w"},

@@ -107,5 +107,7 @@ std::string_view OwnFrenchSystemText(int error);
 
 // The English text of an errno value, as EnglishText(SystemFailure(error)).
 std::string SystemReason(int error);
+// EnglishText of kOutOfMemory, for callers that keep reasons as text.
+inline constexpr std::string_view kOutOfMemoryReason = "out of memory";
 
 }  // namespace velorine
