@@ -264,6 +264,30 @@ std::string SystemReason(int error) {
     return error != 0 ? std::strerror(error) : "unknown system error";
 }
 
+std::string TruncatedReason(std::string_view where) { return "truncated " + std::string(where); }
+
+std::string NotAFileReason(std::string_view format) { return EnglishText(NotAFileFailure(format)); }
+
+std::string UnsupportedDepthReason(int bitsPerPixel) {
+    return EnglishText(UnsupportedDepthFailure(bitsPerPixel));
+}
+
+std::string UnsupportedReason(std::string_view what, std::int64_t value) {
+    return "unsupported " + std::string(what) + ": " + N(value);
+}
+
+std::string BadSizeReason(std::int64_t width, std::int64_t height) {
+    return EnglishText(BadSizeFailure(width, height));
+}
+
+std::string PixelLimitReason(std::int64_t width, std::int64_t height, std::int64_t limit) {
+    return EnglishText(PixelLimitFailure(width, height, limit));
+}
+
+std::string LibraryReason(std::string_view library, std::string_view message) {
+    return EnglishText(LibraryFailure(library, message));
+}
+
 std::string_view OwnFrenchSystemText(int error) {
     for (const OwnText& own : kOwnFrench)
         if (own.error == error) return own.french;

@@ -107,7 +107,16 @@ std::string_view OwnFrenchSystemText(int error);
 
 // The English text of an errno value, as EnglishText(SystemFailure(error)).
 std::string SystemReason(int error);
-// EnglishText of kOutOfMemory, for callers that keep reasons as text.
+
+// The same wording for readers that keep their reasons as English text, and name the place or
+// the property in their own words: "truncated " + where, "not a GIF file", "libzip: ...".
+std::string TruncatedReason(std::string_view where);
+std::string NotAFileReason(std::string_view format);
+std::string UnsupportedDepthReason(int bitsPerPixel);
+std::string UnsupportedReason(std::string_view what, std::int64_t value);
+std::string BadSizeReason(std::int64_t width, std::int64_t height);
+std::string PixelLimitReason(std::int64_t width, std::int64_t height, std::int64_t limit);
+std::string LibraryReason(std::string_view library, std::string_view message);
 inline constexpr std::string_view kOutOfMemoryReason = "out of memory";
 
 }  // namespace velorine

@@ -100,6 +100,13 @@ TEST(FailureReasonText, EachReasonInTheToolsEnglishAndInFrench) {
     }
     EXPECT_EQ(SystemReason(EISDIR), Strerror(EISDIR));
     EXPECT_EQ(SystemReason(kNotRegularFile), "not a regular file");
+    // The text forms give the same words.
+    EXPECT_EQ(TruncatedReason("in the colour table"),
+              EnglishText(TruncatedFailure(PicturePart::kColourTable)));
+    EXPECT_EQ(UnsupportedReason("compression", 4),
+              EnglishText(UnsupportedFailure(PictureProperty::kCompression, 4)));
+    EXPECT_EQ(std::string(kOutOfMemoryReason),
+              EnglishText(FailureReason(ReasonCode::kOutOfMemory)));
 }
 
 // Where the C library speaks no French (no French locale, or no translations), the system's
