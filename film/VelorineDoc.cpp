@@ -1,5 +1,7 @@
 #include "film/VelorineDoc.h"
 
+#include <cerrno>
+
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 #include "image/ImageObject.h"
@@ -9,24 +11,39 @@ namespace velorine {
 CVelorineDoc::CVelorineDoc() = default;
 CVelorineDoc::~CVelorineDoc() = default;
 
-bool CVelorineDoc::OnOpenDocument(const std::string& path, std::string& error) {
-    if (!LoadFilmFile(path, *this, error, &m_nReplacedCharacters)) return false;
+bool CVelorineDoc::OnOpenDocument(const std::string& path, FailureReason& reason) {
+    if (!LoadFilmFile(path, *this, reason, &m_nReplacedCharacters)) return false;
     m_strPathName = path;
     LoadPoster(path);
     return true;
 }
 
+bool CVelorineDoc::OnOpenDocument(const std::string& path, std::string& error) {
+    FailureReason reason;
+    if (OnOpenDocument(path, reason)) return true;
+    error = EnglishText(reason);
+    return false;
+}
+
 void CVelorineDoc::LoadPoster(const std::string& filmPath) {
     // Always read as JPEG, whatever the name; only a picture with a size is kept, and the film
     // opens whatever happens to its poster.
-    auto poster = std::make_unique<CImageObject>(BuildPosterPath(filmPath), IMAGE_JPEG);
+    m_strPosterPath = BuildPosterPath(filmPath);
+    auto poster = std::make_unique<CImageObject>(m_strPosterPath, IMAGE_JPEG);
+    m_posterProblem = poster->LoadProblem();
     if (poster->GetWidth() > 0 && poster->GetHeight() > 0) {
         m_pAffiche = std::move(poster);
         m_strPosterError.clear();
-    } else {
-        m_pAffiche.reset();
-        m_strPosterError = poster->LastError();
+        m_posterState = m_posterProblem ? PosterState::kIncomplete : PosterState::kShown;
+        return;
     }
+    m_pAffiche.reset();
+    m_strPosterError = poster->LastError();
+    // The open says whether a file is there: no second look at the name, which could change.
+    const bool absent = m_posterProblem.code == ReasonCode::kSystem &&
+                        (m_posterProblem.detail == ENOENT || m_posterProblem.detail == ENOTDIR);
+    m_posterState = absent ? PosterState::kAbsent : PosterState::kUnreadable;
+    if (absent) m_posterProblem = {};
 }
 
 }  // namespace velorine

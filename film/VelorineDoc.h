@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/FailureReason.h"
+
 namespace velorine {
 
 class CImageObject;
@@ -29,7 +31,9 @@ public:
     CVelorineDoc& operator=(const CVelorineDoc&) = delete;
 
     // Reads the film's eight lines from path, then its poster (see LoadPoster). On failure, returns
-    // false with the reason (the system's error text) in error and leaves the document as it was.
+    // false with the reason and leaves the document as it was.
+    bool OnOpenDocument(const std::string& path, FailureReason& reason);
+    // The same with the reason in English (the system's error text).
     bool OnOpenDocument(const std::string& path, std::string& error);
     // The path of the file read, empty before.
     const std::string& GetPathName() const { return m_strPathName; }
@@ -40,6 +44,19 @@ public:
     // picture beside the film); empty when there is one. The film opens either way: this is for
     // a caller that wants to say why its cover has no picture.
     std::string m_strPosterError;
+
+    // What came of the poster, for a caller that tells the user: a film without a picture
+    // beside it is no news, one whose picture is there but gives nothing, or only part of
+    // itself, is.
+    enum class PosterState {
+        kShown,       // read whole
+        kAbsent,      // no file at the poster's path
+        kUnreadable,  // a file is there, but no picture came of it: m_posterProblem says why
+        kIncomplete,  // a picture came of it, damaged or cut short: m_posterProblem says how
+    };
+    PosterState m_posterState = PosterState::kAbsent;
+    FailureReason m_posterProblem;
+    std::string m_strPosterPath;  // where the poster was looked for (BuildPosterPath)
 
     // Characters of a UTF-8 film that Windows-1252 cannot hold, shown as '?' (see ReadFilm).
     std::size_t m_nReplacedCharacters = 0;

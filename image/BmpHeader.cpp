@@ -27,10 +27,10 @@ struct FileLayout {
 };
 
 // Empty when the header was read, else why not.
-std::string ReadInfoHeaderForms(ByteInput& in, FileLayout& f) {
+FailureReason ReadInfoHeaderForms(ByteInput& in, FileLayout& f) {
     // Without the "BM" of a file header, an input cut short is more likely no BMP at all.
-    const std::string cut =
-        f.fileHeaderSize != 0 ? TruncatedReason("in the info header") : NotAFileReason("BMP");
+    const FailureReason cut =
+        f.fileHeaderSize != 0 ? TruncatedFailure(PicturePart::kInfoHeader) : NotAFileFailure("BMP");
     std::uint8_t raw[kLongestHeaderSize] = {};
     if (!in.Read(raw, 4)) return cut;
     f.rawHeaderSize = ReadLE32(raw);
@@ -45,8 +45,8 @@ std::string ReadInfoHeaderForms(ByteInput& in, FileLayout& f) {
         return {};
     }
     if (f.rawHeaderSize < 16) {
-        if (f.fileHeaderSize == 0) return NotAFileReason("BMP");
-        return UnsupportedReason("info header size", f.rawHeaderSize);
+        if (f.fileHeaderSize == 0) return NotAFileFailure("BMP");
+        return UnsupportedFailure(PictureProperty::kInfoHeaderSize, f.rawHeaderSize);
     }
     const std::uint32_t kept = std::min(f.rawHeaderSize, kLongestHeaderSize);
     if (!in.Read(raw + 4, kept - 4)) return cut;
@@ -71,7 +71,8 @@ std::string ReadInfoHeaderForms(ByteInput& in, FileLayout& f) {
         } else {
             std::uint8_t m[16];
             f.masksAfterHeader = f.info.biCompression == kAlphaBitFields ? 16 : 12;
-            if (!in.Read(m, f.masksAfterHeader)) return TruncatedReason("in the bit-field masks");
+            if (!in.Read(m, f.masksAfterHeader))
+                return TruncatedFailure(PicturePart::kBitFieldMasks);
             for (int i = 0; i < 3; ++i) f.masks[i] = ReadLE32(m + 4 * i);
         }
     }
@@ -79,9 +80,9 @@ std::string ReadInfoHeaderForms(ByteInput& in, FileLayout& f) {
 }
 
 // Empty when the picture can be shown, else why not.
-std::string ShowProblem(const FileLayout& f) {
+FailureReason ShowProblem(const FileLayout& f) {
     const BITMAPINFOHEADER& h = f.info;
-    if (h.biPlanes != 1) return UnsupportedReason("plane count", h.biPlanes);
+    if (h.biPlanes != 1) return UnsupportedFailure(PictureProperty::kPlaneCount, h.biPlanes);
     switch (h.biBitCount) {
         case 1:
         case 2:
@@ -92,9 +93,10 @@ std::string ShowProblem(const FileLayout& f) {
         case 32:
             break;
         default:
-            return UnsupportedDepthReason(h.biBitCount);
+            return UnsupportedDepthFailure(h.biBitCount);
     }
-    const std::string compression = UnsupportedReason("compression", h.biCompression);
+    const FailureReason compression =
+        UnsupportedFailure(PictureProperty::kCompression, h.biCompression);
     switch (h.biCompression) {
         case BI_RGB:
             break;
@@ -113,8 +115,8 @@ std::string ShowProblem(const FileLayout& f) {
     }
     const std::int64_t rows = h.biHeight < 0 ? -std::int64_t(h.biHeight) : h.biHeight;
     if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN)
-        return BadSizeReason(h.biWidth, rows);
-    return PictureSizeProblem(h.biWidth, rows, h.biBitCount);
+        return BadSizeFailure(h.biWidth, rows);
+    return PictureSizeFailure(h.biWidth, rows, h.biBitCount);
 }
 
 // Colour entries a pixel can reach, which are the ones worth keeping.
@@ -126,24 +128,22 @@ std::uint64_t UsefulColourEntries(const BITMAPINFOHEADER& h) {
 
 }  // namespace
 
-DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason) {
-    std::string ignored;
-    std::string& why = reason ? *reason : ignored;
-    auto fail = [&why](std::string text) {
-        why = std::move(text);
+DibBlock ReadDIBHeaders(ByteInput& in, FailureReason* reason) {
+    auto fail = [reason](FailureReason why) {
+        if (reason) *reason = std::move(why);
         return DibBlock{};
     };
     FileLayout f;
     std::uint8_t fileHeader[14];
-    if (!in.Read(fileHeader, sizeof fileHeader)) return fail(NotAFileReason("BMP"));
+    if (!in.Read(fileHeader, sizeof fileHeader)) return fail(NotAFileFailure("BMP"));
     if (ReadLE16(fileHeader) == 0x4D42) {
         f.fileHeaderSize = 14;
         f.offBits = ReadLE32(fileHeader + 10);
     } else {
         in.Seek(0);
     }
-    if (std::string problem = ReadInfoHeaderForms(in, f); !problem.empty()) return fail(problem);
-    if (std::string problem = ShowProblem(f); !problem.empty()) return fail(problem);
+    if (FailureReason problem = ReadInfoHeaderForms(in, f)) return fail(problem);
+    if (FailureReason problem = ShowProblem(f)) return fail(problem);
     BITMAPINFOHEADER& h = f.info;
 
     // Where the colour table lies and how many entries the file stores there. A file header's
@@ -158,19 +158,19 @@ DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason) {
         pixelOffset = f.offBits;
     }
     const std::uint64_t kept = std::min(stored, UsefulColourEntries(h));
-    if (h.biBitCount <= 8 && kept == 0) return fail("no colour table for an indexed picture");
+    if (h.biBitCount <= 8 && kept == 0) return fail(FailureReason(ReasonCode::kNoColourTable));
 
     const bool bitFields = h.biCompression == BI_BITFIELDS || h.biCompression == kAlphaBitFields;
     const std::uint64_t maskBytes = bitFields ? kDibMaskBytes : 0;
     DibBlock block;
     block.size = std::size_t(kInfoHeaderSize + maskBytes + 4 * kept);
     block.bytes.reset(new (std::nothrow) std::uint8_t[block.size]());
-    if (!block) return fail(std::string(kOutOfMemoryReason));
+    if (!block) return fail(FailureReason(ReasonCode::kOutOfMemory));
 
     std::uint8_t* table = block.bytes.get() + kInfoHeaderSize + maskBytes;
     if (kept > 0) {
         if (!in.Read(table, std::size_t(kept * entrySize)))
-            return fail(TruncatedReason("in the colour table"));
+            return fail(TruncatedFailure(PicturePart::kColourTable));
         if (f.os2Core) {  // widen (blue, green, red) to (blue, green, red, 0), last entry first
             for (std::uint64_t i = kept; i-- > 0;) {
                 std::memmove(table + 4 * i, table + 3 * i, 3);
@@ -180,7 +180,7 @@ DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason) {
             for (std::uint64_t i = 0; i < kept; ++i) table[4 * i + 3] = 0;
         }
     }
-    if (!in.Seek(pixelOffset)) return fail(TruncatedReason("before the pixel data"));
+    if (!in.Seek(pixelOffset)) return fail(TruncatedFailure(PicturePart::kBeforePixelData));
 
     h.biSize = kInfoHeaderSize;
     h.biClrUsed = std::uint32_t(kept);

@@ -2,8 +2,6 @@
 // forms (OS/2 core and 2.x, Windows 40-byte and longer), the bit-field masks and the colour table.
 #pragma once
 
-#include <string>
-
 #include "image/ImageImpl.h"
 #include "platform/ByteInput.h"
 #include "platform/DibLayout.h"
@@ -19,6 +17,6 @@ namespace velorine {
 // and bit-field images. The input is left at the pixel data. Empty on a short input or on a
 // picture that cannot be shown (bad sizes, depths or compressions; too many pixels), with the
 // reason in *reason when it is given.
-DibBlock ReadDIBHeaders(ByteInput& in, std::string* reason = nullptr);
+DibBlock ReadDIBHeaders(ByteInput& in, FailureReason* reason = nullptr);
 
 }  // namespace velorine

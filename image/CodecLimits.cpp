@@ -1,16 +1,19 @@
 #include "image/CodecLimits.h"
 
 #include "image/ImageImpl.h"
-#include "platform/FailureReason.h"
 
 namespace velorine {
 
-std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int depth) {
-    if (depth <= 0 || depth > 32) return UnsupportedDepthReason(depth);
-    if (width <= 0 || height <= 0) return BadSizeReason(width, height);
+FailureReason PictureSizeFailure(std::int64_t width, std::int64_t height, int depth) {
+    if (depth <= 0 || depth > 32) return UnsupportedDepthFailure(depth);
+    if (width <= 0 || height <= 0) return BadSizeFailure(width, height);
     if (width > kMaxImagePixels || height > kMaxImagePixels || width * height > kMaxImagePixels)
-        return PixelLimitReason(width, height, kMaxImagePixels);
+        return PixelLimitFailure(width, height, kMaxImagePixels);
     return {};
+}
+
+std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int depth) {
+    return EnglishText(PictureSizeFailure(width, height, depth));
 }
 
 bool RowsInsideBlock(const CImageImpl& image) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/FailureReason.h"
+
 namespace velorine {
 
 class CImageImpl;
@@ -19,6 +21,8 @@ inline std::int64_t PackedRowBytes(std::int64_t width, int depth) {
 
 // Why a picture of this size and depth cannot become a buffer (not a positive size, a depth
 // outside 1 to 32, more than kMaxImagePixels pixels); empty when it can.
+FailureReason PictureSizeFailure(std::int64_t width, std::int64_t height, int depth);
+// The same in English.
 std::string PictureSizeProblem(std::int64_t width, std::int64_t height, int depth);
 
 // Whether the image's fields describe rows that lie inside its own block, so that a writer can

@@ -1,14 +1,13 @@
 #include "image/ImageImpl.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
 #include <cstring>
 #include <new>
 #include <vector>
 
+#include "image/PictureFile.h"
 #include "platform/DibLayout.h"
-#include "platform/FailureReason.h"
 #include "platform/MessageBox.h"
 
 namespace velorine {
@@ -39,7 +38,7 @@ std::uint8_t* PixelRowsOf(std::uint8_t* block) {
 }  // namespace
 
 DibBlock CreateDIB(int depth, int width, int height) {
-    if (!PictureSizeProblem(width, height, depth).empty()) return {};
+    if (PictureSizeFailure(width, height, depth)) return {};
     const std::int64_t imageSize = DibRowBytes(depth, width) * height;
 
     DibBlock block;
@@ -129,18 +128,22 @@ int CImageImpl::Create(int width, int height, int depth, int flags) {
     ReleaseDIB();
     imagePalette.reset();
 
-    if (std::string problem = PictureSizeProblem(width, height, depth); !problem.empty())
+    if (FailureReason problem = PictureSizeFailure(width, height, depth))
         return Fail(std::move(problem));
     DibBlock block = CreateDIB(depth, width, height);
-    if (!block) return Fail(std::string(kOutOfMemoryReason));
+    if (!block) return Fail(FailureReason(ReasonCode::kOutOfMemory));
     AdoptDIB(std::move(block));
     imageStride = int(DibRowBytes(depth, width));
     return imageStride;
 }
 
-int CImageImpl::Fail(std::string reason) {
+int CImageImpl::Fail(FailureReason reason) {
     lastError_ = std::move(reason);
     return 0;
+}
+
+void CImageImpl::Warn(FailureReason reason) {
+    if (!lastWarning_) lastWarning_ = std::move(reason);
 }
 
 void CImageImpl::AdoptDIB(DibBlock block) {
@@ -253,11 +256,11 @@ int CImageImpl::SetPixelRGB(int x, int y, std::uint8_t r, std::uint8_t g, std::u
 
 int CImageImpl::Load(const std::string&) {
     ClearError();
-    return Fail("no reader for this kind of picture");
+    return Fail(FailureReason(ReasonCode::kNoReader));
 }
 int CImageImpl::Save(const std::string&) {
     ClearError();
-    return Fail("no writer for this kind of picture");
+    return Fail(FailureReason(ReasonCode::kNoWriter));
 }
 
 int CImageImpl::AttachPalette(std::unique_ptr<CPalette> palette) {
@@ -315,7 +318,7 @@ void CImageImpl::CopyLayoutFrom(const CImageImpl& source) {
 
 int CImageImpl::CopyImageFrom(const CImageImpl& source) {
     if (&source == this) return 1;
-    if (source.imageDIB == nullptr) return Fail("no picture to copy");
+    if (source.imageDIB == nullptr) return Fail(FailureReason(ReasonCode::kNoPictureToCopy));
     DibBlock block;
     block.size = source.dib_.size;
     block.bytes = std::make_unique<std::uint8_t[]>(block.size);
@@ -326,29 +329,25 @@ int CImageImpl::CopyImageFrom(const CImageImpl& source) {
     return 1;
 }
 
-int CImageImplFile::ReadStdioFile(const std::string& fileName,
-                                  const std::function<int(std::FILE*)>& read) {
-    std::FILE* file = std::fopen(UseFileName(fileName).c_str(), "rb");
-    if (!file) return Fail(SystemReason(errno));
-    const int result = read(file);
-    std::fclose(file);
-    return result;
+int CImageImplFile::Load(const std::string& fileName) {
+    int result = 0;
+    FailureReason failure =
+        ReadPictureFile(UseFileName(fileName), [&](ByteInput& in) { result = Read(in); });
+    return failure ? Fail(std::move(failure)) : result;
 }
 
-int CImageImplFile::WriteStdioFile(const std::string& fileName, std::string problem,
+int CImageImplFile::WriteStdioFile(const std::string& fileName, FailureReason problem,
                                    const std::function<int(std::FILE*)>& write) {
     const std::string& name = UseFileName(fileName);
-    if (!problem.empty()) return Fail(std::move(problem));
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) return Fail(SystemReason(errno));
-    const int result = write(file);
-    if (std::fclose(file) != 0 && result) return Fail(SystemReason(errno));
-    return result;
+    if (problem) return Fail(std::move(problem));
+    FailureReason failure;
+    const int written = WritePictureFile(name, write, failure);
+    return failure ? Fail(std::move(failure)) : written;
 }
 
 int CImageImpl::TakeImageFrom(CImageImpl& source) {
     if (&source == this) return 1;
-    if (source.imageDIB == nullptr) return Fail("no picture to copy");
+    if (source.imageDIB == nullptr) return Fail(FailureReason(ReasonCode::kNoPictureToCopy));
     AdoptDIB(std::move(source.dib_));
     CopyLayoutFrom(source);
     imagePalette = std::move(source.imagePalette);

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "image/CodecLimits.h"
+#include "platform/ByteInput.h"
+#include "platform/FailureReason.h"
 #include "platform/Gdi.h"
 #include "platform/Palette.h"
 
@@ -82,10 +84,16 @@ public:
 
     // Why the last Load or Save failed, or a Create since; emptied when a Load or Save starts.
     // The results stay those of each operation (1, 0): this only says why.
-    const std::string& LastError() const { return lastError_; }
+    const FailureReason& LastReason() const { return lastError_; }
+    std::string LastError() const { return EnglishText(lastError_); }  // in English
+    // What the last Load met in a picture it read all the same (a JPEG cut short, whose missing
+    // rows the library made up); emptied when a Load starts.
+    const FailureReason& LastWarning() const { return lastWarning_; }
     // Records why the operation under way fails and returns its failure result, 0: every reader
     // and writer ends a failure here.
-    int Fail(std::string reason);
+    int Fail(FailureReason reason);
+    // Records the first damage the Load under way finds in a picture it goes on reading.
+    void Warn(FailureReason reason);
 
     std::uint8_t* imageBits = nullptr;
     std::int32_t imageWidth = 0;
@@ -98,7 +106,7 @@ public:
     std::unique_ptr<CPalette> imagePalette;
 
 protected:
-    void ClearError() { lastError_.clear(); }
+    void ClearError() { lastError_ = lastWarning_ = {}; }
 
 private:
     // Sizes, depth, flags, stride and transparent index: what goes with the bits.
@@ -115,7 +123,8 @@ private:
     // stay the same (a mosaic draws one picture once per cell).
     struct PreparedTransparency;
     std::unique_ptr<PreparedTransparency> prepared_;
-    std::string lastError_;
+    FailureReason lastError_;
+    FailureReason lastWarning_;
 };
 
 // An image named after the file it is read from and written to. Load and Save of the format
@@ -126,6 +135,13 @@ public:
     explicit CImageImplFile(std::string fileName) : imageFileName(std::move(fileName)) {}
     std::string imageFileName;
 
+    // Every codec reads its file one way (image/PictureFile.h): opened as a regular file without
+    // blocking, and read through Read no further than kMaxPictureFileBytes. A file that cannot
+    // be read as far as Read takes it fails with that reason, whatever Read made of it.
+    int Load(const std::string& fileName) override;
+    // A picture of the codec's format from bytes: a file's, or any others.
+    virtual int Read(ByteInput& input) = 0;
+
 protected:
     // Applies the rule above, forgets the last failure's reason and returns the file to use.
     const std::string& UseFileName(const std::string& fileName) {
@@ -133,11 +149,9 @@ protected:
         ClearError();
         return imageFileName;
     }
-    // Load and Save of the codecs that work on a stdio stream: the file opened (and, for
-    // writing, closed) with every failure's reason kept. A non-empty problem refuses the save
-    // before the file is touched.
-    int ReadStdioFile(const std::string& fileName, const std::function<int(std::FILE*)>& read);
-    int WriteStdioFile(const std::string& fileName, std::string problem,
+    // Save of the codecs that write: the file created and closed (image/PictureFile.h) with
+    // every failure's reason kept. A problem refuses the save before the file is touched.
+    int WriteStdioFile(const std::string& fileName, FailureReason problem,
                        const std::function<int(std::FILE*)>& write);
 };
 

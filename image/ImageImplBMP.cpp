@@ -7,9 +7,9 @@
 
 #include "image/BmpHeader.h"
 #include "image/BmpPixels.h"
+#include "image/PictureFile.h"
 #include "platform/ByteInput.h"
 #include "platform/DibLayout.h"
-#include "platform/FailureReason.h"
 #include "platform/LittleEndian.h"
 
 namespace velorine {
@@ -18,16 +18,15 @@ namespace {
 
 constexpr std::size_t kWriteChunk = 32768;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+void SetReason(FailureReason* reason, FailureReason why) {
+    if (reason) *reason = std::move(why);
+}
 
-DibBlock ReadWholeDIB(ByteInput& in, std::string* reason) {
+DibBlock ReadWholeDIB(ByteInput& in, FailureReason* reason) {
     DibBlock headers = ReadDIBHeaders(in, reason);
     if (!headers) return {};
     DibBlock block = DecodeDIBPixels(headers, in);
-    if (!block && reason) *reason = kOutOfMemoryReason;
+    if (!block) SetReason(reason, FailureReason(ReasonCode::kOutOfMemory));
     return block;
 }
 
@@ -39,10 +38,6 @@ std::size_t RewrittenTableBytes(const std::uint8_t* block, std::size_t size) {
     return std::size_t(std::min<std::uint64_t>(bytes, size > h.biSize ? size - h.biSize : 0));
 }
 
-void SetReason(std::string* reason, std::string text) {
-    if (reason) *reason = std::move(text);
-}
-
 // Bytes of the block a file holds (header, masks or colour table, rows); 0 when the header
 // claims more than the block has.
 std::uint64_t BytesToWrite(const std::uint8_t* block, std::size_t size) {
@@ -52,35 +47,23 @@ std::uint64_t BytesToWrite(const std::uint8_t* block, std::size_t size) {
     return bytes <= size && bytes + 14 <= UINT32_MAX ? bytes : 0;
 }
 
-constexpr char kBadBlock[] = "the picture's header describes more bytes than it holds";
-
-// Closes the file; buffered bytes reach the disk only here, so a failed close is a failed write.
-int CloseWritten(std::FILE* file, int written, std::string* reason) {
-    if (std::fclose(file) == 0) return written;
-    if (written) SetReason(reason, SystemReason(errno));
-    return 0;
-}
-
 }  // namespace
 
-DibBlock ReadDIBMemory(const std::uint8_t* data, std::size_t size, std::string* reason) {
+DibBlock ReadDIBMemory(const std::uint8_t* data, std::size_t size, FailureReason* reason) {
     ByteInput in(data, size);
     return ReadWholeDIB(in, reason);
 }
 
-DibBlock ReadDIBFile(const std::string& fileName, std::string* reason) {
-    FilePtr file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) {
-        SetReason(reason, SystemReason(errno));
-        return {};
-    }
-    ByteInput in(file.get());
-    DibBlock block = ReadWholeDIB(in, reason);
-    if (!block && in.Error() != 0) SetReason(reason, SystemReason(in.Error()));
-    return block;
+DibBlock ReadDIBFile(const std::string& fileName, FailureReason* reason) {
+    DibBlock block;
+    FailureReason failure =
+        ReadPictureFile(fileName, [&](ByteInput& in) { block = ReadWholeDIB(in, reason); });
+    if (!failure) return block;
+    SetReason(reason, std::move(failure));
+    return {};
 }
 
-DibBlock ReadDIB(std::FILE* file, std::string* reason) {
+DibBlock ReadDIB(std::FILE* file, FailureReason* reason) {
     if (!file) return {};
     const long start = std::ftell(file);
     ByteInput in(file);
@@ -121,11 +104,11 @@ std::size_t WriteChunked(std::FILE* file, const std::uint8_t* data, std::size_t 
     return std::fwrite(data, 1, left, file) == left ? size : 0;
 }
 
-int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size, std::string* reason) {
+int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size, FailureReason* reason) {
     const std::uint64_t dataSize = BytesToWrite(block, size);
     if (!file) return 0;
     if (dataSize == 0) {
-        SetReason(reason, kBadBlock);
+        SetReason(reason, FailureReason(ReasonCode::kHeaderBeyondBlock));
         return 0;
     }
     const BITMAPINFOHEADER h = ReadInfoHeader(block);
@@ -134,27 +117,27 @@ int WriteDIB(std::FILE* file, const std::uint8_t* block, std::size_t size, std::
     WriteLE32(fileHeader + 10, std::uint32_t(14 + h.biSize + DibTableBytes(h)));
     if (std::fwrite(fileHeader, 1, sizeof fileHeader, file) != sizeof fileHeader ||
         WriteChunked(file, block, std::size_t(dataSize)) != dataSize) {
-        SetReason(reason, SystemReason(errno));
+        SetReason(reason, SystemFailure(errno));
         return 0;
     }
     return 1;
 }
 
 int WriteDIBFile(const std::string& fileName, const std::uint8_t* block, std::size_t size,
-                 std::string* reason) {
+                 FailureReason* reason) {
     if (BytesToWrite(block, size) == 0) {
-        SetReason(reason, block ? kBadBlock : "no picture to write");
+        SetReason(reason, FailureReason(block ? ReasonCode::kHeaderBeyondBlock
+                                              : ReasonCode::kNoPictureToWrite));
         return 0;
     }
-    std::FILE* file = std::fopen(fileName.c_str(), "wb");
-    if (!file) {
-        SetReason(reason, SystemReason(errno));
-        return 0;
-    }
-    return CloseWritten(file, WriteDIB(file, block, size, reason), reason);
+    FailureReason failure;
+    const int written = WritePictureFile(
+        fileName, [&](std::FILE* file) { return WriteDIB(file, block, size, reason); }, failure);
+    if (failure) SetReason(reason, std::move(failure));
+    return written;
 }
 
-int CImageImplBMP::TakeBlock(DibBlock block, std::string reason) {
+int CImageImplBMP::TakeBlock(DibBlock block, FailureReason reason) {
     ReleaseDIB();
     imagePalette.reset();
     if (!block) return Fail(std::move(reason));
@@ -174,46 +157,47 @@ int CImageImplBMP::TakeBlock(DibBlock block, std::string reason) {
 }
 
 int CImageImplBMP::Load(const std::string& fileName) {
-    const std::string& name = UseFileName(fileName);
     ReleaseDIB();
     imagePalette.reset();
-    std::string reason;
-    DibBlock block = ReadDIBFile(name, &reason);
+    return CImageImplFile::Load(fileName);
+}
+
+int CImageImplBMP::Read(ByteInput& input) {
+    ClearError();
+    ReleaseDIB();
+    imagePalette.reset();
+    FailureReason reason;
+    DibBlock block = ReadWholeDIB(input, &reason);
+    if (input.Error() != 0) {
+        block = {};
+        reason = SystemFailure(input.Error());
+    }
     return TakeBlock(std::move(block), std::move(reason));
 }
 
 int CImageImplBMP::LoadMemory(const std::uint8_t* data, std::size_t size) {
-    ClearError();
-    ReleaseDIB();
-    imagePalette.reset();
-    std::string reason;
-    DibBlock block = ReadDIBMemory(data, size, &reason);
-    return TakeBlock(std::move(block), std::move(reason));
+    ByteInput input(data, size);
+    return Read(input);
 }
 
 int CImageImplBMP::Write(std::FILE* file) {
     ClearError();
-    if (!imageDIB) return Fail("no picture to write");
+    if (!imageDIB) return Fail(FailureReason(ReasonCode::kNoPictureToWrite));
     // The file gets the table in colour form; drawing keeps reading the block's as indices.
     const std::size_t tableBytes = RewrittenTableBytes(imageDIB, GetDIBSize());
     std::uint8_t* table = imageDIB + ReadInfoHeader(imageDIB).biSize;
     std::vector<std::uint8_t> saved(table, table + tableBytes);
     FillDIBColorTable(imageDIB, imagePalette.get(), 0);
-    std::string reason;
+    FailureReason reason;
     const int written = WriteDIB(file, imageDIB, GetDIBSize(), &reason);
     std::copy(saved.begin(), saved.end(), table);
     return written ? 1 : Fail(std::move(reason));
 }
 
 int CImageImplBMP::Save(const std::string& fileName) {
-    const std::string& name = UseFileName(fileName);
-    if (!imageDIB) return Fail("no picture to write");
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) return Fail(SystemReason(errno));
-    const int written = Write(file);  // says why when it fails
-    std::string reason;
-    if (!CloseWritten(file, written, &reason) && written) return Fail(std::move(reason));
-    return written;
+    return WriteStdioFile(fileName,
+                          imageDIB ? FailureReason() : FailureReason(ReasonCode::kNoPictureToWrite),
+                          [this](std::FILE* file) { return Write(file); });
 }
 
 }  // namespace velorine

@@ -1,7 +1,5 @@
 #include "image/ImageImplGIF.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -66,8 +64,9 @@ int ReadImage(CImageImpl& image, ByteInput& input, std::uint8_t (&table)[768], i
 
 int LoadGif(CImageImpl& image, ByteInput& input) {
     std::uint8_t header[13];
-    if (!input.Read(header, sizeof header)) return image.Fail(TruncatedReason("in the header"));
-    if (std::memcmp(header, "GIF8", 4) != 0) return image.Fail(NotAFileReason("GIF"));
+    if (!input.Read(header, sizeof header))
+        return image.Fail(TruncatedFailure(PicturePart::kHeader));
+    if (std::memcmp(header, "GIF8", 4) != 0) return image.Fail(NotAFileFailure("GIF"));
 
     image.transparentIndex = -1;
     std::uint8_t table[768] = {};
@@ -101,24 +100,21 @@ int LoadGif(CImageImpl& image, ByteInput& input) {
 
 }  // namespace
 
-int CImageImplGIF::Load(const std::string& fileName) {
-    return ReadStdioFile(fileName, [this](std::FILE* file) {
-        ByteInput input(file);
-        const int result = LoadGif(*this, input);
-        if (result == 0 && input.Error() != 0) return Fail(SystemReason(input.Error()));
-        return result;
-    });
+int CImageImplGIF::Read(ByteInput& input) {
+    ClearError();
+    const int result = LoadGif(*this, input);
+    // The reader takes an early end for the end of the picture; an input that failed is not.
+    return input.Error() != 0 ? Fail(SystemFailure(input.Error())) : result;
 }
 
 int CImageImplGIF::LoadFromMemory(const std::uint8_t* data, std::size_t size) {
-    ClearError();
     ByteInput input(data, size);
-    return LoadGif(*this, input);
+    return Read(input);
 }
 
 int CImageImplGIF::Save(const std::string& fileName) {
     UseFileName(fileName);
-    return Fail("GIF pictures cannot be written");
+    return Fail(FailureReason(ReasonCode::kGifUnwritable));
 }
 
 }  // namespace velorine

@@ -14,7 +14,7 @@ public:
     using CImageImplFile::CImageImplFile;
     ~CImageImplGIF() override = default;
 
-    int Load(const std::string& fileName) override;
+    int Read(ByteInput& input) override;
     int Save(const std::string& fileName) override;
 
     // Reads a GIF held in memory exactly as Load reads a file (imageFileName is not used).

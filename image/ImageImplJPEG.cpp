@@ -1,5 +1,7 @@
 #include "image/ImageImplJPEG.h"
 
+#include <jerror.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
@@ -30,38 +32,108 @@ struct JpegErrorManager {
     CImageImpl* image;
 };
 
-// The library's message becomes the reason of the failure instead of a line on standard error,
-// which would name neither the program nor the file.
-void KeepMessage(j_common_ptr cinfo) {
+// The library's message becomes the reason of the failure, or the image's warning, instead of a
+// line on standard error, which would name neither the program nor the file.
+void KeepMessage(j_common_ptr cinfo, bool failure) {
     char text[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, text);
     try {
-        reinterpret_cast<JpegErrorManager*>(cinfo->err)
-            ->image->Fail(LibraryReason("libjpeg", text));
+        CImageImpl& image = *reinterpret_cast<JpegErrorManager*>(cinfo->err)->image;
+        if (failure)
+            image.Fail(LibraryFailure("libjpeg", text));
+        else
+            image.Warn(LibraryFailure("libjpeg", text));
     } catch (...) {
         // No memory for the text: the failure goes on without it; nothing may leave a callback.
     }
 }
 
-// Warnings (a premature end of the data, say) are no failure: the picture loads with what the
-// library made of it, and nothing is printed.
+// Warnings (a premature end of the data, corrupt data the library skips) are no failure: the
+// picture loads with what the library made of it, and the first warning is kept to be named.
+// Trace messages (levels 0 and up) say nothing wrong.
+void KeepWarning(j_common_ptr cinfo, int level) {
+    if (level < 0 && cinfo->err->num_warnings++ == 0) KeepMessage(cinfo, false);
+}
+
 void DropMessage(j_common_ptr) {}
 
 [[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
-    KeepMessage(cinfo);
+    KeepMessage(cinfo, true);
     std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
 }
 
 void InstallErrorManager(JpegErrorManager& err, CImageImpl& image) {
     jpeg_std_error(&err.pub);
     err.pub.error_exit = JpegErrorExit;
+    err.pub.emit_message = KeepWarning;
     err.pub.output_message = DropMessage;
     err.image = &image;
+}
+
+// The library's data source over a ByteInput, as its stdio source works over a file: the same
+// buffer size, the same "Empty input file" error and, at a premature end, the same warning and
+// made-up end-of-image marker. An input that fails (a read error, the picture file limit) is an
+// error, not an end.
+struct ByteInputSource {
+    static constexpr std::size_t kBufferSize = 4096;
+    jpeg_source_mgr pub;
+    ByteInput* input;
+    bool startOfFile;
+    JOCTET buffer[kBufferSize];
+};
+
+ByteInputSource& SourceOf(j_decompress_ptr cinfo) {
+    return *reinterpret_cast<ByteInputSource*>(cinfo->src);
+}
+
+void InitSource(j_decompress_ptr cinfo) { SourceOf(cinfo).startOfFile = true; }
+
+boolean FillInputBuffer(j_decompress_ptr cinfo) {
+    ByteInputSource& src = SourceOf(cinfo);
+    std::size_t got = src.input->ReadSome(src.buffer, ByteInputSource::kBufferSize);
+    if (got == 0) {
+        if (src.input->Error() != 0) ERREXIT(cinfo, JERR_FILE_READ);
+        if (src.startOfFile) ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        src.buffer[0] = JOCTET(0xFF);
+        src.buffer[1] = JOCTET(JPEG_EOI);
+        got = 2;
+    }
+    src.pub.next_input_byte = src.buffer;
+    src.pub.bytes_in_buffer = got;
+    src.startOfFile = false;
+    return TRUE;
+}
+
+void SkipInputData(j_decompress_ptr cinfo, long count) {
+    ByteInputSource& src = SourceOf(cinfo);
+    if (count <= 0) return;
+    while (count > long(src.pub.bytes_in_buffer)) {
+        count -= long(src.pub.bytes_in_buffer);
+        FillInputBuffer(cinfo);
+    }
+    src.pub.next_input_byte += std::size_t(count);
+    src.pub.bytes_in_buffer -= std::size_t(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
+void AttachSource(jpeg_decompress_struct& cinfo, ByteInputSource& src, ByteInput& input) {
+    src.pub.init_source = InitSource;
+    src.pub.fill_input_buffer = FillInputBuffer;
+    src.pub.skip_input_data = SkipInputData;
+    src.pub.resync_to_restart = jpeg_resync_to_restart;
+    src.pub.term_source = TermSource;
+    src.pub.bytes_in_buffer = 0;
+    src.pub.next_input_byte = nullptr;
+    src.input = &input;
+    cinfo.src = &src.pub;
 }
 
 struct JpegReadJob {
     jpeg_decompress_struct cinfo{};
     JpegErrorManager err{};
+    ByteInputSource source{};
     JpegReadJob() = default;
     JpegReadJob(const JpegReadJob&) = delete;
     JpegReadJob& operator=(const JpegReadJob&) = delete;
@@ -80,21 +152,21 @@ struct JpegWriteJob {
 
 // The reasons of ReadJpeg's own refusals, out of line so that no string lives in its frame.
 int RefuseTooLarge(CImageImpl& image, std::int64_t width, std::int64_t height) {
-    const std::string problem = PictureSizeProblem(width, height, 8);
-    return problem.empty() ? 1 : image.Fail(problem);
+    FailureReason problem = PictureSizeFailure(width, height, 8);
+    return problem ? image.Fail(std::move(problem)) : 1;
 }
 int RefuseComponents(CImageImpl& image, int components) {
-    return image.Fail(UnsupportedReason("number of colour components", components));
+    return image.Fail(UnsupportedFailure(PictureProperty::kColourComponents, components));
 }
 
-int ReadJpeg(std::FILE* file, CImageImpl& image, JpegReadJob& job) {
+int ReadJpeg(ByteInput& input, CImageImpl& image, JpegReadJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     InstallErrorManager(job.err, image);
     cinfo.err = &job.err.pub;
     if (setjmp(job.err.jump)) return 0;
 
     jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
+    AttachSource(cinfo, job.source, input);
     jpeg_read_header(&cinfo, TRUE);
     // Before decompression starts: the colour selection holds the whole picture.
     if (!RefuseTooLarge(image, cinfo.image_width, cinfo.image_height)) return 0;
@@ -183,29 +255,30 @@ int WriteJpeg(std::FILE* file, CImageImpl& image, int quality, RowSource source,
 }
 
 // Why a buffer has no defined colour per pixel for the writer, or empty when it has.
-std::string UnwritableProblem(const CImageImpl& image) {
-    if (!image.imageDIB) return "no picture to write";
-    if (RowSourceOf(image) == RowSource::Refused) {
-        std::string problem = UnsupportedDepthReason(image.imageDepth);
-        if (image.imageDepth <= 8) problem += " without a palette";
-        return problem;
-    }
-    if (!RowsInsideBlock(image)) return "the picture's rows do not fit its block";
+FailureReason UnwritableProblem(const CImageImpl& image) {
+    if (!image.imageDIB) return FailureReason(ReasonCode::kNoPictureToWrite);
+    if (RowSourceOf(image) == RowSource::Refused)
+        return UnsupportedDepthFailure(image.imageDepth, image.imageDepth <= 8);
+    if (!RowsInsideBlock(image)) return FailureReason(ReasonCode::kRowsBeyondBlock);
     return {};
 }
 
 }  // namespace
 
-int CImageImplJPEG::Read(std::FILE* file) {
+int CImageImplJPEG::Read(ByteInput& input) {
     ClearError();
     JpegReadJob job;
-    return ReadJpeg(file, *this, job);
+    return ReadJpeg(input, *this, job);
+}
+
+int CImageImplJPEG::Read(std::FILE* file) {
+    ByteInput input(file);
+    return Read(input);
 }
 
 int CImageImplJPEG::Write(std::FILE* file) {
     ClearError();
-    if (std::string problem = UnwritableProblem(*this); !problem.empty())
-        return Fail(std::move(problem));
+    if (FailureReason problem = UnwritableProblem(*this)) return Fail(std::move(problem));
     const RowSource source = RowSourceOf(*this);
     // Indices without a palette entry come out black.
     std::uint8_t colours[256][3] = {};
@@ -214,10 +287,6 @@ int CImageImplJPEG::Write(std::FILE* file) {
             GetPaletteRGB(imagePalette.get(), i, colours[i][0], colours[i][1], colours[i][2]);
     JpegWriteJob job;
     return WriteJpeg(file, *this, quality, source, colours, job);
-}
-
-int CImageImplJPEG::Load(const std::string& fileName) {
-    return ReadStdioFile(fileName, [this](std::FILE* file) { return Read(file); });
 }
 
 int CImageImplJPEG::Save(const std::string& fileName) {

@@ -11,10 +11,11 @@ namespace velorine {
 class CImageImplJPEG : public CImageImplFile {
 public:
     using CImageImplFile::CImageImplFile;
-    int Load(const std::string& fileName) override;
     int Save(const std::string& fileName) override;
 
-    // The same on a file already open in byte mode, which the caller closes (fmemopen works).
+    // Reading from bytes at hand, and both on a file already open in byte mode, which the
+    // caller closes (fmemopen works).
+    int Read(ByteInput& input) override;
     int Read(std::FILE* file);
     int Write(std::FILE* file);
 

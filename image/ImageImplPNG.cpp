@@ -52,7 +52,7 @@ struct PngWriteJob {
 // standard error, which would name neither the program nor the file.
 void KeepError(png_structp png, png_const_charp message) {
     try {
-        static_cast<CImageImpl*>(png_get_error_ptr(png))->Fail(LibraryReason("libpng", message));
+        static_cast<CImageImpl*>(png_get_error_ptr(png))->Fail(LibraryFailure("libpng", message));
     } catch (...) {
         // No memory for the text: the failure goes on without it; nothing may leave a callback.
     }
@@ -61,6 +61,12 @@ void KeepError(png_structp png, png_const_charp message) {
 
 // Warnings (an odd ancillary chunk, say) stop nothing and are not printed.
 void DropWarning(png_structp, png_const_charp) {}
+
+// The library's reads, from a ByteInput, failing as its stdio reads do when the data ends.
+void ReadFromInput(png_structp png, png_bytep data, std::size_t length) {
+    if (!static_cast<ByteInput*>(png_get_io_ptr(png))->Read(data, length))
+        png_error(png, "Read Error");
+}
 
 // The buffer that a decoded PNG becomes.
 struct DecodedForm {
@@ -98,21 +104,23 @@ DecodedForm DecodedFormOf(int colorType, int bitDepth) {
 
 // ReadPng's own refusal, out of line so that no string lives in its frame.
 int RefuseSize(CImageImpl& image, png_uint_32 width, png_uint_32 height, int depth) {
-    const std::string problem = PictureSizeProblem(width, height, depth);
-    return problem.empty() ? 1 : image.Fail(problem);
+    FailureReason problem = PictureSizeFailure(width, height, depth);
+    return problem ? image.Fail(std::move(problem)) : 1;
 }
 
-int ReadPng(std::FILE* file, CImageImpl& image, PngReadJob& job) {
+int OutOfMemory(CImageImpl& image) { return image.Fail(FailureReason(ReasonCode::kOutOfMemory)); }
+
+int ReadPng(ByteInput& input, CImageImpl& image, PngReadJob& job) {
     job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &image, KeepError, DropWarning);
-    if (!job.png) return image.Fail(std::string(kOutOfMemoryReason));
+    if (!job.png) return OutOfMemory(image);
     job.info = png_create_info_struct(job.png);
-    if (!job.info) return image.Fail(std::string(kOutOfMemoryReason));
+    if (!job.info) return OutOfMemory(image);
     if (setjmp(png_jmpbuf(job.png))) return 0;
 
     png_set_user_limits(job.png, kMaxSide, kMaxSide);
     png_set_chunk_cache_max(job.png, kChunkCacheMax);
     png_set_chunk_malloc_max(job.png, kChunkMallocMax);
-    png_init_io(job.png, file);
+    png_set_read_fn(job.png, &input, ReadFromInput);
     png_read_info(job.png, job.info);
 
     png_uint_32 width = 0, height = 0;
@@ -167,9 +175,9 @@ void NotePaletteWritten(int colorType) {
 
 int WritePng(std::FILE* file, CImageImpl& image, PngWriteJob& job, png_color* plte) {
     job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &image, KeepError, DropWarning);
-    if (!job.png) return image.Fail(std::string(kOutOfMemoryReason));
+    if (!job.png) return OutOfMemory(image);
     job.info = png_create_info_struct(job.png);
-    if (!job.info) return image.Fail(std::string(kOutOfMemoryReason));
+    if (!job.info) return OutOfMemory(image);
     if (setjmp(png_jmpbuf(job.png))) return 0;
     png_init_io(job.png, file);
 
@@ -205,33 +213,33 @@ int WritePng(std::FILE* file, CImageImpl& image, PngWriteJob& job, png_color* pl
 
 // Why the writer cannot write the buffer, or empty when it can. A PNG pixel is 1, 2, 4 or 8
 // bits of grey or index, or three 8-bit samples: 16- and 32-bit buffers have no PNG form.
-std::string UnwritableProblem(const CImageImpl& image) {
-    if (!image.imageDIB) return "no picture to write";
+FailureReason UnwritableProblem(const CImageImpl& image) {
+    if (!image.imageDIB) return FailureReason(ReasonCode::kNoPictureToWrite);
     const int d = image.imageDepth;
-    if (d != 1 && d != 2 && d != 4 && d != 8 && d != 24) return UnsupportedDepthReason(d);
-    if (!RowsInsideBlock(image)) return "the picture's rows do not fit its block";
+    if (d != 1 && d != 2 && d != 4 && d != 8 && d != 24) return UnsupportedDepthFailure(d);
+    if (!RowsInsideBlock(image)) return FailureReason(ReasonCode::kRowsBeyondBlock);
     return {};
 }
 
 }  // namespace
 
-int CImageImplPNG::Read(std::FILE* file) {
+int CImageImplPNG::Read(ByteInput& input) {
     ClearError();
     PngReadJob job;
-    return ReadPng(file, *this, job);
+    return ReadPng(input, *this, job);
+}
+
+int CImageImplPNG::Read(std::FILE* file) {
+    ByteInput input(file);
+    return Read(input);
 }
 
 int CImageImplPNG::Write(std::FILE* file) {
     ClearError();
-    if (std::string problem = UnwritableProblem(*this); !problem.empty())
-        return Fail(std::move(problem));
+    if (FailureReason problem = UnwritableProblem(*this)) return Fail(std::move(problem));
     PngWriteJob job;
     png_color plte[256] = {};
     return WritePng(file, *this, job, plte);
-}
-
-int CImageImplPNG::Load(const std::string& fileName) {
-    return ReadStdioFile(fileName, [this](std::FILE* file) { return Read(file); });
 }
 
 int CImageImplPNG::Save(const std::string& fileName) {

@@ -8,7 +8,6 @@
 #include "image/ImageImplPNG.h"
 #include "platform/AsciiCase.h"
 #include "platform/FailureReason.h"
-#include "platform/RegularFile.h"
 
 namespace velorine {
 
@@ -26,12 +25,12 @@ constexpr ExtensionEntry kExtensions[] = {
 };
 
 // Why a type has no implementation, as the reason of a failed Load.
-std::string NoReaderReason(int type, const std::string& fileName) {
-    if (type == IMAGE_XPM) return "XPM pictures cannot be read";
-    if (type != IMAGE_UNKNOWN) return UnsupportedReason("picture type", type);
+FailureReason NoReaderReason(int type, const std::string& fileName) {
+    if (type == IMAGE_XPM) return FailureReason(ReasonCode::kXpmUnreadable);
+    if (type != IMAGE_UNKNOWN) return UnsupportedFailure(PictureProperty::kPictureType, type);
     const std::string extension = GetFileExtension(fileName);
-    if (extension.empty()) return "no extension to tell the picture type";
-    return "unknown picture type \"." + extension + "\"";
+    if (extension.empty()) return FailureReason(ReasonCode::kNoExtension);
+    return UnknownPictureTypeFailure(extension);
 }
 
 }  // namespace
@@ -67,24 +66,24 @@ int CImageObject::Load(const std::string& fileName, int type) {
     imageFileName = fileName;
     if (type == -1) type = ImageTypeFromExtension(GetFileExtension(imageFileName));
     imageType = type;
-    lastError_.clear();
-    // Fails as a file that cannot be opened does: a FIFO would block the reader and a device
-    // such as /dev/zero never ends.
-    auto load = [this] {
-        if (!IsNonRegularFile(imageFileName)) return imageImpl->Load(imageFileName);
-        lastError_ = SystemReason(kNotRegularFile);
-        return 0;
-    };
-    if (imageImpl && type == previousType) return load();
+    lastError_ = {};
+    if (imageImpl && type == previousType) return imageImpl->Load(imageFileName);
     if (!CreateImpl(imageFileName, type)) {
         lastError_ = NoReaderReason(type, imageFileName);
         return 0;
     }
-    return load();
+    return imageImpl->Load(imageFileName);
 }
 
-const std::string& CImageObject::LastError() const {
-    return imageImpl ? imageImpl->LastError() : lastError_;
+const FailureReason& CImageObject::LastReason() const {
+    return imageImpl ? imageImpl->LastReason() : lastError_;
+}
+
+FailureReason CImageObject::LoadProblem() const {
+    if (const FailureReason& failure = LastReason()) return failure;
+    if (imageImpl && imageImpl->LastWarning()) return imageImpl->LastWarning();
+    if (!imageImpl || !imageImpl->imageDIB) return FailureReason(ReasonCode::kNoPictureInFile);
+    return {};
 }
 
 int CImageObject::CreateImpl(const std::string& fileName, int type) {

@@ -63,13 +63,19 @@ public:
     // Why the last Load failed (the implementation's reason, or that the type has none); empty
     // after one that succeeded. It never names the file: "cannot read " + GetFileName() + ": "
     // + LastError() is the line to show.
-    const std::string& LastError() const;
+    const FailureReason& LastReason() const;
+    std::string LastError() const { return EnglishText(LastReason()); }  // in English
+    // What is wrong with the picture the last Load gave: why it failed, what damage the reader
+    // met in a picture it read all the same (CImageImpl::LastWarning), or that the file held no
+    // picture; empty for a whole picture. With IsValid(), what a caller tells the user: no
+    // picture and why, or a picture that may be incomplete and why.
+    FailureReason LoadProblem() const;
 
 private:
     int imageType = IMAGE_UNKNOWN;
     std::string imageFileName;
     std::unique_ptr<CImageImpl> imageImpl;
-    std::string lastError_;  // when there is no implementation to ask
+    FailureReason lastError_;  // when there is no implementation to ask
 };
 
 }  // namespace velorine

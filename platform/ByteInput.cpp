@@ -32,10 +32,22 @@ ByteInput::ByteInput(ReadFn read, void* context) : read_(read), context_(context
 std::size_t ByteInput::ReadStream(std::uint8_t* into, std::size_t n) {
     std::size_t done = 0;
     while (done < n && !ended_) {
-        const std::size_t got = read_(context_, into + done, n - done);
+        // At most one byte past the limit is asked for: it tells a stream that ends at the
+        // limit from a longer one, and is never handed on.
+        std::size_t want = n - done;
+        if (limit_ < UINT64_MAX)
+            want = std::size_t(std::min<std::uint64_t>(want, limit_ + 1 - fetched_));
+        std::size_t got = read_(context_, into + done, want);
         if (got == 0) {
             ended_ = true;
             if (file_ && std::ferror(file_)) error_ = errno ? errno : EIO;
+        }
+        fetched_ += got;
+        if (fetched_ > limit_) {
+            got -= std::size_t(fetched_ - limit_);
+            fetched_ = limit_;
+            ended_ = true;
+            error_ = EFBIG;
         }
         done += got;
     }
@@ -90,7 +102,7 @@ bool ByteInput::Seek(std::uint64_t offset) {
     if (file_ && fileStart_ >= 0 && offset < chunkStart_) {
         // Backward past the chunk in hand: a file that can seek reads from there again.
         if (std::fseek(file_, long(fileStart_ + std::int64_t(offset)), SEEK_SET) != 0) return false;
-        chunkStart_ = offset;
+        chunkStart_ = fetched_ = offset;
         pos_ = end_ = 0;
         ended_ = false;
         error_ = 0;

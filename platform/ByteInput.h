@@ -34,10 +34,14 @@ public:
     // Moves to an offset from the start: forward any distance, backward within the chunk in
     // hand (or anywhere in memory or a seekable file). False when the data ends before it.
     bool Seek(std::uint64_t offset);
+    // A stream that holds more than maxBytes from its start ends there, with Error() EFBIG: a
+    // file that never ends (a size the system does not know, a file that grows) is read only
+    // that far. Memory inputs have their size already and take no limit.
+    void LimitTo(std::uint64_t maxBytes) { limit_ = maxBytes; }
 
     // Bytes taken so far, counted from the start.
     std::uint64_t Position() const { return chunkStart_ + pos_; }
-    // The errno of a failed file read, 0 when the data simply ended.
+    // The errno of a failed file read, EFBIG past the limit, 0 when the data simply ended.
     int Error() const { return error_; }
     // Chunks read from a stream so far (a memory input is one chunk).
     int ChunkCount() const { return chunks_; }
@@ -56,6 +60,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::uint64_t chunkStart_ = 0;  // position of chunk_[0]
+    std::uint64_t fetched_ = 0;     // position of the stream's next byte
+    std::uint64_t limit_ = UINT64_MAX;
     bool ended_ = false;
     int error_ = 0;
     int chunks_ = 0;

@@ -1,6 +1,8 @@
-// Why a read or a write failed, worded one way for every reader and writer of the program (the
-// film reader, the profile, the picture codecs): a short phrase that names the cause, with the
-// system's or the library's own text after a colon. It never names the file: the caller puts
+// Why a read or a write failed, for every reader and writer of the program (the film reader,
+// the profile, the picture codecs). A reason is kept in no language: a code and its details.
+// It has two renderings: English, a short phrase that names the cause with the system's or the
+// library's own text after a colon, which the command-line tools print (scripts read it, so it
+// never changes); and French, for the desktop program. Neither names the file: the caller puts
 // the program and the file in front ("velorine-image: cannot read a.bmp: truncated in the colour
 // table").
 #pragma once
@@ -14,21 +16,106 @@ namespace velorine {
 // A reader's refusal of what is not a regular file (a device, a FIFO or a socket), carried where
 // an errno value would be.
 inline constexpr int kNotRegularFile = -1;
-// The system's text for an errno value ("No such file or directory"), or "not a regular file".
+
+enum class ReasonCode : std::uint8_t {
+    kNone,
+    kSystem,    // error: an errno value, or kNotRegularFile
+    kTooLarge,  // the file holds more than its kind allows (detail: a SizeLimit)
+    kOutOfMemory,
+    kLibrary,                    // subject: the library, text: its own message (not translated)
+    kNotAFile,                   // subject: the format ("GIF")
+    kTruncated,                  // detail: a PicturePart
+    kUnsupported,                // detail: a PictureProperty, numbers[0]: its value
+    kUnsupportedDepth,           // numbers[0]: bits per pixel
+    kUnsupportedDepthNoPalette,  // the same, for a buffer that has no palette
+    kBadSize,                    // numbers: width, height
+    kOverPixelLimit,             // numbers: width, height, the limit
+    kNoColourTable,
+    kNoReader,
+    kNoWriter,
+    kNoPictureToCopy,
+    kNoPictureToWrite,
+    kNoPictureInFile,
+    kXpmUnreadable,
+    kUnknownPictureType,  // subject: the extension
+    kNoExtension,
+    kGifUnwritable,
+    kHeaderBeyondBlock,
+    kRowsBeyondBlock,
+};
+
+// The kinds of file read whole or up to a limit, for kTooLarge.
+enum class SizeLimit : std::uint8_t { kFilm, kProfile, kPicture };
+// Where a picture file was cut short, for kTruncated.
+enum class PicturePart : std::uint8_t {
+    kHeader,
+    kInfoHeader,
+    kBitFieldMasks,
+    kColourTable,
+    kBeforePixelData,
+};
+// What of a picture is not supported, for kUnsupported.
+enum class PictureProperty : std::uint8_t {
+    kInfoHeaderSize,
+    kPlaneCount,
+    kCompression,
+    kPictureType,
+    kColourComponents,
+};
+
+struct FailureReason {
+    ReasonCode code = ReasonCode::kNone;
+    int detail = 0;  // the errno value, or the SizeLimit, PicturePart or PictureProperty
+    std::int64_t numbers[3] = {};
+    std::string subject;
+    std::string text;
+
+    FailureReason() = default;
+    // For the codes that take no details.
+    explicit FailureReason(ReasonCode c) : code(c) {}
+    // A failure was recorded.
+    explicit operator bool() const { return code != ReasonCode::kNone; }
+    bool operator==(const FailureReason&) const = default;
+};
+
+// An errno value (or kNotRegularFile); 0 stands for an unknown system error.
+FailureReason SystemFailure(int error);
+// A file over its kind's limit, from the size it reports or the bytes it gave.
+FailureReason TooLargeFailure(SizeLimit kind);
+// SystemFailure, but EFBIG as the kind's limit: what an open or a read of a limited file gives.
+FailureReason FileFailure(int error, SizeLimit kind);
+FailureReason LibraryFailure(std::string_view library, std::string_view message);
+FailureReason NotAFileFailure(std::string_view format);
+FailureReason TruncatedFailure(PicturePart where);
+FailureReason UnsupportedFailure(PictureProperty what, std::int64_t value);
+FailureReason UnsupportedDepthFailure(int bitsPerPixel, bool withoutPalette = false);
+FailureReason BadSizeFailure(std::int64_t width, std::int64_t height);
+FailureReason PixelLimitFailure(std::int64_t width, std::int64_t height, std::int64_t limit);
+FailureReason UnknownPictureTypeFailure(std::string_view extension);
+
+// The English rendering, word for word what the tools have always printed: "No such file or
+// directory", "not a regular file", "File too large (a film has at most 1 MiB)", "truncated in
+// the colour table", "unsupported depth: 16 bits per pixel", "libjpeg: Empty input file"...
+// Empty for no reason.
+std::string EnglishText(const FailureReason& reason);
+// The French rendering for the desktop program ("ce n'est pas un fichier ordinaire", "Fichier
+// trop volumineux (un film fait au plus 1 Mio)"). A library's own message stays as the library
+// gives it; a system error is the C library's French text when it has one, else our own.
+std::string FrenchText(const FailureReason& reason);
+// Our French text of an errno value (or kNotRegularFile), empty for one we have none for.
+std::string_view OwnFrenchSystemText(int error);
+
+// The English text of an errno value, as EnglishText(SystemFailure(error)).
 std::string SystemReason(int error);
-// "truncated " + where ("in the colour table", "before the pixel data").
+
+// The same wording for readers that keep their reasons as English text, and name the place or
+// the property in their own words: "truncated " + where, "not a GIF file", "libzip: ...".
 std::string TruncatedReason(std::string_view where);
-// "not a GIF file" and the like.
 std::string NotAFileReason(std::string_view format);
-// "unsupported depth: 16 bits per pixel".
 std::string UnsupportedDepthReason(int bitsPerPixel);
-// "unsupported " + what + ": " + value ("unsupported compression: 4").
 std::string UnsupportedReason(std::string_view what, std::int64_t value);
-// "bad size: 0 x 7 pixels".
 std::string BadSizeReason(std::int64_t width, std::int64_t height);
-// "over the pixel limit: 30000 x 30000 pixels (at most 134217728)".
 std::string PixelLimitReason(std::int64_t width, std::int64_t height, std::int64_t limit);
-// "libjpeg: Empty input file".
 std::string LibraryReason(std::string_view library, std::string_view message);
 inline constexpr std::string_view kOutOfMemoryReason = "out of memory";
 

@@ -57,6 +57,20 @@ std::string_view Unquote(std::string_view value) {
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+// The value as written: a value the reader would change (blanks at either end are trimmed, a
+// pair of quotes around it removed) is put inside one more pair of quotes, which the reader
+// takes off again.
+std::string Written(std::string_view value) {
+    const auto changed = [](char c) {
+        return kBlanks.find(c) != std::string_view::npos || c == '"' || c == '\'';
+    };
+    if (value.empty() || (!changed(value.front()) && !changed(value.back())))
+        return std::string(value);
+    return '"' + std::string(value) + '"';
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 ProfileFile ProfileFile::Load(std::string path) {
@@ -73,6 +87,11 @@ ProfileFile ProfileFile::Load(std::string path) {
 ProfileFile ProfileFile::FromText(std::string_view text, std::string path) {
     ProfileFile profile;
     profile.path_ = std::move(path);
+    // The mark some editors put first is no part of the first line, and is written back.
+    if (text.starts_with(kUtf8Mark)) {
+        text.remove_prefix(kUtf8Mark.size());
+        profile.utf8Mark_ = true;
+    }
     while (!text.empty()) {
         const auto lf = text.find('\n');
         if (lf == std::string_view::npos) {
@@ -87,12 +106,12 @@ ProfileFile ProfileFile::FromText(std::string_view text, std::string path) {
     return profile;
 }
 
-std::string ProfileFile::LoadReason() const {
-    return loadError_ != 0 ? SystemReason(loadError_) : std::string();
+FailureReason ProfileFile::LoadFailure() const {
+    return loadError_ != 0 ? FileFailure(loadError_, SizeLimit::kProfile) : FailureReason();
 }
 
 std::string ProfileFile::Text() const {
-    std::string text;
+    std::string text(utf8Mark_ ? kUtf8Mark : std::string_view());
     for (const Line& line : lines_) text += line.text + line.end;
     return text;
 }
@@ -166,13 +185,13 @@ bool ProfileFile::SetString(std::string_view section, std::string_view key,
             if (!Trim(lines_.back().text).empty()) lines_.push_back({"", end});
         }
         lines_.push_back({"[" + std::string(section) + "]", end});
-        lines_.push_back({std::string(key) + "=" + std::string(value), end});
+        lines_.push_back({std::string(key) + "=" + Written(value), end});
         return true;
     }
     if (const int at = FindKey(header, key); at >= 0) {
         Line& line = lines_[std::size_t(at)];
         // Keep the key as the file spells it.
-        line.text = std::string(ParseKeyLine(line.text)->key) + "=" + std::string(value);
+        line.text = std::string(ParseKeyLine(line.text)->key) + "=" + Written(value);
         return true;
     }
     // After the section's last key, so that blank lines and comments before the next section
@@ -182,7 +201,7 @@ bool ProfileFile::SetString(std::string_view section, std::string_view key,
         if (ParseKeyLine(lines_[i].text)) last = i;
     if (lines_[last].end.empty()) lines_[last].end = end;
     lines_.insert(lines_.begin() + std::ptrdiff_t(last) + 1,
-                  {std::string(key) + "=" + std::string(value), end});
+                  {std::string(key) + "=" + Written(value), end});
     return true;
 }
 

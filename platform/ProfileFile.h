@@ -4,12 +4,12 @@
 // Reading: sections and keys match without regard to ASCII case; a key's value is the text after
 // the first '=', with blanks trimmed on both sides and one pair of matching quotes (' or ")
 // around it removed. The first section of a name and the first key of a name in it win. Lines
-// starting with ';' are comments.
+// starting with ';' are comments. A UTF-8 byte-order mark in front of the first line is skipped.
 //
 // Writing: only the line of the key written changes (or a line is added after the section's
 // last key, or a section is added at the end of the file); every other byte of the file stays as
-// it was. Save() replaces the file atomically, so a failed or interrupted write leaves the old
-// file whole.
+// it was, the byte-order mark included. Save() replaces the file atomically, so a failed or
+// interrupted write leaves the old file whole.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -38,7 +40,8 @@ public:
     // Load found no file at the path.
     bool Missing() const { return missing_; }
     // Why the file could not be read, worded as every reader words it; empty when it was read.
-    std::string LoadReason() const;
+    FailureReason LoadFailure() const;
+    std::string LoadReason() const { return EnglishText(LoadFailure()); }
     // The whole file as Save() would write it.
     std::string Text() const;
 
@@ -51,9 +54,11 @@ public:
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view def) const;
 
-    // The value is stored unchanged, without quotes. Refused (false, nothing changed) when the
-    // text would change the file's structure: a line break anywhere, ']' in the section name,
-    // '=' in the key, an empty key or a key starting with '[' or ';'.
+    // The value is stored unchanged, without quotes, unless it starts or ends with a blank or a
+    // quote (' or "): it is then put in double quotes, so that it reads back exactly (a path
+    // that ends in a space). Refused (false, nothing changed) when the text would change the
+    // file's structure: a line break anywhere, ']' in the section name, '=' in the key, an
+    // empty key or a key starting with '[' or ';'.
     bool SetString(std::string_view section, std::string_view key, std::string_view value);
     // Signed decimal, as "%d".
     bool SetInt(std::string_view section, std::string_view key, int value);
@@ -79,6 +84,7 @@ private:
     std::string path_;
     int loadError_ = 0;
     bool missing_ = false;
+    bool utf8Mark_ = false;  // the file starts with the UTF-8 byte-order mark
     std::vector<Line> lines_;
 };
 

@@ -35,34 +35,39 @@ int OpenRegularFile(const std::string& path, std::uint64_t maxBytes, int& error)
     return -1;
 }
 
-int ReadRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes) {
-    bytes.clear();
-    int error = 0;
-    const int fd = OpenRegularFile(path, maxBytes, error);
-    if (fd < 0) return error;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            break;
+RegularFileInput::RegularFileInput(const std::string& path, std::uint64_t maxBytes) {
+    const int fd = OpenRegularFile(path, maxBytes, openError_);
+    if (fd >= 0) {
+        file_ = ::fdopen(fd, "rb");
+        if (!file_) {
+            openError_ = errno;
+            ::close(fd);
         }
-        if (bytes.size() + std::size_t(n) > maxBytes) {
-            error = EFBIG;
-            break;
-        }
-        bytes.append(buffer, std::size_t(n));
     }
-    ::close(fd);
-    if (error != 0) bytes.clear();
-    return error;
+    if (file_) {
+        input_ = std::make_unique<ByteInput>(file_);
+        input_->LimitTo(maxBytes);
+    } else {
+        input_ = std::make_unique<ByteInput>(nullptr, 0);
+    }
 }
 
-bool IsNonRegularFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+RegularFileInput::~RegularFileInput() {
+    input_.reset();
+    if (file_) std::fclose(file_);
+}
+
+int RegularFileInput::Error() const { return openError_ != 0 ? openError_ : input_->Error(); }
+
+int ReadRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    RegularFileInput file(path, maxBytes);
+    std::uint8_t buffer[ByteInput::kChunkSize];
+    for (std::size_t n; (n = file.Bytes().ReadSome(buffer, sizeof buffer)) > 0;)
+        bytes.append(reinterpret_cast<const char*>(buffer), n);
+    const int error = file.Error();
+    if (error != 0) bytes.clear();
+    return error;
 }
 
 }  // namespace velorine

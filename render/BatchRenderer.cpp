@@ -115,7 +115,9 @@ std::unique_ptr<CImageObject> CopyOf(CImageObject* image) {
 // One worker's copy of the job.
 struct WorkerJob {
     explicit WorkerJob(const CoverJob& shared)
-        : job(shared), background(CopyOf(shared.background)) {
+        : job(shared),
+          background(CopyOf(shared.background)),
+          tiled(shared.style.IsFondImage ? shared.background : nullptr) {
         if (background) job.background = background.get();
         job.pictureSkipped = [this](int width, int height) {
             skipped.push_back(PictureSkippedNote(width, height));
@@ -126,13 +128,14 @@ struct WorkerJob {
     // The film's warnings, read when it is open, then those of its drawing; taken for the film.
     std::vector<Failure> TakeNotes(const CVelorineDoc& film, const std::string& path) {
         std::vector<Failure> notes;
-        for (std::string& note : FilmNotes(film)) notes.push_back({path, std::move(note)});
+        for (std::string& note : FilmNotes(film, tiled)) notes.push_back({path, std::move(note)});
         for (std::string& note : skipped) notes.push_back({path, std::move(note)});
         skipped.clear();
         return notes;
     }
     CoverJob job;
     std::unique_ptr<CImageObject> background;
+    CImageObject* tiled;  // the background as loaded, when the covers are tiled with it
     std::vector<std::string> skipped;
 };
 

@@ -1,22 +1,37 @@
 #include "render/FilmNotes.h"
 
-#include <sys/stat.h>
-
-#include "film/PosterPath.h"
 #include "film/VelorineDoc.h"
+#include "image/ImageObject.h"
 
 namespace velorine {
 
-std::vector<std::string> FilmNotes(const CVelorineDoc& film) {
+namespace {
+
+// "poster a.jpg not shown: libjpeg: Not a JPEG file: ..."
+std::string PictureNote(const char* what, const std::string& path, bool shown,
+                        const FailureReason& problem) {
+    return std::string(what) + " " + path + (shown ? " shown incomplete: " : " not shown: ") +
+           EnglishText(problem);
+}
+
+}  // namespace
+
+std::vector<std::string> FilmNotes(const CVelorineDoc& film, CImageObject* background) {
     std::vector<std::string> notes;
     if (const std::size_t n = film.m_nReplacedCharacters)
         notes.push_back(std::to_string(n) + (n == 1 ? " character" : " characters") +
                         " not in Windows-1252 replaced by ?");
-    if (!film.m_pAffiche && !film.m_strPosterError.empty()) {
-        const std::string poster = BuildPosterPath(film.GetPathName());
-        struct stat info {};
-        if (::stat(poster.c_str(), &info) == 0)
-            notes.push_back("poster " + poster + " not shown: " + film.m_strPosterError);
+    using State = CVelorineDoc::PosterState;
+    if (film.m_posterState == State::kUnreadable || film.m_posterState == State::kIncomplete)
+        notes.push_back(PictureNote("poster", film.m_strPosterPath,
+                                    film.m_posterState == State::kIncomplete,
+                                    film.m_posterProblem));
+    if (background) {
+        if (background->GetFileName().empty())
+            notes.push_back("background not shown: the profile names no picture");
+        else if (const FailureReason problem = background->LoadProblem())
+            notes.push_back(PictureNote("background", background->GetFileName(),
+                                        background->IsValid() != 0, problem));
     }
     return notes;
 }

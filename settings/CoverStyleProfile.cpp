@@ -85,11 +85,11 @@ void LoadCoverStyle(const ProfileFile& profile) {
 std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath) {
     const ProfileFile profile = ProfileFile::Load(profilePath);
     LoadCoverStyle(profile);
-    if (profile.Missing()) return ProfileLoadProblem{true, SystemReason(ENOENT)};
+    if (profile.Missing())
+        return ProfileLoadProblem{true, SystemReason(ENOENT), SystemFailure(ENOENT)};
     if (profile.LoadError() == 0) return std::nullopt;
-    std::string reason = SystemReason(profile.LoadError());
-    if (profile.LoadError() == EFBIG) reason += " (a profile has at most 1 MiB)";
-    return ProfileLoadProblem{false, reason};
+    const FailureReason cause = profile.LoadFailure();
+    return ProfileLoadProblem{false, EnglishText(cause), cause};
 }
 
 void WriteCoverStyle(ProfileFile& profile) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/FailureReason.h"
 #include "settings/CoverStyle.h"
 
 namespace velorine {
@@ -35,7 +36,8 @@ void LoadCoverStyle(const ProfileFile& profile);
 // user's own profile is no news.
 struct ProfileLoadProblem {
     bool missing = false;
-    std::string reason;
+    std::string reason;   // in English
+    FailureReason cause;  // the same, for a rendering in another language
 };
 // Loads as above, and says why when the file could not be read.
 std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath);

@@ -44,7 +44,7 @@ image layer's writers, or .ppm: every pixel's colour as a binary PPM (P6), top
 row first. OUT appears only once it is complete and on disk, so a failed or
 interrupted write leaves no partial file and an old OUT as it was. A symbolic link
 is followed (the file it leads to is replaced); a device, a FIFO or a folder in
-OUT's place is refused. IN must be a regular file.
+OUT's place is refused. IN must be a regular file of at most 2 GiB.
 
 Options:
   --type N   read IN as type N instead of by its extension

@@ -17,14 +17,17 @@ Renders video-cassette covers (260 x 197 mm, at their physical size, centred on 
 .Film files, with the appearance settings of the desktop program, without a display.
 
 Films: eight text lines (title, director, year, country, genre, running time, cast with names
-separated by ';', summary) in Windows-1252 or in UTF-8. A file is read as UTF-8 when it starts
-with the UTF-8 byte-order mark, or when it is valid UTF-8 throughout and holds at least one
-character beyond ASCII; it is then converted to Windows-1252, and a character that
+separated by ';', summary) in Windows-1252 or in UTF-8, or in UTF-16 with its byte-order mark.
+A file is read as UTF-16 when it starts with the UTF-16 mark (FF FE or FE FF), as UTF-8 when
+it starts with the UTF-8 byte-order mark, or when it is valid UTF-8 throughout and holds at
+least one character beyond ASCII; it is then converted to Windows-1252, and a character that
 Windows-1252 cannot hold becomes "?", counted in a warning on standard error. Any other file is
 Windows-1252, read byte for byte. The poster is FILM's path with "jpg" for its last four
 characters; a film without one shows a placeholder, and one that is there but cannot be read
-is named in a warning, as is a picture too large to hold (the cover is drawn without it).
-Warnings leave the exit status at 0.
+is named in a warning ("poster P not shown: REASON"), as is one cut short, drawn with what
+could be read ("poster P shown incomplete: REASON"), a tiled background picture that cannot
+be read or was cut short ("background P not shown: REASON"), and a picture too large to hold
+(the cover is drawn without it). Warnings leave the exit status at 0.
 
 Output, chosen by the extension of OUT:
   .pdf    one page per film, in the order given; vector text with the fonts embedded
@@ -62,16 +65,17 @@ Options:
 An option's value follows it (--dpi 600) or joins it after '=' (--dpi=600); '--' ends the
 options, so that a film whose name starts with '-' can follow.
 
-Files: a film and a profile are read only from a regular file of at most 1 MiB (a device, a
-FIFO or a folder is refused). OUT is replaced whole once it is complete, keeping the old file's
+Files: a film and a profile are read only from a regular file of at most 1 MiB, a picture of
+at most 2 GiB, counted in the bytes read whatever size the file reports (a device, a FIFO or a
+folder is refused, and nothing waits on one swapped in). OUT is replaced whole once it is complete, keeping the old file's
 permissions; a symbolic link is followed (the file it leads to is replaced, the link stays); a
 device, a FIFO or a folder in OUT's place is refused and left alone.
 
 Trace format: the operation's name, then its arguments in order, separated by spaces.
 Integers are decimal logical units (0.01 mm; y grows upward from the page's top edge),
 colours 0x00BBGGRR, texts in double quotes with C escapes (\n \r \t \" \\ and \xNN for other
-bytes below 0x20 and above 0x7E; texts are the film's Windows-1252 bytes, those of a UTF-8
-film after conversion). Queries show their result after "->" (GetDeviceCaps 4 -> 297).
+bytes below 0x20 and above 0x7E; texts are the film's Windows-1252 bytes, those of a UTF-8 or
+UTF-16 film after conversion). Queries show their result after "->" (GetDeviceCaps 4 -> 297).
 Objects: "SelectObject pen STYLE WIDTH COLOUR", "SelectObject brush COLOUR", "SelectObject
 font HEIGHT ESCAPEMENT WEIGHT FACE" (height in logical units, negative: character height;
 escapement in tenths of a degree). Palettes show as palette(N) or null, bitmaps as

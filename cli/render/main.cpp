@@ -160,7 +160,9 @@ int main(int argc, char** argv) {
             progress.Step();
             continue;
         }
-        for (const std::string& note : FilmNotes(film)) Report(path, note);
+        for (const std::string& note :
+             FilmNotes(film, job.style.IsFondImage ? job.background : nullptr))
+            Report(path, note);
         const std::string out =
             count == 1 ? options.output : NumberedPath(options.output, int(i + 1));
         bool ok = false;

@@ -10,6 +10,7 @@
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 #include "film/VelorineDoc.h"
+#include "platform/Cp1252.h"
 #include "support/Deadline.h"
 #include "support/ScratchDir.h"
 
@@ -184,6 +185,62 @@ TEST(FilmReader, Utf8FilesAreReadAsWindows1252) {
     }
 }
 
+// UTF-16 units as bytes in either order.
+std::string Units(const std::u16string& units, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : units) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// Windows-1252 text as UTF-16 with its mark.
+std::string Utf16(const std::string& cp1252, bool bigEndian) {
+    std::u16string units = u"\uFEFF";
+    for (const char c : cp1252) units += char16_t(Cp1252ToUnicode(std::uint8_t(c)));
+    return Units(units, bigEndian);
+}
+
+TEST(FilmReader, Utf16FilesWithTheirMarkAreReadAsWindows1252) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Fields expected;
+        std::size_t replaced;
+    };
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big-endian" : "little-endian");
+        const std::string mark = big ? "\xFE\xFF" : "\xFF\xFE";
+        const Case cases[] = {
+            {"CR LF", Utf16(Joined("\r\n"), big), kSample, 0},
+            {"LF", Utf16(Joined("\n"), big), kSample, 0},
+            {"the mark alone is an empty film", mark, TitleOnly(""), 0},
+            {"the code page's letters beyond Latin-1",
+             mark + Units(u"\u0152uvre \u20AC\u2014\u2026\u0153", big),
+             TitleOnly("\x8Cuvre \x80\x97\x85\x9C"), 0},
+            {"characters outside the code page, one for a surrogate pair",
+             mark + Units(u"\u65E5\u672C \U0001F3AC", big), TitleOnly("?? ?"), 3},
+            {"lone surrogates and half a unit at the end become '?'",
+             mark + Units({0xD800, u'A', 0xDC00, u'B'}, big) + "C", TitleOnly("?A?B?"), 3},
+            {"a lone CR takes the next character along",
+             mark + Units(u"Titre\r\u00C9t\u00E9", big),
+             {"Titre\xC9", "Film de t\xE9", "", "", "", "", "Avec...\n", ""},
+             0},
+            {"characters after the eighth line are never read nor counted",
+             Utf16(Joined("\n") + "\xFF", big) + Units(u"\u65E5", big), kSample, 0},
+        };
+        for (const Case& c : cases) {
+            FilmRecord film;
+            EXPECT_EQ(ReadFilm(c.bytes, film), c.replaced) << c.name;
+            EXPECT_EQ(Read(c.bytes), c.expected) << c.name;
+        }
+    }
+    // Without a mark, UTF-16 is not recognised: its bytes are read as they are.
+    EXPECT_EQ(Read("T\0i\0\n\0D\0"s), Fields({"T", "Film de ", "", "", "", "", "Avec...\n", ""}));
+    EXPECT_EQ(Read("\xFF\xFDT"), TitleOnly("\xFF\xFDT"));
+}
+
 TEST(FilmReader, OpenDocumentFromFile) {
     ScratchDir dir;
     const std::string path = dir.File("Le Voyage.Film");
@@ -245,6 +302,22 @@ TEST(FilmReader, UnreadableFileReportsWhyAndLeavesTheDocument) {
         EXPECT_EQ(doc.m_strTitre, "avant");
         EXPECT_EQ(doc.GetPathName(), "");
     }
+}
+
+// /proc/self/pagemap reports no size and holds hundreds of GiB: read as a film, it once took
+// the memory until the program died. The bytes are counted as they come.
+TEST(FilmReader, AFileThatNeverEndsIsRefusedAtTheLimit) {
+    const Deadline deadline(60);
+    CVelorineDoc doc;
+    std::string error;
+    EXPECT_FALSE(doc.OnOpenDocument("/proc/self/pagemap", error));
+    if (error == std::strerror(EACCES) || error == std::strerror(ENOENT) ||
+        error == std::strerror(EPERM))
+        GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
+    EXPECT_EQ(error, std::strerror(EFBIG) + std::string(" (a film has at most 1 MiB)"));
+    FailureReason reason;
+    EXPECT_FALSE(doc.OnOpenDocument("/proc/self/pagemap", reason));
+    EXPECT_EQ(reason, TooLargeFailure(SizeLimit::kFilm));
 }
 
 TEST(FilmReader, AFilmUpToTheLimitIsRead) {

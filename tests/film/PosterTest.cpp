@@ -9,11 +9,15 @@
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
 #include "support/Deadline.h"
+#include "support/LinkSwapper.h"
+#include "support/ReasonPrinting.h"
 #include "support/ScratchDir.h"
 
 using namespace velorine;
 
 namespace {
+
+using State = CVelorineDoc::PosterState;
 
 // A small true-colour picture written by one of the layer's writers.
 template <typename Writer>
@@ -50,6 +54,9 @@ TEST_F(Poster, TheJpegBesideTheFilmIsLoaded) {
     EXPECT_EQ(doc->m_pAffiche->GetHeight(), 45);
     EXPECT_EQ(doc->m_pAffiche->GetType(), IMAGE_JPEG);
     EXPECT_EQ(doc->m_strPosterError, "");
+    EXPECT_EQ(doc->m_posterState, State::kShown);
+    EXPECT_FALSE(doc->m_posterProblem);
+    EXPECT_EQ(doc->m_strPosterPath, dir.File("Voyage.jpg"));
 }
 
 TEST_F(Poster, TheLastFourCharactersAreReplacedWhateverTheName) {
@@ -60,13 +67,16 @@ TEST_F(Poster, TheLastFourCharactersAreReplacedWhateverTheName) {
 TEST_F(Poster, NoUsablePictureLeavesNoPosterAndTheReason) {
     WritePicture<CImageImplPNG>(dir.File("Png.jpg"), 8, 8);  // a PNG under a JPEG name
     WriteBytes(dir.File("Vide.jpg"), "");
+    std::filesystem::create_directory(dir.File("Dossier.jpg"));
     const struct {
         const char* film;
         const char* reason;
+        State state;  // a picture that is there but unreadable is news, a missing one is not
     } cases[] = {
-        {"Absent.Film", "No such file or directory"},
-        {"Png.Film", "libjpeg: Not a JPEG file: starts with 0x89 0x50"},
-        {"Vide.Film", "libjpeg: Empty input file"},
+        {"Absent.Film", "No such file or directory", State::kAbsent},
+        {"Png.Film", "libjpeg: Not a JPEG file: starts with 0x89 0x50", State::kUnreadable},
+        {"Vide.Film", "libjpeg: Empty input file", State::kUnreadable},
+        {"Dossier.Film", "Is a directory", State::kUnreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.film);
@@ -76,6 +86,8 @@ TEST_F(Poster, NoUsablePictureLeavesNoPosterAndTheReason) {
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(doc->m_pAffiche, nullptr);
         EXPECT_EQ(doc->m_strPosterError, c.reason);
+        EXPECT_EQ(doc->m_posterState, c.state);
+        EXPECT_EQ(EnglishText(doc->m_posterProblem), c.state == State::kAbsent ? "" : c.reason);
     }
 }
 
@@ -83,9 +95,31 @@ TEST_F(Poster, NoUsablePictureLeavesNoPosterAndTheReason) {
 TEST_F(Poster, AFifoOrADeviceIsNoPoster) {
     const Deadline deadline(30);
     ASSERT_EQ(mkfifo(dir.File("Tube.jpg").c_str(), 0644), 0);
-    EXPECT_EQ(Open("Tube.Film")->m_pAffiche, nullptr);
     std::filesystem::create_symlink("/dev/zero", dir.File("Zero.jpg"));
-    EXPECT_EQ(Open("Zero.Film")->m_pAffiche, nullptr);
+    for (const char* film : {"Tube.Film", "Zero.Film"}) {
+        const auto doc = Open(film);
+        EXPECT_EQ(doc->m_pAffiche, nullptr);
+        EXPECT_EQ(doc->m_posterState, State::kUnreadable);
+        EXPECT_EQ(doc->m_posterProblem, SystemFailure(kNotRegularFile));
+    }
+}
+
+// The poster is checked on what was opened, never on its name first: a FIFO swapped in between
+// would be waited on for ever.
+TEST_F(Poster, APosterSwappedWithAFifoNeverBlocks) {
+    const Deadline deadline(120);
+    WritePicture<CImageImplJPEG>(dir.File("good.jpg"), 8, 8);
+    ASSERT_EQ(mkfifo(dir.File("tube").c_str(), 0644), 0);
+    const LinkSwapper swapper(dir.File("Swap.jpg"), dir.File("good.jpg"), dir.File("tube"));
+    for (int i = 0; i < 300; ++i) {
+        const auto doc = Open("Swap.Film");
+        if (doc->m_pAffiche) {
+            ASSERT_EQ(doc->m_posterState, State::kShown);
+        } else {
+            ASSERT_EQ(doc->m_posterState, State::kUnreadable);
+            ASSERT_EQ(doc->m_posterProblem, SystemFailure(kNotRegularFile));
+        }
+    }
 }
 
 TEST_F(Poster, AJpegCutAfterItsHeaderKeepsItsSize) {
@@ -95,6 +129,8 @@ TEST_F(Poster, AJpegCutAfterItsHeaderKeepsItsSize) {
     const auto doc = Open("Coupe.Film");
     ASSERT_NE(doc->m_pAffiche, nullptr);
     EXPECT_EQ(doc->m_pAffiche->GetWidth(), 64);
+    EXPECT_EQ(doc->m_posterState, State::kIncomplete);
+    EXPECT_EQ(doc->m_posterProblem, LibraryFailure("libjpeg", "Premature end of JPEG file"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every reader and writer says why it failed, in one wording, and prints nothing itself.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "image/ImageObject.h"
 #include "image/support/CodecFiles.h"
 #include "support/GifWriter.h"
+#include "support/ReasonPrinting.h"
 
 using namespace velorine;
 
@@ -144,6 +146,38 @@ TEST(FailureReason, FilesAndTypesThatCannotBeReadAndASuccessThatClearsTheReason)
     CImageImplGIF gif("");
     EXPECT_EQ(gif.Save(ScratchPath("never.gif")), 0);
     EXPECT_EQ(gif.LastError(), "GIF pictures cannot be written");
+}
+
+// What a caller tells the user about a picture, whether it holds one or not.
+TEST(FailureReason, LoadProblemSaysWhatIsWrongWithThePictureOrItsAbsence) {
+    Bytes noImage = GoodGif();
+    noImage.resize(13);
+    noImage.push_back(0x3B);  // the trailer straight after the header
+    const Bytes png = GoodPng();
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool valid;
+        const char* problem;
+    } cases[] = {
+        {"good.gif", GoodGif(), true, ""},
+        {"empty.gif", noImage, false, "no picture in the file"},
+        {"huge.gif", WithGifSize(GoodGif(), 65535, 65535), false,
+         "over the pixel limit: 65535 x 65535 pixels (at most 134217728)"},
+        {"no-end.png", Cut(png, png.size() - 12), true, "libpng: Read Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ScratchPath(c.name);
+        WriteFileBytes(path, c.bytes);
+        CImageObject image(path, -1);
+        EXPECT_EQ(image.IsValid(), c.valid ? 1 : 0);
+        EXPECT_EQ(EnglishText(image.LoadProblem()), c.problem);
+    }
+    CImageObject missing(ScratchPath("missing/fond.gif"), -1);
+    EXPECT_EQ(missing.LoadProblem(), SystemFailure(ENOENT));
+    CImageObject untyped("", -1);
+    EXPECT_EQ(untyped.LoadProblem(), FailureReason(ReasonCode::kNoExtension));
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "image/ImageImplJPEG.h"
+#include "image/ImageObject.h"
 #include "image/JpegLib.h"
 #include "image/support/CodecFiles.h"
 #include "support/Paths.h"
+#include "support/ReasonPrinting.h"
 
 using namespace velorine;
 
@@ -240,14 +242,39 @@ TEST(JpegRead, TruncatedColourFilesFailUntouchedOrLoadWhole) {
         } else {
             EXPECT_EQ(image.imageWidth, 40);
             EXPECT_EQ(image.imageHeight, 24);
+            // Loaded, but named: the library's first warning is kept, and nothing printed.
+            EXPECT_EQ(EnglishText(image.LastWarning()).rfind("libjpeg: ", 0), 0u);
         }
     }
+    EXPECT_FALSE(full.LastWarning()) << "a whole file has nothing to say";
     // Without its end marker the file still holds every row.
     WriteFileBytes(cutPath, std::vector<std::uint8_t>(whole.begin(), whole.end() - 2));
     CImageImplJPEG image("");
     ASSERT_EQ(image.Load(cutPath), 1);
     ASSERT_EQ(image.GetDIBSize(), full.GetDIBSize());
     EXPECT_EQ(std::memcmp(image.imageBits, full.imageBits, 24 * full.imageStride), 0);
+}
+
+// A poster cut short is drawn with the rows the library made up (grey): it loads, as libjpeg
+// has it, and says so in the library's words.
+TEST(JpegRead, ACutFileKeepsWhatWasDecodedAndTheLibrarysWarning) {
+    CImageImplJPEG source(ScratchPath("poster.jpg"));
+    MakeGradient(source, 400, 300);
+    ASSERT_EQ(source.Save(""), 1);
+    const std::vector<std::uint8_t> whole = ReadFileBytes(source.imageFileName);
+    const std::string cutPath = ScratchPath("poster-cut.jpg");
+    WriteFileBytes(cutPath, {whole.begin(), whole.begin() + long(whole.size() * 2 / 3)});
+
+    ::testing::internal::CaptureStderr();
+    CImageObject image(cutPath, IMAGE_JPEG);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(image.GetWidth(), 400);
+    EXPECT_EQ(image.LastError(), "");
+    EXPECT_EQ(image.LoadProblem(), LibraryFailure("libjpeg", "Premature end of JPEG file"));
+    CImageObject again(source.imageFileName, IMAGE_JPEG);
+    EXPECT_FALSE(again.LoadProblem()) << "a warning lasts until the next load";
+    EXPECT_EQ(image.Load(source.imageFileName, IMAGE_JPEG), 1);
+    EXPECT_FALSE(image.LoadProblem());
 }
 
 TEST(JpegRead, RefusesAPictureAboveThePixelLimit) {

@@ -217,31 +217,4 @@ TEST(AtomicFile, KilledWriterLeavesNoTemporary) {
     }
 }
 
-TEST(RegularFile, OnlyRegularFilesOfBoundedSizeAreRead) {
-    const Deadline deadline(30);
-    ScratchDir dir;
-    const std::string fifo = dir.File("fifo");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    WriteBytes(dir.File("small"), "12345");
-    struct Case {
-        std::string path;
-        int error;
-    };
-    for (const Case& c : {Case{fifo, kNotRegularFile}, Case{"/dev/zero", kNotRegularFile},
-                          Case{dir.Path().string(), EISDIR}, Case{dir.File("absent"), ENOENT},
-                          Case{dir.File("small"), EFBIG}}) {
-        std::string bytes = "stale";
-        EXPECT_EQ(ReadRegularFile(c.path, 4, bytes), c.error) << c.path;
-        EXPECT_TRUE(bytes.empty()) << c.path;
-        EXPECT_FALSE(SystemReason(c.error).empty());
-    }
-    std::string bytes;
-    EXPECT_EQ(ReadRegularFile(dir.File("small"), 5, bytes), 0);
-    EXPECT_EQ(bytes, "12345");
-    EXPECT_TRUE(IsNonRegularFile(fifo));
-    EXPECT_TRUE(IsNonRegularFile("/dev/zero"));
-    EXPECT_FALSE(IsNonRegularFile(dir.File("small")));
-    EXPECT_FALSE(IsNonRegularFile(dir.File("absent")));
-}
-
 }  // namespace

@@ -128,12 +128,49 @@ TEST(ProfileFileWrite, ChangesOnlyTheLinesOfTheKeysWritten) {
         {"CR LF file keeps its line ends", "[Other]\r\nC=3\r\n", "Settings", "K", "1",
          "[Other]\r\nC=3\r\n\r\n[Settings]\r\nK=1\r\n"},
         {"value stored unchanged, no quotes", "[Settings]\nP=old\n", "Settings", "P",
-         " /a b/\"c\".gif", "[Settings]\nP= /a b/\"c\".gif\n"},
+         "/a b/\"c\".gif", "[Settings]\nP=/a b/\"c\".gif\n"},
+        {"value the reader would trim, quoted", "[Settings]\nP=old\n", "Settings", "P",
+         " /a b/\"c\".gif", "[Settings]\nP=\" /a b/\"c\".gif\"\n"},
     };
     for (const Case& c : cases) {
         ProfileFile profile = ProfileFile::FromText(c.before);
         EXPECT_TRUE(profile.SetString(c.section, c.key, c.value)) << c.name;
         EXPECT_EQ(profile.Text(), c.after) << c.name;
+    }
+}
+
+// Whatever the value, it reads back as it was written: a recent film whose name ends in a space
+// must open that film, not another.
+TEST(ProfileFileWrite, EveryValueReadsBackExactly) {
+    const struct {
+        const char* value;
+        const char* stored;  // the text after '='
+    } cases[] = {
+        {"/films/Voyage .Film", "/films/Voyage .Film"},
+        {"/films/Voyage.Film ", "\"/films/Voyage.Film \""},
+        {" /films/Voyage.Film", "\" /films/Voyage.Film\""},
+        {"\t/films/a.Film\v", "\"\t/films/a.Film\v\""},
+        {"\f", "\"\f\""},
+        {" ", "\" \""},
+        {"\"/films/a.Film\"", "\"\"/films/a.Film\"\""},
+        {"'/films/a.Film'", "\"'/films/a.Film'\""},
+        {"\"", "\"\"\""},
+        {"'x", "\"'x\""},
+        {"l'\xE9t\xE9 \"chaud\"", "\"l'\xE9t\xE9 \"chaud\"\""},
+        {"l'\xE9t\xE9", "l'\xE9t\xE9"},
+        {"", ""},
+    };
+    ScratchDir dir;
+    const std::string path = dir.File("velorine.INI");
+    for (const auto& c : cases) {
+        ProfileFile profile = ProfileFile::FromText("[Recent File List]\nFile1=old\n");
+        ASSERT_TRUE(profile.SetString("Recent File List", "File1", c.value)) << c.value;
+        EXPECT_EQ(profile.Text(), std::string("[Recent File List]\nFile1=") + c.stored + "\n");
+        EXPECT_EQ(ProfileFile::FromText(profile.Text()).GetString("Recent File List", "File1", "d"),
+                  c.value);
+        // The one-shot forms the recent-file list goes through, on a file.
+        ASSERT_TRUE(WriteProfileString(path, "Recent File List", "File2", c.value));
+        EXPECT_EQ(GetProfileString(path, "Recent File List", "File2", "d"), c.value);
     }
 }
 
@@ -169,6 +206,27 @@ bool HasLeftovers(const std::filesystem::path& dir, const std::string& keep) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().filename() != keep) return true;
     return false;
+}
+
+// Some editors put the UTF-8 byte-order mark first: it is no part of the first section's name,
+// and the file keeps it (once) when keys are written.
+TEST(ProfileFileRead, AByteOrderMarkIsSkippedAndKept) {
+    ScratchDir dir;
+    const std::string path = dir.File("velorine.INI");
+    WriteBytes(path, "\xEF\xBB\xBF[Settings]\r\nNbXMosaique=3\r\n");
+    ProfileFile profile = ProfileFile::Load(path);
+    EXPECT_EQ(profile.GetInt("Settings", "NbXMosaique", 10), 3);
+    ASSERT_TRUE(profile.SetInt("Settings", "NbXMosaique", 4));
+    ASSERT_TRUE(profile.SetInt("Settings", "NbYMosaique", 5));
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF[Settings]\r\nNbXMosaique=4\r\nNbYMosaique=5\r\n");
+
+    // A mark alone, and the mark's bytes anywhere else, are nothing special.
+    ProfileFile marked = ProfileFile::FromText("\xEF\xBB\xBF");
+    ASSERT_TRUE(marked.SetInt("Settings", "K", 1));
+    EXPECT_EQ(marked.Text(), "\xEF\xBB\xBF[Settings]\nK=1\n");
+    EXPECT_EQ(ProfileFile::FromText("\n\xEF\xBB\xBF[Settings]\nK=1\n").GetInt("Settings", "K", 9),
+              9);
 }
 
 TEST(ProfileFileSave, ReplacesTheFileAndLeavesNoTemporary) {
@@ -262,6 +320,16 @@ TEST(ProfileFileSave, OnlyARegularFileOfBoundedSizeIsReadAndNoneOtherReplaced) {
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_EQ(ReadBytes(dir.File("big.INI")), big);
     EXPECT_TRUE(ProfileFile::Load(dir.File("absent.INI")).Missing());
+
+    // A file that reports no size and never ends is read to the limit, then refused alike.
+    std::filesystem::create_symlink("/proc/self/pagemap", dir.File("endless.INI"));
+    const ProfileFile endless = ProfileFile::Load(dir.File("endless.INI"));
+    if (endless.LoadError() != EACCES && endless.LoadError() != ENOENT &&
+        endless.LoadError() != EPERM) {
+        EXPECT_EQ(endless.LoadError(), EFBIG);
+        EXPECT_EQ(endless.LoadReason(),
+                  std::strerror(EFBIG) + std::string(" (a profile has at most 1 MiB)"));
+    }
 }
 
 // A profile kept elsewhere and linked into the configuration folder stays linked.

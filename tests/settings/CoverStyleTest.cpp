@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -227,6 +228,30 @@ TEST_F(CoverStyleTest, SaveSaysWhetherTheProfileWasWritten) {
     EXPECT_FALSE(error.empty());
 }
 
+// A profile an editor saved with the UTF-8 mark keeps its settings, and saving it writes no
+// second section; a picture whose path ends in a space is the one loaded and written back.
+TEST_F(CoverStyleTest, AMarkedProfileAndAnExactPathReadAndWriteBack) {
+    CImageObject picture;
+    picture.Create(4, 3, 24, -1);
+    const std::string bmp = dir.File("fond .bmp ");
+    ASSERT_EQ(picture.GetImpl()->Save(bmp), 1);
+    WriteBytes(path, "\xEF\xBB\xBF[Settings]\nNbXMosaique=3\nImageFondPath=\"" + bmp +
+                         "\"\nImageFondType=0\n");
+    ASSERT_EQ(LoadCoverStyle(path), std::nullopt);
+    EXPECT_EQ(CoverStyle.NbXMosaique, 3);
+    EXPECT_EQ(BackgroundImage.GetFileName(), bmp);
+    EXPECT_EQ(BackgroundImage.IsValid(), 1);
+
+    std::string error;
+    ASSERT_TRUE(SaveCoverStyle(path, &error)) << error;
+    const std::string text = ReadBytes(path);
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF[Settings]\nNbXMosaique=3\n", 0), 0u) << text;
+    EXPECT_EQ(text.find("[Settings]", 4), std::string::npos) << text;
+    EXPECT_NE(text.find("\nImageFondPath=\"" + bmp + "\"\n"), std::string::npos) << text;
+    LoadCoverStyle(path);
+    EXPECT_EQ(BackgroundImage.GetFileName(), bmp);
+}
+
 }  // namespace
 
 namespace {
@@ -238,25 +263,33 @@ TEST_F(CoverStyleTest, BackgroundPictureIsLoadedFromItsPathAndType) {
     ASSERT_EQ(picture.GetImpl()->Save(bmp), 1);
     WriteBytes(dir.File("fond.xyz"), ReadBytes(bmp));
 
+    const std::string fifo = dir.File("tube.gif");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+
     struct Case {
         std::string keys;
         bool valid;
         int type;  // as held, and written back
+        const char* problem;  // what the Options dialog can tell the user
     };
     const Case cases[] = {
-        {"ImageFondPath=" + bmp + "\n", true, 0},  // no type: from the extension
-        {"ImageFondPath=" + bmp + "\nImageFondType=0\n", true, 0},
-        {"ImageFondPath=" + bmp + "\nImageFondType=1\n", false, 1},  // an explicit type wins
-        {"ImageFondPath=" + dir.File("fond.xyz") + "\n", false, -1},
-        {"ImageFondPath=" + dir.File("absent.jpg") + "\n", false, 1},
-        {"ImageFondPath=" + bmp + "\nImageFondType=3\n", false, 3},
-        {"", false, -1},
+        {"ImageFondPath=" + bmp + "\n", true, 0, ""},  // no type: from the extension
+        {"ImageFondPath=" + bmp + "\nImageFondType=0\n", true, 0, ""},
+        {"ImageFondPath=" + bmp + "\nImageFondType=1\n", false, 1,  // an explicit type wins
+         "libjpeg: Not a JPEG file: starts with 0x42 0x4d"},
+        {"ImageFondPath=" + dir.File("fond.xyz") + "\n", false, -1,
+         "unknown picture type \".xyz\""},
+        {"ImageFondPath=" + dir.File("absent.jpg") + "\n", false, 1, "No such file or directory"},
+        {"ImageFondPath=" + bmp + "\nImageFondType=3\n", false, 3, "XPM pictures cannot be read"},
+        {"ImageFondPath=" + fifo + "\n", false, 2, "not a regular file"},
+        {"", false, -1, "no extension to tell the picture type"},
     };
     for (const Case& c : cases) {
         WriteBytes(path, "[Settings]\n" + c.keys);
         LoadCoverStyle(path);
         EXPECT_EQ(BackgroundImage.IsValid(), c.valid ? 1 : 0) << c.keys;
         EXPECT_EQ(BackgroundImage.GetType(), c.type) << c.keys;
+        EXPECT_EQ(EnglishText(BackgroundImage.LoadProblem()), c.problem) << c.keys;
         if (c.valid) {
             EXPECT_EQ(BackgroundImage.GetWidth(), 4);
         }
