@@ -1,0 +1,50 @@
+// velorine-import: the films of Tellico, GCstar and CSV collections written as .Film files and
+// their posters into a folder, without a display.
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/import/ImportOptions.h"
+#include "cli/import/ImportRun.h"
+#include "packaging/Version.h"
+
+namespace velorine {
+
+namespace {
+
+const char* const kProgram = "velorine-import";
+
+// Qt's image plug-ins speak through Qt's messages: a warning names this program, as ours do.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(message));
+}
+
+}  // namespace
+
+}  // namespace velorine
+
+using namespace velorine;
+
+int main(int argc, char** argv) {
+    ImportOptions options;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto problem = ParseImportOptions(args, options)) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", kProgram, problem->c_str(), kProgram);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kImportUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", kProgram, kVersion);
+        return 0;
+    }
+    qInstallMessageHandler(QtMessages);
+    // The image plug-ins (WebP, TIFF) are found through the application's library paths.
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
+    return RunImport(options, stdout, stderr);
+}
