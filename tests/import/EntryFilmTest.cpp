@@ -19,7 +19,10 @@ TEST(EntryFilm, TextsAreWrittenAsAPersonTypesThem) {
     entry.directors = {"James Mangold"};
     entry.years = {"25/12/2001"};
     entry.countries = {"\xC3\x89tats-Unis"};
-    entry.genres = {"Com\xC3\xA9" "die", "Romance"};
+    entry.genres = {
+        "Com\xC3\xA9"
+        "die",
+        "Romance"};
     entry.duration = "118 min";
     // One actor's cell holding two names, and the separator alone.
     entry.cast = {"Meg Ryan; Hugh Jackman", ";", "Liev Schreiber"};
@@ -32,13 +35,13 @@ TEST(EntryFilm, TextsAreWrittenAsAPersonTypesThem) {
               "Un duc de 1876 \xAB tombe \xBB \x85\r\n");
     EXPECT_EQ(film.texts.title, "Kate & Leopold");
     EXPECT_EQ(film.film.record.m_strActeurs, "Avec...\nMeg Ryan\nHugh Jackman\nLiev Schreiber");
-    EXPECT_EQ(film.warnings,
-              (std::vector<std::string>{
-                  entry.source +
-                      ": cast name \xC2\xAB Meg Ryan; Hugh Jackman \xC2\xBB cut at ';', which "
-                      "separates the actors",
-                  entry.source + ": cast name \xC2\xAB ; \xC2\xBB cut at ';', which separates the "
-                                 "actors"}));
+    EXPECT_EQ(
+        film.warnings,
+        (std::vector<std::string>{
+            entry.source + ": cast name \xC2\xAB Meg Ryan; Hugh Jackman \xC2\xBB cut at ';', which "
+                           "separates the actors",
+            entry.source + ": cast name \xC2\xAB ; \xC2\xBB cut at ';', which separates the "
+                           "actors"}));
     EXPECT_FALSE(film.HasPoster());
 
     // Beyond Windows-1252: UTF-8 after the mark, the cover showing '?'.
@@ -114,8 +117,7 @@ TEST(EntryFilm, PosterIsThePictureOnlyRead) {
         } else {
             ASSERT_EQ(film.warnings.size(), 1u) << what;
             const std::string said = entry.source + ": poster " + what + " not shown: ";
-            EXPECT_EQ(film.warnings[0].substr(0, said.size() + c.warning.size()),
-                      said + c.warning);
+            EXPECT_EQ(film.warnings[0].substr(0, said.size() + c.warning.size()), said + c.warning);
         }
     }
     // The cover's picture on demand, for a renderer.

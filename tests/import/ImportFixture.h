@@ -34,8 +34,7 @@ inline CollectionEntry EntryTitled(std::string title) {
 }
 
 // An entry's film with the poster given, as MakeEntryFilm would make it.
-inline EntryFilm FilmOf(const std::string& title, std::string summary = {},
-                        std::string jpeg = {}) {
+inline EntryFilm FilmOf(const std::string& title, std::string summary = {}, std::string jpeg = {}) {
     EntryFilm film;
     film.texts.title = title;
     film.texts.summary = std::move(summary);
