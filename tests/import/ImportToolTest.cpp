@@ -146,6 +146,29 @@ TEST(ImportTool, CollectionsBecomeTheFilmsAPersonWouldType) {
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 12);
 }
 
+TEST(ImportTool, TheExampleCollectionGivesTheExampleFilms) {
+    ScratchDir dir;
+    const ToolRun run =
+        Import({SourcePath("examples/cassettes.csv"), "--into", dir.File("out")}, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::pair<const char*, const char*> films[] = {
+        {"le-voyage", "Le Voyage"},
+        {"cent-ans-plus-tard", "Cent ans plus tard"},
+        {"le-chat-et-la-souris", "Le Chat & la Souris"},
+    };
+    for (const auto& [example, title] : films) {
+        std::string typed = ReadBytes(SourcePath("examples/") + example + ".Film");
+        // The example underlines by hand; an imported '&' is an ampersand.
+        if (typed.rfind("Le Chat & ", 0) == 0) typed.replace(8, 1, "&&");
+        const std::string made = dir.File("out/") + title;
+        EXPECT_EQ(ReadBytes(made + ".Film"), typed) << title;
+        EXPECT_TRUE(ReadBytes(made + ".jpg") ==
+                    ReadBytes(SourcePath("examples/") + example + ".jpg"))
+            << title;
+    }
+}
+
 TEST(ImportTool, ImportingAgainWritesOnlyWhatIsNewAndForceReplaces) {
     ScratchDir dir;
     fs::copy_file(TestDataPath("collection/films.csv"), dir.File("films.csv"));
