@@ -49,7 +49,7 @@ FilmFolder::FilmFolder(std::string dir, bool replace) : dir_(std::move(dir)), re
     while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
 }
 
-FolderEntry FilmFolder::Add(std::string_view title, const EntryFilm& film) {
+FolderEntry FilmFolder::Claim(std::string_view title, const EntryFilm& film) {
     FolderEntry entry;
     const std::string base = FilmFileName(title);
     const std::string prefix = dir_ == "/" ? "/" : dir_ + "/";
@@ -81,37 +81,48 @@ FolderEntry FilmFolder::Add(std::string_view title, const EntryFilm& film) {
             continue;
         }
         given_.insert(folded);
-        if (already) {
-            entry.outcome = FolderEntry::Outcome::AlreadyThere;
-            return entry;
-        }
-        std::string reason;
-        if (film.HasPoster()) {
-            if (!WritePoster(entry.film, film.poster.jpeg, reason)) {
-                entry.error = poster + ": " + reason;
-                return entry;
-            }
-            entry.poster = poster;
-        }
-        if (!SaveFilmFile(entry.film, film.film.bytes, reason)) {
-            entry.error = entry.film + ": " + reason;
-            if (film.HasPoster() && posterPlace == Place::Absent) ::unlink(poster.c_str());
-            entry.poster.clear();
-            return entry;
-        }
-        if (!film.HasPoster() && posterPlace == Place::Regular) {
-            if (::unlink(poster.c_str()) != 0) {
-                entry.error = poster + ": " + SystemReason(errno);
-                return entry;
-            }
-            entry.oldPosterRemoved = true;
-        }
-        entry.outcome = FolderEntry::Outcome::Written;
+        entry.outcome =
+            already ? FolderEntry::Outcome::AlreadyThere : FolderEntry::Outcome::Claimed;
+        entry.posterThere = posterPlace == Place::Regular;
         return entry;
     }
     entry.film = prefix + base + ".Film";
     entry.error = entry.film + ": no free name up to \xC2\xAB " + base + "-" +
                   std::to_string(kMaxNumber) + " \xC2\xBB";
+    return entry;
+}
+
+void FilmFolder::Write(FolderEntry& entry, const EntryFilm& film) {
+    if (entry.outcome != FolderEntry::Outcome::Claimed) return;
+    entry.outcome = FolderEntry::Outcome::Failed;
+    const std::string poster = BuildPosterPath(entry.film);
+    std::string reason;
+    if (film.HasPoster()) {
+        if (!WritePoster(entry.film, film.poster.jpeg, reason)) {
+            entry.error = poster + ": " + reason;
+            return;
+        }
+        entry.poster = poster;
+    }
+    if (!SaveFilmFile(entry.film, film.film.bytes, reason)) {
+        entry.error = entry.film + ": " + reason;
+        if (film.HasPoster() && !entry.posterThere) ::unlink(poster.c_str());
+        entry.poster.clear();
+        return;
+    }
+    if (!film.HasPoster() && entry.posterThere) {
+        if (::unlink(poster.c_str()) != 0) {
+            entry.error = poster + ": " + SystemReason(errno);
+            return;
+        }
+        entry.oldPosterRemoved = true;
+    }
+    entry.outcome = FolderEntry::Outcome::Written;
+}
+
+FolderEntry FilmFolder::Add(std::string_view title, const EntryFilm& film) {
+    FolderEntry entry = Claim(title, film);
+    Write(entry, film);
     return entry;
 }
 

@@ -28,7 +28,8 @@
 namespace velorine {
 
 struct FolderEntry {
-    enum class Outcome { Written, AlreadyThere, Failed };
+    // Claimed: the name is given, the files are still to be written (FilmFolder::Write).
+    enum class Outcome { Claimed, Written, AlreadyThere, Failed };
     Outcome outcome = Outcome::Failed;
     std::string film;    // the film's path: written, already there, or the one that failed
     std::string poster;  // the poster's path, when one was written
@@ -38,6 +39,7 @@ struct FolderEntry {
     // went instead.
     std::string passedOver;
     std::string error;  // Failed: the file and the system's reason ("DIR/X.jpg: Permission denied")
+    bool posterThere = false;  // a poster of that name was in the folder when it was claimed
 };
 
 class FilmFolder {
@@ -45,8 +47,15 @@ public:
     // dir must be a folder (PrepareFilmFolder); a trailing '/' is dropped from the paths given.
     FilmFolder(std::string dir, bool replace);
 
-    // Names film (made of an entry titled title) and writes it with its poster.
+    // Names film (made of an entry titled title) and writes it with its poster: Claim, then
+    // Write.
     FolderEntry Add(std::string_view title, const EntryFilm& film);
+
+    // The name of film, decided in the order the films come (Claimed, AlreadyThere or Failed).
+    FolderEntry Claim(std::string_view title, const EntryFilm& film);
+    // The files of a Claimed entry, written: Written or Failed. Touches nothing but the
+    // entry's own two files, so the films claimed can be written on several threads at once.
+    static void Write(FolderEntry& entry, const EntryFilm& film);
 
     const std::string& Dir() const { return dir_; }
 

@@ -4,6 +4,7 @@
 
 #include "collection/Collection.h"
 #include "import/EntryFilm.h"
+#include "import/EntryFilms.h"
 #include "import/FilmFolder.h"
 
 namespace velorine {
@@ -12,103 +13,118 @@ namespace {
 
 const char* const kProgram = "velorine-import";
 
-class Reporter {
-public:
-    Reporter(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+std::string Entries(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " entry" : " entries");
+}
 
+// One run: what it writes into the folder, what it says, and how it ends.
+class ImportRun {
+public:
+    ImportRun(const ImportOptions& options, std::FILE* out, std::FILE* err)
+        : folder_(options.into, options.force), out_(out), err_(err) {}
+
+    // Every entry of the collection at path, in order; false once the import has stopped.
+    bool Collection(const std::string& path) {
+        velorine::Collection collection;
+        std::string error;
+        if (!ReadCollection(path, collection, error)) {
+            Say(path + ": " + error);
+            status_ = 1;
+            return true;
+        }
+        for (const std::string& warning : collection.warnings) Say(warning);
+        if (collection.skipped > 0)
+            Say(path + ": " + Entries(collection.skipped) + " without a title skipped");
+        if (collection.entries.empty() && collection.skipped == 0)
+            Say(path + ": no film in this collection");
+        counts_.skipped += collection.skipped;
+        std::size_t failed = 0;  // entries whose files could not be written
+        const std::size_t taken = ForEachEntryFilm(
+            collection.entries, DefaultImportThreads(),
+            [&](std::size_t i, const EntryFilm& film, const FolderEntry* placed) {
+                if (!Entry(collection.entries[i], film, placed)) ++failed;
+                return failed == 0;
+            },
+            &folder_);
+        if (failed == 0) return true;
+        // Films already on their way when the first failed are written, or fail, all the same.
+        const std::size_t left = failed + collection.entries.size() - taken;
+        Say("import stopped: " + Entries(left) + " of " + path + " not written");
+        counts_.skipped += collection.entries.size() - taken;
+        return false;
+    }
+
+    int Finish(ImportCounts* counts) {
+        std::fprintf(out_, "%zu films, %zu posters, %zu skipped\n", counts_.films, counts_.posters,
+                     counts_.skipped);
+        if (counts) *counts = counts_;
+        return status_;
+    }
+
+private:
     void Say(const std::string& line) const {
         std::fprintf(err_, "%s: %s\n", kProgram, line.c_str());
     }
-    void Written(const FolderEntry& entry, bool scaled) const {
+
+    // What became of entry's film; false when its files could not be written.
+    bool Entry(const CollectionEntry& entry, const EntryFilm& film, const FolderEntry* placed) {
+        for (const std::string& warning : film.warnings) Say(warning);
+        if (!placed) {
+            Say(entry.source + ": not imported: " + film.refusal);
+            ++counts_.skipped;
+            return true;
+        }
+        switch (placed->outcome) {
+            case FolderEntry::Outcome::Written:
+                if (!placed->passedOver.empty())
+                    Say(entry.source + ": " + placed->passedOver + " is taken: written as " +
+                        placed->film);
+                Written(*placed, film.poster.scaled);
+                return true;
+            case FolderEntry::Outcome::AlreadyThere:
+                Say(entry.source + ": skipped: " + placed->film + " already holds this film");
+                ++counts_.skipped;
+                return true;
+            case FolderEntry::Outcome::Claimed:
+            case FolderEntry::Outcome::Failed:
+                break;
+        }
+        Say(placed->error);
+        ++counts_.skipped;
+        status_ = 1;
+        return false;
+    }
+
+    void Written(const FolderEntry& entry, bool scaled) {
         std::string line = entry.film;
         if (!entry.poster.empty()) line += ", poster " + entry.poster;
         if (!entry.poster.empty() && scaled) line += " (scaled down)";
         if (entry.oldPosterRemoved) line += ", old poster removed";
         std::fprintf(out_, "%s\n", line.c_str());
         std::fflush(out_);
-    }
-    void Counts(const ImportCounts& counts) const {
-        std::fprintf(out_, "%zu films, %zu posters, %zu skipped\n", counts.films, counts.posters,
-                     counts.skipped);
+        ++counts_.films;
+        if (!entry.poster.empty()) ++counts_.posters;
     }
 
-private:
+    FilmFolder folder_;
     std::FILE* out_;
     std::FILE* err_;
+    ImportCounts counts_;
+    int status_ = 0;
 };
-
-std::string Entries(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " entry" : " entries");
-}
 
 }  // namespace
 
-int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err,
-              ImportCounts* countsOut) {
-    const Reporter report(out, err);
+int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err, ImportCounts* counts) {
     std::string error;
     if (!PrepareFilmFolder(options.into, error)) {
-        report.Say(options.into + ": " + error);
+        std::fprintf(err, "%s: %s: %s\n", kProgram, options.into.c_str(), error.c_str());
         return 1;
     }
-    FilmFolder folder(options.into, options.force);
-    ImportCounts counts;
-    int status = 0;
-    bool stopped = false;
-    for (const std::string& path : options.collections) {
-        if (stopped) break;
-        Collection collection;
-        if (!ReadCollection(path, collection, error)) {
-            report.Say(path + ": " + error);
-            status = 1;
-            continue;
-        }
-        for (const std::string& warning : collection.warnings) report.Say(warning);
-        if (collection.skipped > 0)
-            report.Say(path + ": " + Entries(collection.skipped) + " without a title skipped");
-        if (collection.entries.empty() && collection.skipped == 0)
-            report.Say(path + ": no film in this collection");
-        counts.skipped += collection.skipped;
-        for (std::size_t i = 0; i < collection.entries.size(); ++i) {
-            const CollectionEntry& entry = collection.entries[i];
-            const EntryFilm film = MakeEntryFilm(entry);
-            for (const std::string& warning : film.warnings) report.Say(warning);
-            if (!film.Ok()) {
-                report.Say(entry.source + ": not imported: " + film.refusal);
-                ++counts.skipped;
-                continue;
-            }
-            const FolderEntry placed = folder.Add(film.texts.title, film);
-            switch (placed.outcome) {
-                case FolderEntry::Outcome::Written:
-                    if (!placed.passedOver.empty())
-                        report.Say(entry.source + ": " + placed.passedOver +
-                                   " is taken: written as " + placed.film);
-                    report.Written(placed, film.poster.scaled);
-                    ++counts.films;
-                    if (!placed.poster.empty()) ++counts.posters;
-                    break;
-                case FolderEntry::Outcome::AlreadyThere:
-                    report.Say(entry.source + ": skipped: " + placed.film +
-                               " already holds this film");
-                    ++counts.skipped;
-                    break;
-                case FolderEntry::Outcome::Failed: {
-                    report.Say(placed.error);
-                    const std::size_t left = collection.entries.size() - i;
-                    report.Say("import stopped: " + Entries(left) + " of " + path + " not written");
-                    counts.skipped += left;
-                    status = 1;
-                    stopped = true;
-                    break;
-                }
-            }
-            if (stopped) break;
-        }
-    }
-    report.Counts(counts);
-    if (countsOut) *countsOut = counts;
-    return status;
+    ImportRun run(options, out, err);
+    for (const std::string& path : options.collections)
+        if (!run.Collection(path)) break;
+    return run.Finish(counts);
 }
 
 }  // namespace velorine
