@@ -87,7 +87,7 @@ int RefuseComponents(CImageImpl& image, int components) {
     return image.Fail(UnsupportedReason("number of colour components", components));
 }
 
-int ReadJpeg(std::FILE* file, CImageImpl& image, JpegReadJob& job) {
+int ReadJpeg(std::FILE* file, CImageImpl& image, int scaleDenominator, JpegReadJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     InstallErrorManager(job.err, image);
     cinfo.err = &job.err.pub;
@@ -98,6 +98,8 @@ int ReadJpeg(std::FILE* file, CImageImpl& image, JpegReadJob& job) {
     jpeg_read_header(&cinfo, TRUE);
     // Before decompression starts: the colour selection holds the whole picture.
     if (!RefuseTooLarge(image, cinfo.image_width, cinfo.image_height)) return 0;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = unsigned(scaleDenominator);
 
     if (cinfo.jpeg_color_space != JCS_GRAYSCALE) {
         cinfo.quantize_colors = TRUE;
@@ -199,7 +201,10 @@ std::string UnwritableProblem(const CImageImpl& image) {
 int CImageImplJPEG::Read(std::FILE* file) {
     ClearError();
     JpegReadJob job;
-    return ReadJpeg(file, *this, job);
+    const int read = ReadJpeg(file, *this, scaleDenominator, job);
+    fileWidth = int(job.cinfo.image_width);
+    fileHeight = int(job.cinfo.image_height);
+    return read;
 }
 
 int CImageImplJPEG::Write(std::FILE* file) {

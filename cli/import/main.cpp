@@ -1,6 +1,7 @@
 // velorine-import: the films of Tellico, GCstar and CSV collections written as .Film files and
 // their posters into a folder, without a display.
 #include <QCoreApplication>
+#include <QLatin1StringView>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,9 +16,12 @@ namespace {
 
 const char* const kProgram = "velorine-import";
 
-// Qt's image plug-ins speak through Qt's messages: a warning names this program, as ours do.
-void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// Qt's messages name this program, as ours do. Those of its picture readers are left out: the
+// reason a picture is not shown comes in the warning that names its entry.
+void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg) return;
+    if (context.category && QLatin1StringView(context.category).startsWith(u"qt.gui.imageio"))
+        return;
     std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(message));
 }
 
