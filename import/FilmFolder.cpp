@@ -53,9 +53,17 @@ FolderEntry FilmFolder::Claim(std::string_view title, const EntryFilm& film) {
     FolderEntry entry;
     const std::string base = FilmFileName(title);
     const std::string prefix = dir_ == "/" ? "/" : dir_ + "/";
-    for (int number = 1; number <= kMaxNumber; ++number) {
-        const std::string name = number == 1 ? base : base + "-" + std::to_string(number);
-        const std::string folded = Folded(name);
+    // Digits and '-' fold to themselves: a numbered name folds as its base, numbered.
+    const std::string foldedBase = Folded(base);
+    auto suffix = [](int number) {
+        return number == 1 ? std::string() : "-" + std::to_string(number);
+    };
+    // Every number below first is given already: a title repeated a million times is numbered
+    // in a million steps, not a million squared.
+    int& first = firstUngiven_.try_emplace(foldedBase, 1).first->second;
+    for (int number = first; number <= kMaxNumber; ++number) {
+        const std::string name = base + suffix(number);
+        const std::string folded = foldedBase + suffix(number);
         if (given_.count(folded)) continue;
         entry.film = prefix + name + ".Film";
         std::string poster = BuildPosterPath(entry.film);
@@ -81,6 +89,7 @@ FolderEntry FilmFolder::Claim(std::string_view title, const EntryFilm& film) {
             continue;
         }
         given_.insert(folded);
+        while (given_.count(foldedBase + suffix(first))) ++first;
         entry.outcome =
             already ? FolderEntry::Outcome::AlreadyThere : FolderEntry::Outcome::Claimed;
         entry.posterThere = posterPlace == Place::Regular;

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,7 +63,8 @@ public:
 private:
     std::string dir_;
     bool replace_;
-    std::set<std::string> given_;  // the names of this import, case folded
+    std::set<std::string> given_;              // the names of this import, case folded
+    std::map<std::string, int> firstUngiven_;  // for each name, the first number not given
 };
 
 // dir as a folder to import into: made when missing, with its missing parents (as mkdir -p);

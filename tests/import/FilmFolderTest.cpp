@@ -80,6 +80,9 @@ TEST(FilmFolder, WhatIsThereIsNeverReplacedWithoutForce) {
     EXPECT_EQ(second.outcome, Outcome::AlreadyThere);
     EXPECT_EQ(second.film, dir.File("Le Voyage-3.Film"));
     EXPECT_EQ(ReadBytes(dir.File("Le Voyage-3.jpg")), "another poster");
+    // A name passed over stays one to look at: a later film may be the one there.
+    EXPECT_EQ(again.Add("Le Voyage", FilmOf("Le Voyage")).film, dir.File("Le Voyage-2.Film"));
+    EXPECT_EQ(again.Add("Le Voyage", FilmOf("Le Voyage")).film, dir.File("Le Voyage-4.Film"));
 }
 
 TEST(FilmFolder, ForceReplacesRegularFilesAndNothingThroughALink) {
