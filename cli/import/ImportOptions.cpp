@@ -48,7 +48,8 @@ never replaced without --force; nothing is written through a symbolic link or in
 folder or a device. DIR is made, with its missing parents, when it does not exist.
 
 Output: one line per film written on standard output, its path and its poster's, "(scaled
-down)" when the picture was larger than 4000 pixels; warnings and errors on standard error,
+down)" when the picture was larger than 4000 pixels (", old poster removed" when --force took
+away the poster of a film replaced by one without); warnings and errors on standard error,
 naming the collection and the entry ("films.tc: entry 12 « Titre »: poster images/a.jpeg not
 shown: ..."); last, "N films, M posters, K skipped". Every file is written whole (through a
 temporary renamed into place, the poster before its film): an interrupted import leaves whole

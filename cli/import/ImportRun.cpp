@@ -13,6 +13,10 @@ namespace {
 
 const char* const kProgram = "velorine-import";
 
+struct ImportCounts {
+    std::size_t films = 0, posters = 0, skipped = 0;
+};
+
 std::string Entries(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
@@ -54,10 +58,10 @@ public:
         return false;
     }
 
-    int Finish(ImportCounts* counts) {
+    // The counts, last; the exit status.
+    int Finish() {
         std::fprintf(out_, "%zu films, %zu posters, %zu skipped\n", counts_.films, counts_.posters,
                      counts_.skipped);
-        if (counts) *counts = counts_;
         return status_;
     }
 
@@ -115,7 +119,7 @@ private:
 
 }  // namespace
 
-int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err, ImportCounts* counts) {
+int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err) {
     std::string error;
     if (!PrepareFilmFolder(options.into, error)) {
         std::fprintf(err, "%s: %s: %s\n", kProgram, options.into.c_str(), error.c_str());
@@ -124,7 +128,7 @@ int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err, Impo
     ImportRun run(options, out, err);
     for (const std::string& path : options.collections)
         if (!run.Collection(path)) break;
-    return run.Finish(counts);
+    return run.Finish();
 }
 
 }  // namespace velorine

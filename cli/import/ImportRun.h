@@ -2,20 +2,14 @@
 // written into the folder.
 #pragma once
 
-#include <cstddef>
 #include <cstdio>
 
 #include "cli/import/ImportOptions.h"
 
 namespace velorine {
 
-struct ImportCounts {
-    std::size_t films = 0, posters = 0, skipped = 0;
-};
-
 // Runs the import: the films written on out, one line each, then the counts; warnings and
 // errors on err, each after the program's name. Returns the exit status (see kImportUsage).
-int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err,
-              ImportCounts* counts = nullptr);
+int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace velorine
