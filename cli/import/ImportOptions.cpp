@@ -53,7 +53,8 @@ away the poster of a film replaced by one without); warnings and errors on stand
 naming the collection and the entry ("films.tc: entry 12 « Titre »: poster images/a.jpeg not
 shown: ..."); last, "N films, M posters, K skipped". Every file is written whole (through a
 temporary renamed into place, the poster before its film): an interrupted import leaves whole
-files only.
+files only. Ctrl-C, SIGTERM or SIGHUP stops it between two films: the films on their way are
+written and said, then the program ends by that signal (a second one ends it at once).
 
 Options:
   --into DIR   the folder to write the films into (required)

@@ -24,8 +24,9 @@ std::string Entries(std::size_t count) {
 // One run: what it writes into the folder, what it says, and how it ends.
 class ImportRun {
 public:
-    ImportRun(const ImportOptions& options, std::FILE* out, std::FILE* err)
-        : folder_(options.into, options.force), out_(out), err_(err) {}
+    ImportRun(const ImportOptions& options, std::FILE* out, std::FILE* err,
+              const volatile std::sig_atomic_t* interrupted)
+        : folder_(options.into, options.force), out_(out), err_(err), interrupted_(interrupted) {}
 
     // Every entry of the collection at path, in order; false once the import has stopped.
     bool Collection(const std::string& path) {
@@ -43,18 +44,21 @@ public:
             Say(path + ": no film in this collection");
         counts_.skipped += collection.skipped;
         std::size_t failed = 0;  // entries whose files could not be written
+        bool interrupted = false;
         const std::size_t taken = ForEachEntryFilm(
             collection.entries, DefaultImportThreads(),
             [&](std::size_t i, const EntryFilm& film, const FolderEntry* placed) {
                 if (!Entry(collection.entries[i], film, placed)) ++failed;
-                return failed == 0;
+                interrupted = interrupted_ && *interrupted_ != 0;
+                return failed == 0 && !interrupted;
             },
             &folder_);
-        if (failed == 0) return true;
+        const std::size_t untaken = collection.entries.size() - taken;
+        if (failed == 0 && !interrupted) return true;
         // Films already on their way when the first failed are written, or fail, all the same.
-        const std::size_t left = failed + collection.entries.size() - taken;
-        Say("import stopped: " + Entries(left) + " of " + path + " not written");
-        counts_.skipped += collection.entries.size() - taken;
+        Say(std::string(failed > 0 ? "import stopped: " : "import interrupted: ") +
+            Entries(failed + untaken) + " of " + path + " not written");
+        counts_.skipped += untaken;
         return false;
     }
 
@@ -113,21 +117,23 @@ private:
     FilmFolder folder_;
     std::FILE* out_;
     std::FILE* err_;
+    const volatile std::sig_atomic_t* interrupted_;
     ImportCounts counts_;
     int status_ = 0;
 };
 
 }  // namespace
 
-int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err) {
+int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err,
+              const volatile std::sig_atomic_t* interrupted) {
     std::string error;
     if (!PrepareFilmFolder(options.into, error)) {
         std::fprintf(err, "%s: %s: %s\n", kProgram, options.into.c_str(), error.c_str());
         return 1;
     }
-    ImportRun run(options, out, err);
+    ImportRun run(options, out, err, interrupted);
     for (const std::string& path : options.collections)
-        if (!run.Collection(path)) break;
+        if ((interrupted && *interrupted != 0) || !run.Collection(path)) break;
     return run.Finish();
 }
 

@@ -2,6 +2,7 @@
 // written into the folder.
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 
 #include "cli/import/ImportOptions.h"
@@ -10,6 +11,9 @@ namespace velorine {
 
 // Runs the import: the films written on out, one line each, then the counts; warnings and
 // errors on err, each after the program's name. Returns the exit status (see kImportUsage).
-int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err);
+// Once *interrupted (set by a signal handler) is not 0, no further film is begun: those on
+// their way are written whole and said, and the import ends there.
+int RunImport(const ImportOptions& options, std::FILE* out, std::FILE* err,
+              const volatile std::sig_atomic_t* interrupted = nullptr);
 
 }  // namespace velorine

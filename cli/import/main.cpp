@@ -1,7 +1,10 @@
 // velorine-import: the films of Tellico, GCstar and CSV collections written as .Film files and
 // their posters into a folder, without a display.
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QLatin1StringView>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +26,21 @@ void QtMessages(QtMsgType type, const QMessageLogContext& context, const QString
     if (context.category && QLatin1StringView(context.category).startsWith(u"qt.gui.imageio"))
         return;
     std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(message));
+}
+
+// The signal that asked the import to stop, 0 while none has.
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void Interrupt(int signal) { interrupted = signal; }
+
+// Ctrl-C, a hang-up or a kill ends the import between two films, so that every file it began
+// is whole. The handler goes with the first signal: a second one ends the program at once.
+void StopBetweenFilms() {
+    struct sigaction stop {};
+    stop.sa_handler = Interrupt;
+    stop.sa_flags = SA_RESETHAND;
+    sigemptyset(&stop.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &stop, nullptr);
 }
 
 }  // namespace
@@ -50,5 +68,12 @@ int main(int argc, char** argv) {
     // The image plug-ins (WebP, TIFF) are found through the application's library paths.
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
-    return RunImport(options, stdout, stderr);
+    StopBetweenFilms();
+    const int status = RunImport(options, stdout, stderr, &interrupted);
+    if (interrupted == 0) return status;
+    // Ended by the signal, as the shell that sent it expects.
+    std::fflush(stdout);
+    std::signal(interrupted, SIG_DFL);
+    std::raise(interrupted);
+    return 128 + interrupted;
 }

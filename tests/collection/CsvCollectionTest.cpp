@@ -53,13 +53,13 @@ TEST(CsvCollection, ReadsAFrenchSpreadsheetWithQuotedLineBreaks) {
     EXPECT_EQ(cent.picture.kind, EntryPicture::Kind::kUrl);
     EXPECT_EQ(cent.picture.location, "https://example.org/cent.jpg");
     EXPECT_EQ(FilmFieldsOf(cent), (FilmTexts{"Cent ans plus tard",
-                                              "Jean Roux, Luc Petit",
-                                              "1981",
-                                              "Italie",
-                                              "Drame",
-                                              "102 mn",
-                                              {"Zoé Blanc", "Léo Noir"},
-                                              ""}));
+                                             "Jean Roux, Luc Petit",
+                                             "1981",
+                                             "Italie",
+                                             "Drame",
+                                             "102 mn",
+                                             {"Zoé Blanc", "Léo Noir"},
+                                             ""}));
 }
 
 TEST(CsvCollection, HeadersInEitherLanguageAnyCaseAndAccentAnySeparator) {

@@ -287,7 +287,8 @@ TEST(ImportTool, AnInterruptedImportLeavesWholeFilesOnly) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string said = dir.File("stderr");
+    posix_spawn_file_actions_addopen(&actions, 2, said.c_str(), O_WRONLY | O_CREAT, 0600);
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, VELORINE_IMPORT, &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -303,6 +304,10 @@ TEST(ImportTool, AnInterruptedImportLeavesWholeFilesOnly) {
     ::kill(pid, SIGTERM);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    // It ends between two films, then by the signal, as the shell that sent it expects.
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_NE(ReadBytes(said).find("velorine-import: import interrupted: "), std::string::npos)
+        << ReadBytes(said);
 
     std::size_t films = 0;
     for (const auto& item : fs::directory_iterator(out)) {
