@@ -51,8 +51,8 @@ std::string FilmDuration(std::string_view text) {
     return line.substr(first, end - first) + " mn";
 }
 
-FilmFields FilmFieldsOf(const CollectionEntry& entry) {
-    FilmFields film;
+FilmTexts FilmFieldsOf(const CollectionEntry& entry) {
+    FilmTexts film;
     film.title = OneLine(entry.title);
     for (const std::string& director : entry.directors) {
         const std::string name = OneLine(director);

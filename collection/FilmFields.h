@@ -1,33 +1,20 @@
-// An entry of a collection as a film's eight lines, in UTF-8, before the film writer gives them
+// An entry of a collection as a film's eight texts, in UTF-8, before the film writer gives them
 // their encoding and escapes their '&': what a person reads on a cover made by hand.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "collection/CollectionEntry.h"
+#include "film/FilmTexts.h"
 
 namespace velorine {
-
-struct FilmFields {
-    std::string title;
-    std::string director;  // the names only: the film's reader puts "Film de " in front
-    std::string year;
-    std::string country;
-    std::string genre;
-    std::string duration;
-    std::vector<std::string> cast;  // one name each, in order: the film's line joins them by ';'
-    std::string summary;
-
-    friend bool operator==(const FilmFields&, const FilmFields&) = default;
-};
 
 // Every field on one line: the title; the directors joined by ", "; the year of the first
 // year given (see FilmYear); the first country and the first genre (the genre box holds a word
 // or two); the duration as FilmDuration makes it; the actors; the summary's paragraphs joined
 // by one space.
-FilmFields FilmFieldsOf(const CollectionEntry& entry);
+FilmTexts FilmFieldsOf(const CollectionEntry& entry);
 
 // A year as the cover shows it: the first run of exactly four digits ("1979" of "12/05/1979"
 // or "1979-05-12"), or else the text as it is.

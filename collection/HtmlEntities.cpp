@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "collection/TextDecoding.h"
+#include "film/TextCoding.h"
 
 namespace velorine {
 
@@ -75,17 +75,17 @@ bool AppendHtmlEntity(std::string& out, std::string_view name) {
     if (!name.empty() && name[0] == '#') {
         if (!NumericReference(name.substr(1), code)) return false;
         // NUL and the surrogates stand for no character.
-        AppendUtf8Code(out, code == 0 ? 0xFFFD : code);
+        AppendUtf8(out, code == 0 ? kReplacementCharacter : code);
         return true;
     }
     const auto latin = std::find(kLatin1.begin(), kLatin1.end(), name);
     if (latin != kLatin1.end()) {
-        AppendUtf8Code(out, char32_t(0xA0 + (latin - kLatin1.begin())));
+        AppendUtf8(out, char32_t(0xA0 + (latin - kLatin1.begin())));
         return true;
     }
     for (const NamedCharacter& named : kOthers) {
         if (named.name == name) {
-            AppendUtf8Code(out, named.code);
+            AppendUtf8(out, named.code);
             return true;
         }
     }

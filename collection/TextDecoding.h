@@ -7,9 +7,6 @@
 
 namespace velorine {
 
-// Appends the UTF-8 form of code, or of U+FFFD when code is no Unicode scalar value.
-void AppendUtf8Code(std::string& out, char32_t code);
-
 // The same rule as for films: UTF-8 when the bytes start with the byte-order mark (skipped;
 // a sequence that is not UTF-8 then becomes U+FFFD) or are valid UTF-8 throughout, otherwise
 // Windows-1252.

@@ -7,6 +7,7 @@
 namespace velorine {
 
 void AppendUtf8(std::string& out, char32_t code) {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacementCharacter;
     if (code < 0x80) {
         out += char(code);
     } else if (code < 0x800) {

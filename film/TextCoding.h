@@ -13,6 +13,8 @@ namespace velorine {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// Appends the UTF-8 form of code, or of U+FFFD when code is no Unicode scalar value (a
+// surrogate, or past U+10FFFF as Utf8Decoder::kInvalid is).
 void AppendUtf8(std::string& out, char32_t code);
 // Every byte as its character (the five bytes the code page leaves undefined as the C1
 // controls of the same value), so that Utf8ToCp1252 gives the bytes back.

@@ -1,6 +1,6 @@
-// What every collection fuzz target does with what its reader gave: each entry made a film, and
-// each picture held in the collection loaded. Files on disk are never read: the collection
-// stands in a folder that does not exist.
+// What every collection fuzz target does with what its reader gave: each entry made a film's
+// texts and written, and each picture held in the collection loaded. Files on disk are never
+// read: the collection stands in a folder that does not exist.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "collection/CollectionFile.h"
 #include "collection/EntryPictures.h"
 #include "collection/FilmFields.h"
+#include "film/FilmWriter.h"
 
 namespace velorine {
 
@@ -18,8 +19,14 @@ inline const CollectionFile kFuzzCollectionFile{"fuzz", "/nonexistent-velorine-f
 
 inline void UseCollection(const Collection& collection) {
     for (const CollectionEntry& entry : collection.entries) {
-        const FilmFields film = FilmFieldsOf(entry);
+        const FilmTexts film = FilmFieldsOf(entry);
         if (film.title.empty()) std::abort();  // entries without a title are skipped
+        // Every field is one line of valid UTF-8: the writer may only refuse a ';' inside a
+        // cast name, or a film past its size.
+        for (const FieldProblem& problem : WriteFilm(film).problems)
+            if (problem.kind != FieldProblemKind::CastSeparator &&
+                problem.kind != FieldProblemKind::FileTooLarge)
+                std::abort();
         if (entry.picture.kind != EntryPicture::Kind::kBytes &&
             entry.picture.kind != EntryPicture::Kind::kArchive)
             continue;

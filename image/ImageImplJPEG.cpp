@@ -159,7 +159,7 @@ int RefuseComponents(CImageImpl& image, int components) {
     return image.Fail(UnsupportedFailure(PictureProperty::kColourComponents, components));
 }
 
-int ReadJpeg(ByteInput& input, CImageImpl& image, JpegReadJob& job) {
+int ReadJpeg(ByteInput& input, CImageImpl& image, int scaleDenominator, JpegReadJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     InstallErrorManager(job.err, image);
     cinfo.err = &job.err.pub;
@@ -170,6 +170,8 @@ int ReadJpeg(ByteInput& input, CImageImpl& image, JpegReadJob& job) {
     jpeg_read_header(&cinfo, TRUE);
     // Before decompression starts: the colour selection holds the whole picture.
     if (!RefuseTooLarge(image, cinfo.image_width, cinfo.image_height)) return 0;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = unsigned(scaleDenominator);
 
     if (cinfo.jpeg_color_space != JCS_GRAYSCALE) {
         cinfo.quantize_colors = TRUE;
@@ -268,7 +270,10 @@ FailureReason UnwritableProblem(const CImageImpl& image) {
 int CImageImplJPEG::Read(ByteInput& input) {
     ClearError();
     JpegReadJob job;
-    return ReadJpeg(input, *this, job);
+    const int read = ReadJpeg(input, *this, scaleDenominator, job);
+    fileWidth = int(job.cinfo.image_width);
+    fileHeight = int(job.cinfo.image_height);
+    return read;
 }
 
 int CImageImplJPEG::Read(std::FILE* file) {

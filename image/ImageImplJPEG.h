@@ -20,6 +20,12 @@ public:
     int Write(std::FILE* file);
 
     int quality = 30;
+    // Reading at 1/2, 1/4 or 1/8 of the size (libjpeg's scaled decoding): every byte of the
+    // file is still decoded and checked, in a fraction of the time, for a caller that only
+    // needs to know that the picture reads, and its size.
+    int scaleDenominator = 1;
+    // The size the file declares, once its header is read.
+    int fileWidth = 0, fileHeight = 0;
 };
 
 }  // namespace velorine

@@ -17,12 +17,14 @@ namespace {
 
 bool IsJpeg(std::string_view bytes) { return bytes.substr(0, 3) == "\xFF\xD8\xFF"; }
 
-}  // namespace
-
-std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
+// jpeg read by the image layer's reader, as the cover reads a poster, at 1/scale of its size,
+// with the size the file declares; null with the reader's reason when it gives it no size.
+std::unique_ptr<CImageObject> ReadJpeg(std::string_view jpeg, int scale, int& width, int& height,
+                                       std::string& error) {
     auto image = std::make_unique<CImageObject>();
     image->CreateImpl("", IMAGE_JPEG);
     auto* reader = static_cast<CImageImplJPEG*>(image->GetImpl());
+    reader->scaleDenominator = scale;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
         jpeg.empty() ? nullptr : ::fmemopen(const_cast<char*>(jpeg.data()), jpeg.size(), "rb"),
         &std::fclose);
@@ -31,25 +33,38 @@ std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::strin
         return nullptr;
     }
     reader->Read(file.get());
+    width = reader->fileWidth;
+    height = reader->fileHeight;
     // As the document keeps a poster: whatever has a size, even when decoding stopped short.
     if (image->GetWidth() > 0 && image->GetHeight() > 0) return image;
     error = reader->LastError();
     return nullptr;
 }
 
+}  // namespace
+
+std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
+    int width = 0, height = 0;
+    return ReadJpeg(jpeg, 1, width, height, error);
+}
+
 bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
                        PosterImage wanted) {
     Poster made;
-    // A JPEG that the cover shows as it is needs no conversion, and loses nothing by none.
+    // A JPEG that the cover shows as it is needs no conversion, and loses nothing by none. When
+    // the picture itself is not wanted it is read at an eighth of its size: every byte is
+    // decoded and checked all the same, in a quarter of the time.
     if (IsJpeg(bytes)) {
+        int width = 0, height = 0;
         std::string unused;
-        if (auto image = DecodePosterJpeg(bytes, unused);
-            image && image->GetWidth() <= kPosterMaxSide && image->GetHeight() <= kPosterMaxSide) {
+        std::unique_ptr<CImageObject> image =
+            ReadJpeg(bytes, wanted == PosterImage::Decoded ? 1 : 8, width, height, unused);
+        if (image && width <= kPosterMaxSide && height <= kPosterMaxSide) {
             made.jpeg.assign(bytes);
             made.copied = true;
             made.format = "JPEG";
-            made.sourceWidth = made.width = image->GetWidth();
-            made.sourceHeight = made.height = image->GetHeight();
+            made.sourceWidth = made.width = width;
+            made.sourceHeight = made.height = height;
             if (wanted == PosterImage::Decoded) made.image = std::move(image);
             poster = std::move(made);
             return true;

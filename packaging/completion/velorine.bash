@@ -1,6 +1,6 @@
-# bash completion for velorine, velorine-render and velorine-image. Installed as
-# completions/velorine; the other two names are links to it, so whichever program is completed
-# first loads all three.
+# bash completion for velorine, velorine-render, velorine-image and velorine-import. Installed
+# as completions/velorine; the other names are links to it, so whichever program is completed
+# first loads all four.
 
 # Folders, and files whose extension is one of the arguments in any case (.Film, .film, .FILM).
 _velorine_files()
@@ -102,6 +102,28 @@ _velorine_image()
     esac
 } &&
     complete -F _velorine_image velorine-image
+
+_velorine_import()
+{
+    local cur prev words cword split
+    _init_completion -s || return
+
+    if ! _velorine_options_ended; then
+        case $prev in
+            --into)
+                _filedir -d
+                return
+                ;;
+        esac
+        $split && return
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W '--into --force -h --help --version' -- "$cur"))
+            return
+        fi
+    fi
+    _velorine_files tc gcs csv xml
+} &&
+    complete -F _velorine_import velorine-import
 
 # The desktop program's switches start with '/' or '-' and are matched in any case; its first
 # other argument is the film, and after /pt the next one is a printer.

@@ -52,14 +52,14 @@ TEST(CsvCollection, ReadsAFrenchSpreadsheetWithQuotedLineBreaks) {
     EXPECT_EQ(cent.source, path + ": line 6 « Cent ans plus tard »");
     EXPECT_EQ(cent.picture.kind, EntryPicture::Kind::kUrl);
     EXPECT_EQ(cent.picture.location, "https://example.org/cent.jpg");
-    EXPECT_EQ(FilmFieldsOf(cent), (FilmFields{"Cent ans plus tard",
-                                              "Jean Roux, Luc Petit",
-                                              "1981",
-                                              "Italie",
-                                              "Drame",
-                                              "102 mn",
-                                              {"Zoé Blanc", "Léo Noir"},
-                                              ""}));
+    EXPECT_EQ(FilmFieldsOf(cent), (FilmTexts{"Cent ans plus tard",
+                                             "Jean Roux, Luc Petit",
+                                             "1981",
+                                             "Italie",
+                                             "Drame",
+                                             "102 mn",
+                                             {"Zoé Blanc", "Léo Noir"},
+                                             ""}));
 }
 
 TEST(CsvCollection, HeadersInEitherLanguageAnyCaseAndAccentAnySeparator) {
@@ -81,7 +81,7 @@ TEST(CsvCollection, HeadersInEitherLanguageAnyCaseAndAccentAnySeparator) {
         ASSERT_EQ(collection.entries.size(), 1u);
         EXPECT_TRUE(collection.warnings.empty());
         EXPECT_EQ(FilmFieldsOf(collection.entries[0]),
-                  (FilmFields{"T", "D", "1979", "P", "G", "90 mn", {"A"}, "S"}));
+                  (FilmTexts{"T", "D", "1979", "P", "G", "90 mn", {"A"}, "S"}));
         EXPECT_EQ(collection.entries[0].picture.location, "/home/moi/films/p.jpg");
     }
 }

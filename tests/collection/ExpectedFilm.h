@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "collection/FilmFields.h"
+#include "film/FilmTexts.h"
 
 namespace velorine {
 
-inline void PrintTo(const FilmFields& film, std::ostream* out) {
+inline void PrintTo(const FilmTexts& film, std::ostream* out) {
     *out << "{" << film.title << " | " << film.director << " | " << film.year << " | "
          << film.country << " | " << film.genre << " | " << film.duration << " | cast:";
     for (const std::string& actor : film.cast) *out << " [" << actor << "]";
@@ -17,7 +18,7 @@ inline void PrintTo(const FilmFields& film, std::ostream* out) {
 }
 
 // The film that each format's fixture holds first, with the directors and summary it gives.
-inline FilmFields VoyageFilm(std::string director, std::string summary) {
+inline FilmTexts VoyageFilm(std::string director, std::string summary) {
     return {"Le Voyage",
             std::move(director),
             "1979",

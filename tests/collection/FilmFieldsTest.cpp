@@ -53,7 +53,7 @@ TEST(FilmFields, AnEntryReadsAsAPersonWouldTypeIt) {
     entry.summary = "Un voyage.\nDeuxième paragraphe.\n\n Fin.";
     EXPECT_EQ(FilmFieldsOf(entry),
               VoyageFilm("Anne Martin, Jean Roux", "Un voyage. Deuxième paragraphe. Fin."));
-    EXPECT_EQ(FilmFieldsOf(CollectionEntry{}), FilmFields{});
+    EXPECT_EQ(FilmFieldsOf(CollectionEntry{}), FilmTexts{});
 }
 
 }  // namespace

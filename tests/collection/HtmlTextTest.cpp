@@ -17,6 +17,7 @@ TEST(HtmlText, MarkupGoesEntitiesAreDecodedParagraphsKeepTheirLines) {
          "drôle & émouvant… été «\u00a0x\u00a0»"},
         {"&OElig;uvre &euro; &rsquo;", "Œuvre € ’"},
         {"&unknown; &amp &#; &#x110000; &#0;", "&unknown; &amp &#; &#x110000; \uFFFD"},
+        {"&#xD800;&#57343;", "\uFFFD\uFFFD"},
         {"a < b, c<3 et d > e", "a < b, c<3 et d > e"},
         {"<a href=\"x\">lien</a> <img src=x>", "lien"},
         {"avant<!-- <p>caché</p> -->après", "avantaprès"},

@@ -35,7 +35,7 @@ done
 [ -f /usr/share/bash-completion/bash_completion ] ||
   { echo "bash-completion is missing: run scripts/setup" >&2; exit 1; }
 
-programs=(velorine velorine-render velorine-image)
+programs=(velorine velorine-render velorine-image velorine-import)
 
 # The programs, their version, and the desktop program's command line without a display.
 for program in "${programs[@]}"; do
@@ -169,7 +169,7 @@ for program in "${programs[@]}"; do
     grep -q "^$section" <<<"$text" || fail "$program.1 has no $section"
   done
   grep -qF ".config/velorine.INI" <<<"$text" || [ "$program" = velorine-image ] ||
-    fail "$program.1 does not name the profile"
+    [ "$program" = velorine-import ] || fail "$program.1 does not name the profile"
   for option in $(help_options "$program"); do
     grep -qF -- "$option" <<<"$text" || fail "$program.1 does not describe $option"
   done

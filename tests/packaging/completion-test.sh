@@ -70,6 +70,15 @@ check '0|1|2|4' velorine-image --type ''
 check '--version' velorine-image --v
 check 'dossier|poster.jpg' velorine-image -- -x.gif ''
 
+collections='base.GCS|dossier|export.xml|liste.tc|table.csv'
+check "$collections" velorine-import ''
+check "$collections" velorine-import liste.tc --into dossier ''
+check 'dossier' velorine-import --into ''
+check 'dossier' velorine-import --into = d
+check '--force' velorine-import --f
+check '--into' velorine-import --i
+check "$collections" velorine-import -- --into ''
+
 check "$films" velorine ''
 check '--help|--version|-p|-pt' velorine -
 check "$films" velorine /p ''

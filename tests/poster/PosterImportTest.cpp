@@ -117,11 +117,28 @@ TEST(PosterImport, JpegIsCopiedByteForByte) {
     ASSERT_TRUE(poster.image);
     ExpectQuadrants(*poster.image, "copied JPEG");
 
-    // An importer that only writes files gets no image.
-    Poster fileOnly;
-    ASSERT_TRUE(ImportPosterBytes(Encoded(Quadrants(8, 8), "PNG"), fileOnly, error,
-                                  PosterImage::NotNeeded));
-    EXPECT_FALSE(fileOnly.image);
+    // An importer that only writes files gets no image, and the same poster: a JPEG it checks
+    // at an eighth of its size keeps its own size, and one too large is still scaled down.
+    for (const std::string& bytes :
+         {Encoded(Quadrants(8, 8), "PNG"), jpeg, Encoded(Quadrants(61, 97), "JPEG"),
+          Encoded(Quadrants(4003, 9), "JPEG")}) {
+        Poster whole, fileOnly;
+        ASSERT_TRUE(ImportPosterBytes(bytes, whole, error)) << error;
+        ASSERT_TRUE(ImportPosterBytes(bytes, fileOnly, error, PosterImage::NotNeeded)) << error;
+        EXPECT_FALSE(fileOnly.image);
+        EXPECT_TRUE(fileOnly.jpeg == whole.jpeg);
+        EXPECT_EQ(fileOnly.copied, whole.copied);
+        EXPECT_EQ(fileOnly.scaled, whole.scaled);
+        EXPECT_EQ(QSize(fileOnly.width, fileOnly.height), QSize(whole.width, whole.height));
+        EXPECT_EQ(QSize(fileOnly.sourceWidth, fileOnly.sourceHeight),
+                  QSize(whole.sourceWidth, whole.sourceHeight));
+    }
+    // A JPEG the cover cannot show is not copied, checked either way.
+    for (const PosterImage wanted : {PosterImage::Decoded, PosterImage::NotNeeded}) {
+        Poster poster;
+        EXPECT_FALSE(ImportPosterBytes("\xFF\xD8\xFF\xE0", poster, error, wanted));
+        EXPECT_EQ(error.rfind("libjpeg: ", 0), 0u) << error;
+    }
 }
 
 // Qt's reader refuses 2-bit BMP files; the program's own reads them.

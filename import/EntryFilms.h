@@ -1,0 +1,35 @@
+// The films of a collection's entries made on several threads and handed over one at a time, in
+// the entries' order, on the caller's thread; with a folder, each is also named there in that
+// order and written on the threads, so that an import's names and messages are those of one
+// entry after the other while its pictures are converted and its files written side by side.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "collection/CollectionEntry.h"
+#include "import/EntryFilm.h"
+#include "import/FilmFolder.h"
+
+namespace velorine {
+
+// Takes the film of entry i; with a folder, also where it went (null when the entry makes no
+// film). Returns false to stop.
+using TakeEntryFilm =
+    std::function<bool(std::size_t i, const EntryFilm& film, const FolderEntry* placed)>;
+
+// Calls take for every entry in order, with MakeEntryFilm(entries[i], image), and when into is
+// given the film claimed in into and written (FilmFolder::Claim, then Write). Films are made on
+// up to threads threads (one: all on the caller's), a few per thread ahead of take, so memory
+// stays that of a few posters. Once take returns false no entry is claimed any more; those
+// already claimed are still written and taken (what take then returns does not count). Returns
+// how many entries were taken.
+std::size_t ForEachEntryFilm(const std::vector<CollectionEntry>& entries, int threads,
+                             const TakeEntryFilm& take, FilmFolder* into = nullptr,
+                             PosterImage image = PosterImage::NotNeeded);
+
+// One thread per processor.
+int DefaultImportThreads();
+
+}  // namespace velorine
