@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -43,7 +44,9 @@ private:
 // Writes one part's objects, each under the number it gets in the joined document.
 class PartWriter {
 public:
-    PartWriter(int firstNumber, std::string& data) : next_(firstNumber), data_(data) {}
+    // Pages are set to widthPoints x heightPoints exactly.
+    PartWriter(int firstNumber, std::string& data, double widthPoints, double heightPoints)
+        : next_(firstNumber), data_(data), width_(widthPoints), height_(heightPoints) {}
 
     // The joined document's number of a part's object, given on first sight; the object is
     // then queued for writing.
@@ -122,8 +125,11 @@ private:
             out += object.unparse();
         }
     }
-    // A page's parent is the joined page tree; a stream's length is its data's.
+    // A page's parent is the joined page tree and its box the exact page; a stream's length is
+    // its data's.
     void Dictionary(QPDFObjectHandle dict, std::string& out, bool page, const std::size_t* length) {
+        if (page && !dict.getKey("/MediaBox").isArray())
+            throw std::runtime_error("a page without its box");
         out += "<<";
         for (auto& [key, value] : dict.ditems()) {
             if (value.isNull()) continue;
@@ -132,6 +138,8 @@ private:
             out += ' ';
             if (page && key == "/Parent")
                 out += Reference(kPageTree);
+            else if (page && key == "/MediaBox")
+                out += Box(value);
             else if (length && key == "/Length")
                 out += std::to_string(*length);
             else
@@ -139,15 +147,71 @@ private:
         }
         out += "\n>>";
     }
+    std::string Box(QPDFObjectHandle box) {
+        std::vector<double> numbers;
+        for (QPDFObjectHandle item : box.aitems()) {
+            if (!item.isNumber()) throw std::runtime_error("a page box that is not four numbers");
+            numbers.push_back(item.getNumericValue());
+        }
+        std::string exact, error;
+        if (!ExactPageBox(numbers, width_, height_, exact, error)) throw std::runtime_error(error);
+        return exact;
+    }
 
     int next_;
     std::string& data_;
+    double width_, height_;
     std::map<QPDFObjGen, int> numbers_;
     std::set<QPDFObjGen> pages_;
     std::deque<QPDFObjectHandle> queue_;
 };
 
+std::string BeyondTheTableReason() {
+    return "the document passes " + std::to_string(kMaxPdfOffset) +
+           " bytes, the most its cross-reference table can address";
+}
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
 }  // namespace
+
+bool CrossReferenceEntries(const std::vector<std::int64_t>& offsets, std::string& entries,
+                           std::string& error) {
+    entries.reserve(entries.size() + offsets.size() * 20);
+    char entry[32];
+    for (std::int64_t offset : offsets) {
+        if (offset < 0 || offset > kMaxPdfOffset) {
+            error = BeyondTheTableReason();
+            return false;
+        }
+        std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offset));
+        entries += entry;
+    }
+    return true;
+}
+
+bool ExactPageBox(const std::vector<double>& box, double widthPoints, double heightPoints,
+                  std::string& exact, std::string& error) {
+    std::string text;
+    for (double v : box) text += (text.empty() ? "" : " ") + Number(v);
+    if (box.size() != 4) {
+        error = "a page box that is not four numbers: [" + text + "]";
+        return false;
+    }
+    const double urx = box[2], ury = box[3];
+    if (box[0] != 0 || box[1] != 0 || !(std::fabs(urx - widthPoints) < 1) ||
+        !(std::fabs(ury - heightPoints) < 1)) {
+        error = "a page box other than the page in whole points: [" + text + "]";
+        return false;
+    }
+    exact =
+        "[0 " + Number(ury - heightPoints) + " " + Number(widthPoints) + " " + Number(ury) + "]";
+    return true;
+}
 
 bool PdfPageJoiner::Write(const std::string& bytes) {
     if (failed_) return false;
@@ -156,12 +220,19 @@ bool PdfPageJoiner::Write(const std::string& bytes) {
     return !failed_;
 }
 
-bool PdfPageJoiner::Append(const QByteArray& part, std::string& error) {
+bool PdfPageJoiner::Append(const QByteArray& part, const std::vector<std::size_t>& places,
+                           std::string& error) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("part", part.constData(), std::size_t(part.size()));
         pdf.pushInheritedAttributesToPage();
+        const std::vector<QPDFObjectHandle> pages = pdf.getAllPages();
+        if (pages.size() != places.size()) {
+            error = "the part has " + std::to_string(pages.size()) + " pages, not " +
+                    std::to_string(places.size());
+            return false;
+        }
         const bool first = offsets_.empty();
         if (first) {
             hasInformation_ = pdf.getTrailer().getKey("/Info").isDictionary();
@@ -170,8 +241,16 @@ bool PdfPageJoiner::Append(const QByteArray& part, std::string& error) {
             if (!Write("%PDF-" + pdf.getPDFVersion() + "\n%\xE2\xE3\xCF\xD3\n"))
                 return WriteFailed(error);
         }
-        PartWriter writer(int(offsets_.size()) + 1, streamData_);
-        for (QPDFObjectHandle page : pdf.getAllPages()) pages_.push_back(writer.AddPage(page));
+        PartWriter writer(int(offsets_.size()) + 1, streamData_, width_, height_);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (places[i] >= pages_.size()) pages_.resize(places[i] + 1, 0);
+            if (pages_[places[i]] != 0) {
+                error = "two pages for place " + std::to_string(places[i]);
+                return false;
+            }
+            pages_[places[i]] = writer.AddPage(pages[i]);
+            ++pageCount_;
+        }
         if (first) {
             // The first part's document information, catalogue and page-tree entries are the
             // joined document's; what they refer to is written with the part.
@@ -186,6 +265,11 @@ bool PdfPageJoiner::Append(const QByteArray& part, std::string& error) {
             }
         }
         while (writer.Pending()) {
+            // Stopped here rather than after gigabytes more that no table could address.
+            if (written_ > kMaxPdfOffset) {
+                error = BeyondTheTableReason();
+                return false;
+            }
             offsets_.push_back(written_);
             writer.NextObject(object_);
             if (!Write(object_)) return WriteFailed(error);
@@ -203,14 +287,15 @@ bool PdfPageJoiner::WriteFailed(std::string& error) {
 }
 
 bool PdfPageJoiner::Finish(std::string& error) {
-    if (pages_.empty()) {
+    if (pageCount_ == 0) {
         error = "no page to write";
         return false;
     }
     offsets_[kPageTree - 1] = written_;
     std::string tree = std::to_string(kPageTree) + " 0 obj\n<<\n/Type /Pages\n/Kids [";
-    for (int page : pages_) tree += '\n' + Reference(page);
-    tree += "\n]\n/Count " + std::to_string(pages_.size()) + pageTreeEntries_ + "\n>>\nendobj\n";
+    for (int page : pages_)
+        if (page != 0) tree += '\n' + Reference(page);
+    tree += "\n]\n/Count " + std::to_string(pageCount_) + pageTreeEntries_ + "\n>>\nendobj\n";
     Write(tree);
     offsets_[kCatalogue - 1] = written_;
     Write(std::to_string(kCatalogue) + " 0 obj\n<<\n/Type /Catalog\n/Pages " +
@@ -222,11 +307,11 @@ bool PdfPageJoiner::Finish(std::string& error) {
     const std::int64_t table = written_;
     const std::string size = std::to_string(offsets_.size() + 1);
     std::string xref = "xref\n0 " + size + "\n0000000000 65535 f \n";
-    char entry[32];
-    for (std::int64_t offset : offsets_) {
-        std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(offset));
-        xref += entry;
+    if (table > kMaxPdfOffset) {
+        error = BeyondTheTableReason();
+        return false;
     }
+    if (!CrossReferenceEntries(offsets_, xref, error)) return false;
     xref += "trailer\n<<\n/Size " + size + "\n/Root " + Reference(kCatalogue) +
             (hasInformation_ ? "\n/Info " + Reference(kInformation) : std::string()) +
             "\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";

@@ -21,14 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The document's creation date, the one thing two runs write differently, left out.
-std::string WithoutDates(std::string pdf) {
-    const std::string key = "/CreationDate (";
-    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at))
-        pdf.erase(at, pdf.find(')', at) + 1 - at);
-    return pdf;
-}
-
 class RenderBatch : public testing::Test {
 protected:
     void SetUp() override {
@@ -105,26 +97,6 @@ TEST_F(RenderBatch, ParallelPdfHasTheSerialPagesInOrder) {
     }
 }
 
-TEST_F(RenderBatch, OneJobWritesWhatTheSerialWriterWrites) {
-    const std::string out = dir.File("one.pdf");
-    ASSERT_EQ(Render(films, out, 1).status, 0);
-
-    CoverJob job;
-    job.style = ReadCoverStyle(ProfileFile::Load(profile));
-    std::vector<std::unique_ptr<CVelorineDoc>> docs;
-    std::vector<const CVelorineDoc*> pointers;
-    for (const std::string& path : films) {
-        docs.push_back(std::make_unique<CVelorineDoc>());
-        std::string error;
-        ASSERT_TRUE(docs.back()->OnOpenDocument(path, error)) << error;
-        pointers.push_back(docs.back().get());
-    }
-    const std::string reference = dir.File("reference.pdf");
-    std::string error;
-    ASSERT_TRUE(WritePdf(reference, pointers, job, error)) << error;
-    EXPECT_TRUE(WithoutDates(ReadBytes(out)) == WithoutDates(ReadBytes(reference)));
-}
-
 TEST_F(RenderBatch, FailedFilmsAreReportedInOrderAndTheOthersRendered) {
     const std::string missing1 = dir.File("absent-1.Film"), missing2 = dir.File("absent-2.Film");
     std::vector<std::string> some = films;
@@ -192,17 +164,6 @@ TEST_F(RenderBatch, FailedOutputLeavesNoFileAndKeepsTheOldOne) {
     }
 }
 
-TEST(PagesPerRun, SpreadsTheFilmsOverTheWorkersInShortRuns) {
-    struct Case {
-        std::size_t films;
-        int jobs;
-        std::size_t perRun;
-    };
-    for (const Case& c : {Case{1, 15, 1}, Case{10, 3, 2}, Case{100, 15, 4}, Case{1000, 15, 8},
-                          Case{100, 1, 8}, Case{5, 0, 3}})
-        EXPECT_EQ(PagesPerRun(c.films, c.jobs), c.perRun) << c.films << " films, " << c.jobs;
-}
-
 }  // namespace
 
 namespace {
@@ -224,8 +185,7 @@ TEST_F(RenderBatch, WarningsComeOnTheFilmsLinesInOrder) {
             const ToolRun run = Render(batch, dir.File(out), jobs);
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.err.rfind(want, 0), 0u) << out << ", " << jobs << " jobs:\n" << run.err;
-            EXPECT_NE(run.err.find("\nvelorine-render: " + tokyo + ": 2 characters",
-                                   want.size()),
+            EXPECT_NE(run.err.find("\nvelorine-render: " + tokyo + ": 2 characters", want.size()),
                       std::string::npos)
                 << run.err;
         }

@@ -1,0 +1,89 @@
+// The parts of a batch's PDF: each worker draws its pages into a document of its own in memory
+// and hands it on once it is large enough; the parts are joined into the output as they come,
+// by whichever worker finds the joining free, so no thread waits for a joiner of its own.
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "render/CoverFiles.h"
+
+namespace velorine {
+
+class AtomicFile;
+class FilmBoard;
+class PdfPageJoiner;
+
+// One worker's part in the making.
+class PdfPart {
+public:
+    PdfPart() = default;
+    PdfPart(const PdfPart&) = delete;
+    PdfPart& operator=(const PdfPart&) = delete;
+
+    // Draws film as the part's next page; film is the page's place in the document.
+    bool AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob& job, QByteArray buffer,
+                 std::string& error);
+    bool Empty() const { return films_.empty(); }
+    // Bytes past the first page, which holds what the part's pages share (the background).
+    qsizetype Growth() const { return bytes_.size() - firstPage_; }
+    const std::vector<std::size_t>& Films() const { return films_; }
+    // The finished document and its pages' places; the part is empty again.
+    bool Finish(QByteArray& bytes, std::vector<std::size_t>& films, std::string& error);
+    // Drops what was drawn.
+    void Discard();
+
+private:
+    QByteArray bytes_;
+    std::unique_ptr<QBuffer> device_;
+    std::unique_ptr<PdfCoverWriter> writer_;
+    std::vector<std::size_t> films_;
+    qsizetype firstPage_ = 0;
+};
+
+class PdfJoining {
+public:
+    // Joins into joiner, which writes to file; a failure stops the batch on board.
+    // Buffers of joined parts are kept for reuse, up to maxSpares (one per worker).
+    PdfJoining(PdfPageJoiner& joiner, AtomicFile& file, FilmBoard& board, std::string output,
+               std::size_t maxWaiting, std::size_t maxSpares)
+        : joiner_(joiner),
+          file_(file),
+          board_(board),
+          output_(std::move(output)),
+          maxWaiting_(maxWaiting),
+          maxSpares_(maxSpares) {}
+
+    // Queues a finished part, then joins what waits unless another thread is joining; waits
+    // for the joining when maxWaiting parts already wait, so parts never pile up in memory.
+    void Hand(QByteArray bytes, std::vector<std::size_t> films);
+    // Joins whatever still waits, once every worker has ended.
+    void Drain();
+    // The memory of a joined part, for the next: a fresh buffer for every part would be fresh
+    // pages for the system to clear.
+    QByteArray SpareBuffer();
+
+private:
+    struct Waiting {
+        QByteArray bytes;
+        std::vector<std::size_t> films;
+    };
+    void JoinWaiting();  // with joinMutex_ held
+
+    PdfPageJoiner& joiner_;
+    AtomicFile& file_;
+    FilmBoard& board_;
+    std::string output_;
+    std::size_t maxWaiting_, maxSpares_;
+    std::mutex queueMutex_, joinMutex_;
+    std::deque<Waiting> waiting_;
+    std::vector<QByteArray> spares_;
+};
+
+}  // namespace velorine
