@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -36,7 +37,9 @@ constexpr int kMaxLinks = 40;  // as the kernel's own limit on a path's symbolic
 // (every worker of a batch has its own). A handler may only read memory that is fully written
 // and call async-signal-safe functions, so the names live in a list that only grows: a node,
 // once linked, is never freed or unlinked, only reused for a later name, and it is marked live
-// only once its name is complete.
+// only once its name is complete. A name is registered before its file is made, and made only
+// while the handler is not running, so that a signal never misses a file another thread is
+// making at that very moment.
 namespace pending {
 
 enum : int { kFree, kWriting, kLive, kRemoving };
@@ -46,11 +49,20 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<Node*>::is_al
               "read by the signal handler");
 
 std::atomic<Node*> head{nullptr};
+std::atomic<bool> ending{false};
+std::atomic<int> creating{0};  // threads making a registered name's file
 std::once_flag handlersInstalled;
 constexpr int kSignals[] = {SIGHUP, SIGINT, SIGTERM};
 struct sigaction previous[std::size(kSignals)];
 
 extern "C" void RemoveAndResignal(int signal) {
+    ending.store(true);
+    // Files being made at this moment are waited for, briefly: the thread the signal came to
+    // may be one of their makers.
+    for (int i = 0; i < 2000 && creating.load() != 0; ++i) {
+        const timespec pause{0, 50000};
+        ::nanosleep(&pause, nullptr);
+    }
     for (Node* n = head.load(std::memory_order_acquire); n; n = n->next) {
         int live = kLive;
         // Taken from its writer, which may be releasing it at this moment: it is left as it is.
@@ -97,6 +109,23 @@ Node* Claim(const std::string& name) {
     std::memcpy(node->name, name.c_str(), name.size() + 1);
     node->state.store(kLive, std::memory_order_release);
     return node;
+}
+
+// Makes the file of a registered name (make returns a descriptor or 0 on success, -1 with errno
+// set), unless a signal is ending the process: then -1 with EINTR.
+template <typename Make>
+int Create(Make make) {
+    creating.fetch_add(1);
+    if (ending.load()) {
+        creating.fetch_sub(1);
+        errno = EINTR;
+        return -1;
+    }
+    const int result = make();
+    const int error = errno;
+    creating.fetch_sub(1);
+    errno = error;
+    return result;
 }
 
 void Release(Node*& node) {
@@ -228,16 +257,19 @@ bool AtomicFile::OpenUnnamed(const std::string& folder) {
 bool AtomicFile::OpenNamed(const std::string& folder) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TemporaryName(folder, target_);
-        const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        pending_ = pending::Claim(name);
+        const int fd = pending::Create([&] {
+            return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        });
         if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return Fail(errno);
+            const int error = errno;
+            pending::Release(pending_);
+            if (error == EEXIST) continue;
+            return Fail(error);
         }
         fd_ = fd;
         linkedName_ = name;
         temporaryPath_ = name;
-        pending_ = pending::Claim(name);
         return true;
     }
     return Fail(EEXIST);
@@ -270,13 +302,17 @@ bool AtomicFile::LinkUnnamed() {
     const std::string folder = FolderOf(target_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TemporaryName(folder, target_);
-        if (::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) !=
-            0) {
-            if (errno == EEXIST) continue;
-            return Fail(errno);
+        pending_ = pending::Claim(name);
+        if (pending::Create([&] {
+                return ::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, name.c_str(),
+                                AT_SYMLINK_FOLLOW);
+            }) != 0) {
+            const int error = errno;
+            pending::Release(pending_);
+            if (error == EEXIST) continue;
+            return Fail(error);
         }
         linkedName_ = name;
-        pending_ = pending::Claim(name);
         return true;
     }
     return Fail(EEXIST);
