@@ -18,6 +18,7 @@
 #include "render/MemoryBudget.h"
 #include "render/PdfMerge.h"
 #include "render/PdfParts.h"
+#include "render/PdfPictures.h"
 #include "render/WorkerThreads.h"
 
 namespace velorine {
@@ -324,9 +325,10 @@ private:
         if (part.Empty()) return;
         QByteArray bytes;
         std::vector<std::size_t> films;
+        std::unique_ptr<PdfPictures> pictures;
         std::string error;
         try {
-            if (!part.Finish(bytes, films, error)) {
+            if (!part.Finish(bytes, films, pictures, error)) {
                 board_.Stop(output_, error);
                 return;
             }
@@ -340,7 +342,7 @@ private:
             }
             return;
         }
-        joining_.Hand(std::move(bytes), std::move(films));
+        joining_.Hand(std::move(bytes), std::move(films), std::move(pictures));
     }
 
     PdfJoining& joining_;

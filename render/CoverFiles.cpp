@@ -19,6 +19,7 @@
 #include "render/AtomicFileDevice.h"
 #include "render/CoverPage.h"
 #include "render/PagePng.h"
+#include "render/PdfPictures.h"
 #include "render/SvgPictureDevice.h"
 
 namespace velorine {
@@ -33,7 +34,8 @@ constexpr double kPdfDpi = 1200;
 constexpr double kSvgDpi = 2540;
 
 void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, double dpi,
-            bool raster, DibImageCache* images = nullptr, bool whitePaper = false) {
+            bool raster, DibImageCache* images = nullptr, bool whitePaper = false,
+            PdfPictures* pictures = nullptr) {
     PageSetup setup;
     setup.page = job.page;
     setup.dpi = dpi;
@@ -42,6 +44,10 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
     setup.whitePaper = whitePaper;
     setup.images = images;
     setup.pictureSkipped = job.pictureSkipped;
+    if (pictures)
+        setup.pictureStandIn = [pictures](const QImage& picture) {
+            return pictures->StandIn(picture);
+        };
     DrawCoverPage(painter, film, job.style, job.background, setup);
 }
 
@@ -97,11 +103,14 @@ std::string NumberedPath(const std::string& path, int index) {
 
 double PagePoints(double millimetres) { return millimetres * 72 / 25.4; }
 
-PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job) : job_(job), out_(out) {}
+PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job)
+    : job_(job), out_(out), pictures_(std::make_unique<PdfPictures>()) {}
 
 PdfCoverWriter::~PdfCoverWriter() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
+
+std::unique_ptr<PdfPictures> PdfCoverWriter::TakePictures() { return std::move(pictures_); }
 
 bool PdfCoverWriter::Start(std::string& error) {
     const double w = job_.page.widthMm, h = job_.page.heightMm;
@@ -128,7 +137,7 @@ bool PdfCoverWriter::AddPage(const CVelorineDoc& film, std::string& error) {
     } else {
         writer_->newPage();
     }
-    DrawOn(*painter_, film, job_, kPdfDpi, false, &images_);
+    DrawOn(*painter_, film, job_, kPdfDpi, false, &images_, false, pictures_.get());
     images_.EndPage();
     ++pages_;
     return true;

@@ -20,6 +20,7 @@ namespace velorine {
 
 class CVelorineDoc;
 class CImageObject;
+class PdfPictures;
 
 enum class OutputKind { Pdf, Png, Svg, Trace };
 
@@ -49,7 +50,8 @@ int MaxPngDpi(const PageSize& page);
 
 // The pages of a PDF as the films come, into a document of its own in out (a part of the
 // batch's document, which render/PdfMerge joins and gives its exact page boxes): nothing of a
-// page is kept once it is drawn but the pictures it may share with the next pages.
+// page is kept once it is drawn but the pictures it may share with the next pages. Pictures
+// of 256 colours or fewer are kept beside the document (render/PdfPictures), for the joiner.
 class PdfCoverWriter {
 public:
     // out: open for writing; the caller completes it once Finish has written the end.
@@ -59,6 +61,8 @@ public:
     // The document's end (fonts, cross-reference table). False when no page was added.
     bool Finish(std::string& error);
     int Pages() const { return pages_; }
+    // The pictures the document names by stand-ins; the joiner needs them with it.
+    std::unique_ptr<PdfPictures> TakePictures();
 
 private:
     bool Start(std::string& error);
@@ -67,6 +71,7 @@ private:
     int pages_ = 0;
     DibImageCache images_;
     QIODevice& out_;
+    std::unique_ptr<PdfPictures> pictures_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
 };

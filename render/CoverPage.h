@@ -32,6 +32,8 @@ struct PageSetup {
     DibImageCache* images = nullptr;  // decoded pictures shared between pages, or null
     // Told of each picture left out because it could not be held (its size in pixels).
     std::function<void(int width, int height)> pictureSkipped;
+    // What a vector output draws in place of a picture (QPainterSurfaceOptions), or null.
+    std::function<QImage(const QImage& picture)> pictureStandIn;
 };
 
 int WholeMillimetres(double mm);

@@ -17,6 +17,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "render/PdfPictures.h"
+
 namespace velorine {
 
 namespace {
@@ -44,9 +46,15 @@ private:
 // Writes one part's objects, each under the number it gets in the joined document.
 class PartWriter {
 public:
-    // Pages are set to widthPoints x heightPoints exactly.
-    PartWriter(int firstNumber, std::string& data, double widthPoints, double heightPoints)
-        : next_(firstNumber), data_(data), width_(widthPoints), height_(heightPoints) {}
+    // Pages are set to widthPoints x heightPoints exactly; stand-ins are written as the
+    // pictures they name in pictures, when given.
+    PartWriter(int firstNumber, std::string& data, double widthPoints, double heightPoints,
+               const PdfPictures* pictures)
+        : next_(firstNumber),
+          data_(data),
+          width_(widthPoints),
+          height_(heightPoints),
+          pictures_(pictures) {}
 
     // The joined document's number of a part's object, given on first sight; the object is
     // then queued for writing.
@@ -69,7 +77,9 @@ public:
         QPDFObjectHandle object = queue_.front();
         queue_.pop_front();
         out = std::to_string(numbers_.at(object.getObjGen())) + " 0 obj\n";
-        if (object.isStream()) {
+        if (const PdfPictures::Picture* picture = StandInFor(object)) {
+            Picture(*picture, out);
+        } else if (object.isStream()) {
             // The dictionary with the length of the data as stored, then the data, read into
             // a buffer that is reused from stream to stream.
             data_.clear();
@@ -111,6 +121,37 @@ public:
     }
 
 private:
+    // The picture a stand-in names, or null for any other object.
+    const PdfPictures::Picture* StandInFor(QPDFObjectHandle object) {
+        if (!pictures_ || !object.isStream()) return nullptr;
+        QPDFObjectHandle dict = object.getDict();
+        if (!dict.getKey("/Subtype").isNameAndEquals("/Image") ||
+            !dict.getKey("/Width").isInteger() || dict.getKey("/Width").getIntValue() != 2 ||
+            !dict.getKey("/Height").isInteger() || dict.getKey("/Height").getIntValue() != 1)
+            return nullptr;
+        data_.clear();
+        StringPipeline into(data_);
+        if (!object.pipeStreamData(&into, 0, qpdf_dl_generalized)) return nullptr;
+        return pictures_->Find(data_);
+    }
+    // An image of indices into a colour table.
+    static void Picture(const PdfPictures::Picture& picture, std::string& out) {
+        static const char digits[] = "0123456789abcdef";
+        std::string table;
+        for (unsigned char c : picture.palette) {
+            table += digits[c >> 4];
+            table += digits[c & 15];
+        }
+        out += "<<\n/Type /XObject\n/Subtype /Image\n/Width " + std::to_string(picture.width) +
+               "\n/Height " + std::to_string(picture.height) +
+               "\n/BitsPerComponent 8\n/ColorSpace [/Indexed /DeviceRGB " +
+               std::to_string(picture.colours - 1) + " <" + table +
+               ">]\n/Filter /FlateDecode\n/Length " + std::to_string(picture.data.size()) +
+               "\n>>\nstream\n";
+        out += picture.data;
+        out += "\nendstream";
+    }
+
     void Direct(QPDFObjectHandle object, std::string& out) {
         if (object.isArray()) {
             out += '[';
@@ -161,6 +202,7 @@ private:
     int next_;
     std::string& data_;
     double width_, height_;
+    const PdfPictures* pictures_;
     std::map<QPDFObjGen, int> numbers_;
     std::set<QPDFObjGen> pages_;
     std::deque<QPDFObjectHandle> queue_;
@@ -221,7 +263,7 @@ bool PdfPageJoiner::Write(const std::string& bytes) {
 }
 
 bool PdfPageJoiner::Append(const QByteArray& part, const std::vector<std::size_t>& places,
-                           std::string& error) {
+                           const PdfPictures* pictures, std::string& error) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -241,7 +283,7 @@ bool PdfPageJoiner::Append(const QByteArray& part, const std::vector<std::size_t
             if (!Write("%PDF-" + pdf.getPDFVersion() + "\n%\xE2\xE3\xCF\xD3\n"))
                 return WriteFailed(error);
         }
-        PartWriter writer(int(offsets_.size()) + 1, streamData_, width_, height_);
+        PartWriter writer(int(offsets_.size()) + 1, streamData_, width_, height_, pictures);
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (places[i] >= pages_.size()) pages_.resize(places[i] + 1, 0);
             if (pages_[places[i]] != 0) {

@@ -19,6 +19,8 @@ class QIODevice;
 
 namespace velorine {
 
+class PdfPictures;
+
 // The most a classic cross-reference table can address: ten digits per offset.
 inline constexpr std::int64_t kMaxPdfOffset = 9999999999;
 
@@ -43,9 +45,11 @@ public:
     // Writes every page of the document in part, with everything its pages use; the part's
     // i-th page takes place places[i] in the joined document. The first part's document
     // information and catalogue entries are the document's. Streams are copied as they are,
-    // never decoded or compressed again. False with the reason in error when the part cannot
-    // be read, is not what the writer makes, or the output cannot be written.
-    bool Append(const QByteArray& part, const std::vector<std::size_t>& places, std::string& error);
+    // never decoded or compressed again; a picture's stand-in is written as the picture it
+    // names in pictures (which may be null). False with the reason in error when the part
+    // cannot be read, is not what the writer makes, or the output cannot be written.
+    bool Append(const QByteArray& part, const std::vector<std::size_t>& places,
+                const PdfPictures* pictures, std::string& error);
     // The page tree (the pages in the order of their places), catalogue, cross-reference table
     // and trailer. False when no page was appended or a write failed.
     bool Finish(std::string& error);

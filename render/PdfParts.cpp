@@ -6,6 +6,7 @@
 #include "platform/FailureReason.h"
 #include "render/FilmBoard.h"
 #include "render/PdfMerge.h"
+#include "render/PdfPictures.h"
 
 namespace velorine {
 
@@ -24,8 +25,10 @@ bool PdfPart::AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob&
     return true;
 }
 
-bool PdfPart::Finish(QByteArray& bytes, std::vector<std::size_t>& films, std::string& error) {
+bool PdfPart::Finish(QByteArray& bytes, std::vector<std::size_t>& films,
+                     std::unique_ptr<PdfPictures>& pictures, std::string& error) {
     const bool ok = writer_ && writer_->Finish(error);
+    if (writer_) pictures = writer_->TakePictures();
     writer_.reset();
     device_.reset();
     bytes = std::move(bytes_);
@@ -44,12 +47,13 @@ void PdfPart::Discard() {
     firstPage_ = 0;
 }
 
-void PdfJoining::Hand(QByteArray bytes, std::vector<std::size_t> films) {
+void PdfJoining::Hand(QByteArray bytes, std::vector<std::size_t> films,
+                      std::unique_ptr<PdfPictures> pictures) {
     bool mustJoin = false;
     try {
         const std::lock_guard lock(queueMutex_);
         if (board_.Stopped()) return;
-        waiting_.push_back({std::move(bytes), std::move(films)});
+        waiting_.push_back({std::move(bytes), std::move(films), std::move(pictures)});
         mustJoin = waiting_.size() > maxWaiting_;
     } catch (const std::bad_alloc&) {
         board_.Stop(output_, std::string(kOutOfMemoryReason));
@@ -86,7 +90,7 @@ void PdfJoining::JoinWaiting() {
             if (board_.Stopped()) continue;
         }
         std::string error;
-        const bool joined = joiner_.Append(part.bytes, part.films, error);
+        const bool joined = joiner_.Append(part.bytes, part.films, part.pictures.get(), error);
         // A write that failed is the file's to tell, in the system's words.
         if (file_.Failed() || !joined) {
             board_.Stop(output_, file_.Failed() ? file_.ErrorText() : error);

@@ -19,6 +19,7 @@ namespace velorine {
 class AtomicFile;
 class FilmBoard;
 class PdfPageJoiner;
+class PdfPictures;
 
 // One worker's part in the making.
 class PdfPart {
@@ -34,8 +35,10 @@ public:
     // Bytes past the first page, which holds what the part's pages share (the background).
     qsizetype Growth() const { return bytes_.size() - firstPage_; }
     const std::vector<std::size_t>& Films() const { return films_; }
-    // The finished document and its pages' places; the part is empty again.
-    bool Finish(QByteArray& bytes, std::vector<std::size_t>& films, std::string& error);
+    // The finished document, its pages' places and the pictures its stand-ins name; the part
+    // is empty again.
+    bool Finish(QByteArray& bytes, std::vector<std::size_t>& films,
+                std::unique_ptr<PdfPictures>& pictures, std::string& error);
     // Drops what was drawn.
     void Discard();
 
@@ -62,7 +65,8 @@ public:
 
     // Queues a finished part, then joins what waits unless another thread is joining; waits
     // for the joining when maxWaiting parts already wait, so parts never pile up in memory.
-    void Hand(QByteArray bytes, std::vector<std::size_t> films);
+    void Hand(QByteArray bytes, std::vector<std::size_t> films,
+              std::unique_ptr<PdfPictures> pictures);
     // Joins whatever still waits, once every worker has ended.
     void Drain();
     // The memory of a joined part, for the next: a fresh buffer for every part would be fresh
@@ -73,6 +77,7 @@ private:
     struct Waiting {
         QByteArray bytes;
         std::vector<std::size_t> films;
+        std::unique_ptr<PdfPictures> pictures;
     };
     void JoinWaiting();  // with joinMutex_ held
 

@@ -173,6 +173,17 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
             drawn = cache_->WithoutColour(picture, qRgb(255, 255, 255));
         else if (rop == SRCPAINT)
             drawn = cache_->WithoutColour(picture, qRgb(0, 0, 0));
+        if (!drawn.isNull() && rop == SRCCOPY && options_.pictureStandIn &&
+            source == QRectF(drawn.rect())) {
+            const QImage standIn = options_.pictureStandIn(drawn);
+            if (!standIn.isNull()) {
+                // Exactly the stand-in's pixels, which name the picture.
+                painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+                painter_.drawImage(target, standIn, QRectF(standIn.rect()));
+                painter_.restore();
+                return;
+            }
+        }
         // The SVG engine stores every picture it draws as a PNG of all its pixels.
         if (!drawn.isNull() && painter_.paintEngine() &&
             painter_.paintEngine()->type() == QPaintEngine::SVG)

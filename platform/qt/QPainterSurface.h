@@ -34,6 +34,10 @@ struct QPainterSurfaceOptions {
     // Told of each draw of a picture left out because the picture is too large to hold in
     // memory (its size in pixels); everything else is drawn all the same. Null: nobody is told.
     std::function<void(int width, int height)> pictureSkipped;
+    // A vector output that stores pictures its own way: given a picture drawn whole and
+    // unmasked, what to draw in its place (a stand-in that the output swaps back), or a null
+    // image to draw the picture itself. Null: every picture is drawn itself.
+    std::function<QImage(const QImage& picture)> pictureStandIn;
 };
 
 class QPainterSurface : public DrawingSurface {

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include "support/Paths.h"
@@ -92,11 +91,17 @@ TEST_F(RenderBatch, ThreadsTheSystemRefusesMeanFewerWorkers) {
     ASSERT_EQ(Render(dir.File("one.pdf"), 1, "", nobody).status, 0);
     const ToolRun many = Render(dir.File("many.pdf"), 16, "ulimit -u 6", nobody);
     EXPECT_EQ(many.status, 0) << many.err;
-    EXPECT_TRUE(std::regex_match(
-        many.err, std::regex("velorine-render: rendering on [1-9] threads instead of 16: no more "
-                             "could be started \\(" +
-                             std::string(std::strerror(EAGAIN)) + "\\)\n")))
-        << many.err;
+    // "rendering on N threads instead of 16: ...", N below 16.
+    const std::string before = "velorine-render: rendering on ",
+                      after = " threads instead of 16: no more could be started (" +
+                              std::string(std::strerror(EAGAIN)) + ")\n";
+    ASSERT_EQ(many.err.rfind(before, 0), 0u) << many.err;
+    const std::size_t number = before.size(), end = many.err.find(after);
+    ASSERT_NE(end, std::string::npos) << many.err;
+    EXPECT_EQ(end + after.size(), many.err.size()) << many.err;
+    const int threads = std::stoi(many.err.substr(number, end - number));
+    EXPECT_GE(threads, 1);
+    EXPECT_LT(threads, 16);
     EXPECT_TRUE(PdfPages(dir.File("many.pdf"), dir.Path()) ==
                 PdfPages(dir.File("one.pdf"), dir.Path()));
 }

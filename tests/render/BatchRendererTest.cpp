@@ -13,6 +13,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <random>
 
+#include "image/ImageObject.h"
 #include "render/BatchRenderer.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
@@ -246,6 +247,41 @@ TEST_F(BatchRendererTest, APictureThatSpellsPageBoxesLeavesEveryPdfSound) {
             EXPECT_NEAR(box[3], 595, 1e-6);
         }
     }
+}
+
+// The poster is in the PDF with every pixel of the picture drawn: its colour table and
+// indices, not a JPEG approximation of them.
+TEST_F(BatchRendererTest, PostersAreStoredWithEveryPixel) {
+    const std::string out = dir.File("voyage.pdf");
+    ASSERT_EQ(Render(OutputKind::Pdf, {films[0]}, out, 1).status, 0);
+    CImageObject poster(SourcePath("examples/le-voyage.jpg"), IMAGE_JPEG);
+    ASSERT_EQ(poster.GetWidth(), 600);
+    QPDF pdf;
+    pdf.processFile(out.c_str());
+    int found = 0;
+    QPDFObjectHandle page = pdf.getAllPages().at(0);
+    for (auto& [name, image] : page.getKey("/Resources").getKey("/XObject").ditems()) {
+        QPDFObjectHandle dict = image.getDict();
+        if (dict.getKey("/Width").getIntValue() != 600) continue;
+        ++found;
+        ASSERT_EQ(dict.getKey("/Height").getIntValue(), 900) << name;
+        QPDFObjectHandle space = dict.getKey("/ColorSpace");
+        ASSERT_TRUE(space.isArray() && space.getArrayItem(0).isNameAndEquals("/Indexed")) << name;
+        const std::string table = space.getArrayItem(3).getStringValue();
+        const auto data = image.getStreamData(qpdf_dl_generalized);
+        ASSERT_EQ(data->getSize(), 600u * 900u);
+        int wrong = 0;
+        for (int y = 0; y < 900; ++y)
+            for (int x = 0; x < 600; ++x) {
+                const std::size_t i = data->getBuffer()[std::size_t(y) * 600 + std::size_t(x)];
+                std::uint8_t r = 0, g = 0, b = 0;
+                poster.GetPixelRGB(x, 899 - y, r, g, b);  // the image's rows go bottom up
+                wrong += std::uint8_t(table[3 * i]) != r || std::uint8_t(table[3 * i + 1]) != g ||
+                         std::uint8_t(table[3 * i + 2]) != b;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    EXPECT_EQ(found, 1) << "one picture for the poster's two places";
 }
 
 }  // namespace

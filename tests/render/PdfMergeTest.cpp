@@ -80,11 +80,12 @@ TEST(PdfPageJoiner, PagesTakeTheirPlacesWhateverOrderThePartsCome) {
     PdfPageJoiner joiner(out, PagePoints(297), PagePoints(210));
     std::string error;
     // Places 0, 1 and 3 of a batch whose film 2 could not be read, the parts in any order.
-    ASSERT_TRUE(joiner.Append(chat, {3}, error)) << error;
-    ASSERT_TRUE(joiner.Append(voyage, {0}, error)) << error;
-    ASSERT_FALSE(joiner.Append(voyage, {0}, error)) << "two pages at one place";
-    ASSERT_FALSE(joiner.Append(voyage, {5, 6}, error)) << "places for pages the part lacks";
-    ASSERT_TRUE(joiner.Append(dimanche, {1}, error)) << error;
+    ASSERT_TRUE(joiner.Append(chat, {3}, nullptr, error)) << error;
+    ASSERT_TRUE(joiner.Append(voyage, {0}, nullptr, error)) << error;
+    ASSERT_FALSE(joiner.Append(voyage, {0}, nullptr, error)) << "two pages at one place";
+    ASSERT_FALSE(joiner.Append(voyage, {5, 6}, nullptr, error))
+        << "places for pages the part lacks";
+    ASSERT_TRUE(joiner.Append(dimanche, {1}, nullptr, error)) << error;
     ASSERT_TRUE(joiner.Finish(error)) << error;
 
     QPDF pdf;
