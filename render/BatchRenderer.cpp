@@ -26,10 +26,15 @@ namespace velorine {
 namespace {
 
 constexpr std::int64_t kMiB = 1024 * 1024;
-// A worker hands its part of a PDF on once the part holds this much past its first page:
-// longer parts make fewer font subsets (each part embeds its own), shorter ones hold less
-// memory while they wait to be joined.
-constexpr qsizetype kPartGrowth = 4 * kMiB;
+// A worker hands its part of a PDF on once the part holds its share of this past its first
+// page: longer parts make fewer font subsets (each part embeds its own), shorter ones hold less
+// memory, and every worker holds a part.
+constexpr std::int64_t kAllParts = 32 * kMiB;
+constexpr std::int64_t kShortestPart = 1 * kMiB, kLongestPart = 8 * kMiB;
+
+std::int64_t PartGrowth(int workers) {
+    return std::clamp(kAllParts / std::max(1, workers), kShortestPart, kLongestPart);
+}
 // Parts waiting to be joined before a worker must join them itself.
 constexpr std::size_t kMaxWaitingParts = 2;
 
@@ -95,7 +100,7 @@ public:
 
     // The memory each worker holds before its first film, and the least a film takes.
     std::int64_t WorkerBytes() const {
-        std::int64_t bytes = kind_ == OutputKind::Pdf ? 2 * kPartGrowth : 0;
+        std::int64_t bytes = kind_ == OutputKind::Pdf ? 2 * kLongestPart : 0;
         CImageObject* background = job_.background;
         if (job_.style.IsFondImage && background && background->IsValid())
             bytes += std::int64_t(background->GetWidth()) * background->GetHeight() *
@@ -124,6 +129,7 @@ public:
     void Run(int workers, std::int64_t filmBudget, const BatchEvents& events) {
         budget_ = std::make_unique<MemoryBudget>(filmBudget);
         alone_ = workers == 1;
+        partGrowth_ = PartGrowth(workers);
         // Fonts are found once, before the threads look them up.
         QFontDatabase::families();
         WorkerThreads threads(workers, [this] { WorkGuarded(true); });
@@ -198,6 +204,7 @@ protected:
     std::unique_ptr<MemoryBudget> budget_;
     std::atomic<bool> alone_{true};    // one worker: no film is ever drawn again
     std::vector<std::int64_t> costs_;  // of every film, when they were needed before the start
+    std::int64_t partGrowth_ = kLongestPart;
     std::atomic<std::size_t> next_{0};
 };
 
@@ -282,7 +289,7 @@ private:
                 part.Discard();
                 DrawAlone(worker, again);
             }
-            if (part.Growth() >= kPartGrowth) Hand(worker, part, false);
+            if (part.Growth() >= partGrowth_) Hand(worker, part, false);
         }
         Hand(worker, part, false);
     }
@@ -293,7 +300,8 @@ private:
             if (!Open(film, i)) return Attempt::Done;
             if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
             std::string error;
-            if (!part.AddPage(film, i, worker.job, joining_.SpareBuffer(), error)) {
+            if (!part.AddPage(film, i, worker.job,
+                              part.Empty() ? joining_.SpareBuffer() : QByteArray(), error)) {
                 board_.Stop(output_, error);
                 return Attempt::Done;
             }

@@ -110,6 +110,8 @@ PdfCoverWriter::~PdfCoverWriter() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
+std::size_t PdfCoverWriter::PictureBytes() const { return pictures_ ? pictures_->Bytes() : 0; }
+
 std::unique_ptr<PdfPictures> PdfCoverWriter::TakePictures() { return std::move(pictures_); }
 
 bool PdfCoverWriter::Start(std::string& error) {

@@ -61,6 +61,8 @@ public:
     // The document's end (fonts, cross-reference table). False when no page was added.
     bool Finish(std::string& error);
     int Pages() const { return pages_; }
+    // The bytes of the pictures kept beside the document.
+    std::size_t PictureBytes() const;
     // The pictures the document names by stand-ins; the joiner needs them with it.
     std::unique_ptr<PdfPictures> TakePictures();
 

@@ -21,8 +21,14 @@ bool PdfPart::AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob&
     }
     if (!writer_->AddPage(doc, error)) return false;
     films_.push_back(film);
-    if (films_.size() == 1) firstPage_ = bytes_.size();
+    if (films_.size() == 1)
+        firstPage_ = std::int64_t(bytes_.size()) + std::int64_t(writer_->PictureBytes());
     return true;
+}
+
+std::int64_t PdfPart::Growth() const {
+    if (!writer_) return 0;
+    return std::int64_t(bytes_.size()) + std::int64_t(writer_->PictureBytes()) - firstPage_;
 }
 
 bool PdfPart::Finish(QByteArray& bytes, std::vector<std::size_t>& films,

@@ -32,8 +32,9 @@ public:
     bool AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob& job, QByteArray buffer,
                  std::string& error);
     bool Empty() const { return films_.empty(); }
-    // Bytes past the first page, which holds what the part's pages share (the background).
-    qsizetype Growth() const { return bytes_.size() - firstPage_; }
+    // Bytes past the first page, which holds what the part's pages share (the background), with
+    // the pictures kept beside the document.
+    std::int64_t Growth() const;
     const std::vector<std::size_t>& Films() const { return films_; }
     // The finished document, its pages' places and the pictures its stand-ins name; the part
     // is empty again.
@@ -47,7 +48,7 @@ private:
     std::unique_ptr<QBuffer> device_;
     std::unique_ptr<PdfCoverWriter> writer_;
     std::vector<std::size_t> films_;
-    qsizetype firstPage_ = 0;
+    std::int64_t firstPage_ = 0;
 };
 
 class PdfJoining {

@@ -1,7 +1,9 @@
 #include "render/PdfPictures.h"
 
-#include <QByteArray>
+#include <libdeflate.h>
+
 #include <array>
+#include <memory>
 #include <random>
 
 namespace velorine {
@@ -10,50 +12,61 @@ namespace {
 
 // The stand-in's first pixel; its second names the picture.
 constexpr QRgb kMark = 0xFF564C52;  // 'V', 'L', 'R'
-// Measured on 600 x 900 posters of 128 colours: level 1 takes a fifth of the time of level 6
-// for a file 10 to 20 % larger, and both are smaller than the writer's JPEG.
+// Measured on 600 x 900 posters of 128 colours: libdeflate's level 1 takes 2 to 3 ms, a third
+// of zlib's level 6 and half of zlib's level 1, for 10 to 15 % more bytes than level 6; all
+// are smaller than the writer's JPEG of the same picture (which takes about 4 ms).
 constexpr int kCompression = 1;
 
 // The picture's colour table and indices, when it is opaque and has 256 colours or fewer.
 bool Index(const QImage& image, PdfPictures::Picture& picture, std::string& indices) {
     if (image.depth() != 32) return false;
-    const bool alpha = image.hasAlphaChannel();
-    // Open addressing over twice the most colours a table holds.
+    const int width = image.width(), height = image.height();
+    // Colours as they are stored: an opaque one has all of its top byte set.
+    const QRgb opaque = image.hasAlphaChannel() ? 0xFF000000 : 0;
+    // Open addressing over twice the most colours a table holds; key 0 marks a free slot,
+    // which no colour with its top byte forced set can be.
     std::array<QRgb, 512> keys{};
     std::array<std::uint8_t, 512> indexOf{};
-    std::array<bool, 512> used{};
-    indices.resize(std::size_t(image.width()) * std::size_t(image.height()));
-    char* out = indices.data();
-    for (int y = 0; y < image.height(); ++y) {
+    indices.resize(std::size_t(width) * std::size_t(height));
+    auto* out = reinterpret_cast<std::uint8_t*>(indices.data());
+    for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRgb last = 0;
-        std::uint8_t lastIndex = 0;
-        bool hasLast = false;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb c = row[x];
-            if (alpha && qAlpha(c) != 255) return false;
-            if (hasLast && c == last) {
-                *out++ = char(lastIndex);
-                continue;
+            if ((c & opaque) != opaque) return false;
+            const QRgb key = c | 0xFF000000;
+            std::size_t h = std::size_t((key * 2654435761u) >> 23) & 511;
+            while (keys[h] != key) {
+                if (keys[h] == 0) {
+                    if (picture.colours == 256) return false;
+                    keys[h] = key;
+                    indexOf[h] = std::uint8_t(picture.colours++);
+                    picture.palette += char(qRed(c));
+                    picture.palette += char(qGreen(c));
+                    picture.palette += char(qBlue(c));
+                    break;
+                }
+                h = (h + 1) & 511;
             }
-            std::size_t h = (std::size_t(c & 0xFFFFFF) * 2654435761u >> 7) & 511;
-            while (used[h] && keys[h] != c) h = (h + 1) & 511;
-            if (!used[h]) {
-                if (picture.colours == 256) return false;
-                used[h] = true;
-                keys[h] = c;
-                indexOf[h] = std::uint8_t(picture.colours++);
-                picture.palette += char(qRed(c));
-                picture.palette += char(qGreen(c));
-                picture.palette += char(qBlue(c));
-            }
-            last = c;
-            lastIndex = indexOf[h];
-            hasLast = true;
-            *out++ = char(lastIndex);
+            *out++ = indexOf[h];
         }
     }
     return true;
+}
+
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+struct Scratch {
+    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor{
+        libdeflate_alloc_compressor(kCompression)};
+    std::string indices, out;
+};
+
+Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
 std::string Pixels(QRgb first, QRgb second) {
@@ -65,25 +78,33 @@ std::string Pixels(QRgb first, QRgb second) {
 
 PdfPictures::PdfPictures() : base_(std::random_device()() & 0x7FFFFF) {}
 
+PdfPictures::~PdfPictures() = default;
+
 QImage PdfPictures::StandIn(const QImage& picture) {
     if (const auto it = standIns_.find(picture.cacheKey()); it != standIns_.end())
         return it->second;
     Picture p;
-    std::string indices;
-    if (picture.isNull() || !Index(picture, p, indices)) return {};
+    if (picture.isNull() || !Index(picture, p, TheScratch().indices)) return {};
     p.width = picture.width();
     p.height = picture.height();
-    const QByteArray compressed = qCompress(reinterpret_cast<const uchar*>(indices.data()),
-                                            qsizetype(indices.size()), kCompression);
-    constexpr qsizetype kLengthPrefix = 4;  // qCompress's own, before the zlib stream
-    if (compressed.size() <= kLengthPrefix) return {};
-    p.data.assign(compressed.constData() + kLengthPrefix, compressed.size() - kLengthPrefix);
+    // The scratch buffers and the compressor are each worker's own, reused from picture to
+    // picture: only the compressed bytes are kept, at their size.
+    Scratch& scratch = TheScratch();
+    if (!scratch.compressor) return {};
+    scratch.out.resize(
+        libdeflate_zlib_compress_bound(scratch.compressor.get(), scratch.indices.size()));
+    const std::size_t size =
+        libdeflate_zlib_compress(scratch.compressor.get(), scratch.indices.data(),
+                                 scratch.indices.size(), scratch.out.data(), scratch.out.size());
+    if (size == 0) return {};
+    p.data.assign(scratch.out.data(), size);
 
     const std::uint32_t name = base_ + std::uint32_t(pictures_.size());
     QImage standIn(2, 1, QImage::Format_RGB32);
     if (standIn.isNull()) return {};
     standIn.setPixel(0, 0, kMark);
     standIn.setPixel(1, 0, qRgb(int(name >> 16) & 255, int(name >> 8) & 255, int(name) & 255));
+    bytes_ += p.data.size();
     pictures_.emplace(name & 0xFFFFFF, std::move(p));
     standIns_.emplace(picture.cacheKey(), standIn);
     return standIn;

@@ -16,6 +16,9 @@ namespace velorine {
 class PdfPictures {
 public:
     PdfPictures();
+    ~PdfPictures();
+    PdfPictures(const PdfPictures&) = delete;
+    PdfPictures& operator=(const PdfPictures&) = delete;
 
     struct Picture {
         int width = 0, height = 0;
@@ -30,9 +33,12 @@ public:
     // The picture that a stand-in's pixels (red, green, blue of each of its two, as the PDF
     // writer stores them) name, or null: any other picture.
     const Picture* Find(const std::string& pixels) const;
+    // The bytes the pictures take, compressed.
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     std::uint32_t base_;  // of the names, different for each part
+    std::size_t bytes_ = 0;
     std::unordered_map<std::uint32_t, Picture> pictures_;
     std::unordered_map<qint64, QImage> standIns_;  // by the picture's cacheKey
 };

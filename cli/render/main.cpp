@@ -62,10 +62,13 @@ void Report(const std::string& path, const std::string& reason) {
 using namespace velorine;
 
 int main(int argc, char** argv) {
-    // Pictures are allocated and freed film after film; a fixed threshold keeps the large ones
-    // mapped on their own, so their memory goes back at once and a batch of any length stays
-    // at the size of one film (the adaptive threshold would move them onto the heap for good).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Every film allocates and frees the same large blocks (the decoder's picture, the PDF
+    // writer's two page buffers of 16 MiB, which it touches only as far as the page goes): kept
+    // in each thread's own heap and never trimmed, they are that worker's again for the next
+    // film, instead of a fresh mapping to fault in and a release that stops every core. Only
+    // pictures larger than this (huge posters) are mapped on their own and go back at once.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     RenderOptions options;
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const auto problem = ParseRenderOptions(args, options)) {
