@@ -1,5 +1,7 @@
 #include "render/BatchRenderer.h"
 
+#include <malloc.h>
+
 #include <QFontDatabase>
 #include <QThread>
 #include <algorithm>
@@ -37,6 +39,10 @@ std::int64_t PartGrowth(int workers) {
 }
 // Parts waiting to be joined before a worker must join them itself.
 constexpr std::size_t kMaxWaitingParts = 2;
+
+// After a film that took more than this, the memory it freed goes back to the system: kept in
+// the worker's heap for reuse, it would be held unseen by the budget for the rest of the batch.
+constexpr std::int64_t kGiveBackAfter = 64 * kMiB;
 
 // What a film takes while it is drawn, beyond its pictures: its texts, its page's drawing.
 constexpr std::int64_t kFilmBytes = 4 * kMiB;
@@ -192,6 +198,9 @@ protected:
         board_.Finish(i, {{}, films_[i], error});
         return false;
     }
+    static void GiveBackAfter(std::int64_t cost) {
+        if (cost > kGiveBackAfter) malloc_trim(0);
+    }
     void FailForMemory(std::size_t film) {
         board_.FailAgain(film, films_[film], std::string(kOutOfMemoryReason));
     }
@@ -216,11 +225,13 @@ public:
 private:
     void Work(Worker& worker) override {
         for (std::size_t i; Take(i);) {
+            const std::int64_t cost = CostOf(i);
             Attempt attempt;
             {
-                const MemoryCharge charge(*budget_, CostOf(i));
+                const MemoryCharge charge(*budget_, cost);
                 attempt = Render(worker, i, alone_);
             }
+            GiveBackAfter(cost);
             if (attempt == Attempt::Again) {
                 const MemoryCharge all(*budget_);
                 Render(worker, i, true);
@@ -275,11 +286,13 @@ private:
     void Work(Worker& worker) override {
         PdfPart part;
         for (std::size_t i; Take(i);) {
+            const std::int64_t cost = CostOf(i);
             Attempt attempt;
             {
-                const MemoryCharge charge(*budget_, CostOf(i));
+                const MemoryCharge charge(*budget_, cost);
                 attempt = Add(worker, part, i, alone_);
             }
+            GiveBackAfter(cost);
             if (attempt == Attempt::Again) {
                 Hand(worker, part, false);
                 DrawAlone(worker, {i});

@@ -2,7 +2,9 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -17,8 +19,31 @@ constexpr QRgb kMark = 0xFF564C52;  // 'V', 'L', 'R'
 // are smaller than the writer's JPEG of the same picture (which takes about 4 ms).
 constexpr int kCompression = 1;
 
+// A picture that has its colour table already: its indices as they are.
+bool CopyIndices(const QImage& image, PdfPictures::Picture& picture, std::string& indices) {
+    const QList<QRgb> table = image.colorTable();
+    if (table.isEmpty() || table.size() > 256) return false;
+    for (const QRgb c : table) {
+        if (qAlpha(c) != 255) return false;
+        picture.palette += char(qRed(c));
+        picture.palette += char(qGreen(c));
+        picture.palette += char(qBlue(c));
+    }
+    picture.colours = int(table.size());
+    const int width = image.width(), height = image.height();
+    indices.resize(std::size_t(width) * std::size_t(height));
+    auto* out = reinterpret_cast<std::uint8_t*>(indices.data());
+    std::uint8_t highest = 0;
+    for (int y = 0; y < height; ++y, out += width) {
+        std::memcpy(out, image.constScanLine(y), std::size_t(width));
+        for (int x = 0; x < width; ++x) highest = std::max(highest, out[x]);
+    }
+    return highest < picture.colours;
+}
+
 // The picture's colour table and indices, when it is opaque and has 256 colours or fewer.
 bool Index(const QImage& image, PdfPictures::Picture& picture, std::string& indices) {
+    if (image.format() == QImage::Format_Indexed8) return CopyIndices(image, picture, indices);
     if (image.depth() != 32) return false;
     const int width = image.width(), height = image.height();
     // Colours as they are stored: an opaque one has all of its top byte set.
@@ -53,6 +78,9 @@ bool Index(const QImage& image, PdfPictures::Picture& picture, std::string& indi
     }
     return true;
 }
+
+// Scratch buffers larger than this (a picture of more than 8 megapixels) are let go after use.
+constexpr std::size_t kScratchKept = std::size_t(8) << 20;
 
 struct FreeCompressor {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
@@ -96,8 +124,10 @@ QImage PdfPictures::StandIn(const QImage& picture) {
     const std::size_t size =
         libdeflate_zlib_compress(scratch.compressor.get(), scratch.indices.data(),
                                  scratch.indices.size(), scratch.out.data(), scratch.out.size());
-    if (size == 0) return {};
     p.data.assign(scratch.out.data(), size);
+    // A huge picture's buffers are not held for the rest of the batch.
+    if (scratch.indices.capacity() > kScratchKept) scratch = Scratch();
+    if (size == 0) return {};
 
     const std::uint32_t name = base_ + std::uint32_t(pictures_.size());
     QImage standIn(2, 1, QImage::Format_RGB32);

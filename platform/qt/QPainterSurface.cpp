@@ -200,7 +200,9 @@ int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int dest
                                    int ySrc, int srcWidth, int srcHeight, const std::uint8_t* bits,
                                    const std::uint8_t* dib, unsigned usage, std::uint32_t rop) {
     bool outOfMemory = false;
-    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory);
+    // An output that stores pictures as indices is handed them so, not as colours to index again.
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory,
+                                          !options_.raster && options_.pictureStandIn);
     if (picture.isNull()) {
         FlushPendingMask();
         if (outOfMemory) PictureSkipped(dib);
@@ -248,7 +250,8 @@ int QPainterSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int heig
                                        unsigned usage) {
     FlushPendingMask();
     bool outOfMemory = false;
-    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory);
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory,
+                                          !options_.raster && options_.pictureStandIn);
     if (picture.isNull()) {
         if (outOfMemory) PictureSkipped(dib);
         return 0;

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <random>
 
+#include "platform/DibLayout.h"
+#include "platform/Palette.h"
+#include "platform/qt/DibImageCache.h"
 #include "render/PdfPictures.h"
 
 using namespace velorine;
@@ -76,6 +79,75 @@ TEST(PdfPictures, OpaquePicturesOfFewColoursAreKeptExactlyAndNamedByTheirStandIn
     EXPECT_EQ(pictures.Find("\x01\x02\x03\x04\x05\x06"), nullptr) << "any other 2 x 1 picture";
     PdfPictures other;
     EXPECT_EQ(other.Find(Pixels(pictures.StandIn(argb))), nullptr) << "another part's";
+}
+
+// A packed bitmap of random pixels: info header, colour table of used entries (a colour each,
+// or with DIB_PAL_COLORS a palette index each), rows.
+std::vector<std::uint8_t> Dib(int depth, int width, int height, std::uint32_t used, bool palIndices,
+                              unsigned seed) {
+    std::mt19937 random(seed);
+    BITMAPINFOHEADER h;
+    h.biWidth = width;
+    h.biHeight = height;  // negative: top-down rows
+    h.biBitCount = std::uint16_t(depth);
+    h.biClrUsed = used;
+    const std::size_t table = used * (palIndices ? 2 : 4);
+    const std::size_t rows =
+        std::size_t(DibRowBytes(depth, width)) * std::size_t(height < 0 ? -height : height);
+    std::vector<std::uint8_t> block(40 + table + rows);
+    WriteInfoHeader(block.data(), h);
+    for (std::size_t i = 40; i < block.size(); ++i) block[i] = std::uint8_t(random());
+    return block;
+}
+
+// Asked for indices, a decoded picture of 8 bits or fewer is the same picture: every pixel the
+// colour the colour decoding gives it, a pixel beyond the colour table included.
+TEST(DibImageCache, IndexedPicturesHaveTheColoursOfTheColourDecoding) {
+    std::vector<PALETTEENTRY> entries(20);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = {std::uint8_t(i * 13), std::uint8_t(255 - i), std::uint8_t(i * 7), 0};
+    CPalette palette;
+    ASSERT_TRUE(palette.CreatePalette(entries.data(), int(entries.size())));
+    struct Case {
+        int depth, width, height;
+        std::uint32_t used;
+        bool palIndices;
+    };
+    for (const Case& c :
+         {Case{1, 37, 5, 2, false}, Case{2, 9, 4, 4, false}, Case{4, 21, -6, 16, false},
+          Case{8, 33, 7, 10, false}, Case{8, 16, 3, 256, false}, Case{8, 12, 4, 20, true},
+          Case{4, 7, 3, 5, true}}) {
+        const auto block = Dib(c.depth, c.width, c.height, c.used, c.palIndices, unsigned(c.depth));
+        const std::uint8_t* bits = block.data() + 40 + c.used * (c.palIndices ? 2 : 4);
+        const unsigned usage = c.palIndices ? DIB_PAL_COLORS : DIB_RGB_COLORS;
+        DibImageCache colours, indices;
+        const QImage want = colours.Decode(block.data(), bits, usage, &palette);
+        const QImage got = indices.Decode(block.data(), bits, usage, &palette, nullptr, true);
+        ASSERT_EQ(got.format(), QImage::Format_Indexed8) << c.depth << " bits";
+        EXPECT_TRUE(got.convertToFormat(QImage::Format_RGB32) == want) << c.depth << " bits";
+        EXPECT_EQ(indices.Decode(block.data(), bits, usage, &palette, nullptr, true).cacheKey(),
+                  got.cacheKey())
+            << "kept";
+    }
+    // Deeper pictures come as colours all the same.
+    const auto deep = Dib(24, 5, 5, 0, false, 3);
+    DibImageCache cache;
+    EXPECT_EQ(cache.Decode(deep.data(), deep.data() + 40, DIB_RGB_COLORS, nullptr, nullptr, true)
+                  .format(),
+              QImage::Format_RGB32);
+}
+
+TEST(PdfPictures, PicturesWithAColourTableKeepTheirIndices) {
+    PdfPictures pictures;
+    QImage indexed = Colours(45, 13, 100, 4).convertToFormat(QImage::Format_Indexed8);
+    ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
+    const PdfPictures::Picture* kept = pictures.Find(Pixels(pictures.StandIn(indexed)));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(Decoded(*kept) == indexed.convertToFormat(QImage::Format_RGB32));
+    // An index past the table has no colour to store.
+    QImage beyond = indexed;
+    beyond.setColorCount(3);
+    EXPECT_TRUE(pictures.StandIn(beyond).isNull());
 }
 
 }  // namespace
