@@ -31,6 +31,7 @@ struct PendingTemporary {
 namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::uint64_t kWritebackBytes = 8 << 20;
 constexpr int kMaxLinks = 40;  // as the kernel's own limit on a path's symbolic links
 
 // Named temporaries to remove when a signal ends the process, however many are open at once
@@ -288,14 +289,27 @@ bool AtomicFile::Write(const void* data, std::size_t size) {
         buffer_.assign(bytes, bytes + size);
         return true;
     }
-    return WriteAll(fd_, bytes, size) || Fail(errno);
+    return Put(bytes, size);
 }
 
 bool AtomicFile::Flush() {
     if (error_ != 0) return false;
-    const bool ok = WriteAll(fd_, buffer_.data(), buffer_.size());
+    const bool ok = Put(buffer_.data(), buffer_.size());
     buffer_.clear();
-    return ok || Fail(errno);
+    return ok;
+}
+
+bool AtomicFile::Put(const char* data, std::size_t size) {
+    if (!WriteAll(fd_, data, size)) return Fail(errno);
+    written_ += size;
+    // The disk is set to work on what is written while the rest is made, so that the sync at
+    // the commit waits for the last part only. A filesystem that cannot is synced at the end.
+    if (written_ - scheduled_ >= kWritebackBytes) {
+        (void)::sync_file_range(fd_, off64_t(scheduled_), off64_t(written_ - scheduled_),
+                                SYNC_FILE_RANGE_WRITE);
+        scheduled_ = written_;
+    }
+    return true;
 }
 
 bool AtomicFile::LinkUnnamed() {

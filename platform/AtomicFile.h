@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,7 @@ public:
 private:
     bool Fail(int error);
     bool Flush();
+    bool Put(const char* data, std::size_t size);
     bool OpenUnnamed(const std::string& folder);
     bool OpenNamed(const std::string& folder);
     bool LinkUnnamed();
@@ -77,6 +79,7 @@ private:
     std::string linkedName_;     // the named temporary in the folder, while there is one
     detail::PendingTemporary* pending_ = nullptr;  // the name the signal handler removes
     std::vector<char> buffer_;
+    std::uint64_t written_ = 0, scheduled_ = 0;  // bytes written, and handed to the disk
     int error_ = 0;
 };
 
