@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string_view>
 
 namespace velorine {
 
@@ -19,8 +20,10 @@ constexpr QRgb kMark = 0xFF564C52;  // 'V', 'L', 'R'
 // are smaller than the writer's JPEG of the same picture (which takes about 4 ms).
 constexpr int kCompression = 1;
 
-// A picture that has its colour table already: its indices as they are.
-bool CopyIndices(const QImage& image, PdfPictures::Picture& picture, std::string& indices) {
+// A picture that has its colour table already: its indices as they are, read where they are
+// when its rows follow each other without padding.
+bool CopyIndices(const QImage& image, PdfPictures::Picture& picture, std::string& scratch,
+                 std::string_view& indices) {
     const QList<QRgb> table = image.colorTable();
     if (table.isEmpty() || table.size() > 256) return false;
     for (const QRgb c : table) {
@@ -30,20 +33,27 @@ bool CopyIndices(const QImage& image, PdfPictures::Picture& picture, std::string
         picture.palette += char(qBlue(c));
     }
     picture.colours = int(table.size());
-    const int width = image.width(), height = image.height();
-    indices.resize(std::size_t(width) * std::size_t(height));
-    auto* out = reinterpret_cast<std::uint8_t*>(indices.data());
-    std::uint8_t highest = 0;
-    for (int y = 0; y < height; ++y, out += width) {
-        std::memcpy(out, image.constScanLine(y), std::size_t(width));
-        for (int x = 0; x < width; ++x) highest = std::max(highest, out[x]);
+    const std::size_t width = std::size_t(image.width()), height = std::size_t(image.height());
+    if (std::size_t(image.bytesPerLine()) == width) {
+        indices = {reinterpret_cast<const char*>(image.constBits()), width * height};
+    } else {
+        scratch.resize(width * height);
+        for (std::size_t y = 0; y < height; ++y)
+            std::memcpy(scratch.data() + y * width, image.constScanLine(int(y)), width);
+        indices = scratch;
     }
-    return highest < picture.colours;
+    // A full table has a colour for every index.
+    return picture.colours == 256 || std::all_of(indices.begin(), indices.end(), [&](char i) {
+               return std::uint8_t(i) < picture.colours;
+           });
 }
 
-// The picture's colour table and indices, when it is opaque and has 256 colours or fewer.
-bool Index(const QImage& image, PdfPictures::Picture& picture, std::string& indices) {
-    if (image.format() == QImage::Format_Indexed8) return CopyIndices(image, picture, indices);
+// The picture's colour table and indices, when it is opaque and has 256 colours or fewer:
+// indices then holds a byte a pixel, row after row, in scratch or in the picture itself.
+bool Index(const QImage& image, PdfPictures::Picture& picture, std::string& scratch,
+           std::string_view& indices) {
+    if (image.format() == QImage::Format_Indexed8)
+        return CopyIndices(image, picture, scratch, indices);
     if (image.depth() != 32) return false;
     const int width = image.width(), height = image.height();
     // Colours as they are stored: an opaque one has all of its top byte set.
@@ -52,8 +62,8 @@ bool Index(const QImage& image, PdfPictures::Picture& picture, std::string& indi
     // which no colour with its top byte forced set can be.
     std::array<QRgb, 512> keys{};
     std::array<std::uint8_t, 512> indexOf{};
-    indices.resize(std::size_t(width) * std::size_t(height));
-    auto* out = reinterpret_cast<std::uint8_t*>(indices.data());
+    scratch.resize(std::size_t(width) * std::size_t(height));
+    auto* out = reinterpret_cast<std::uint8_t*>(scratch.data());
     for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -76,6 +86,7 @@ bool Index(const QImage& image, PdfPictures::Picture& picture, std::string& indi
             *out++ = indexOf[h];
         }
     }
+    indices = scratch;
     return true;
 }
 
@@ -111,19 +122,19 @@ PdfPictures::~PdfPictures() = default;
 QImage PdfPictures::StandIn(const QImage& picture) {
     if (const auto it = standIns_.find(picture.cacheKey()); it != standIns_.end())
         return it->second;
-    Picture p;
-    if (picture.isNull() || !Index(picture, p, TheScratch().indices)) return {};
-    p.width = picture.width();
-    p.height = picture.height();
     // The scratch buffers and the compressor are each worker's own, reused from picture to
     // picture: only the compressed bytes are kept, at their size.
     Scratch& scratch = TheScratch();
-    if (!scratch.compressor) return {};
-    scratch.out.resize(
-        libdeflate_zlib_compress_bound(scratch.compressor.get(), scratch.indices.size()));
+    Picture p;
+    std::string_view indices;
+    if (picture.isNull() || !scratch.compressor || !Index(picture, p, scratch.indices, indices))
+        return {};
+    p.width = picture.width();
+    p.height = picture.height();
+    scratch.out.resize(libdeflate_zlib_compress_bound(scratch.compressor.get(), indices.size()));
     const std::size_t size =
-        libdeflate_zlib_compress(scratch.compressor.get(), scratch.indices.data(),
-                                 scratch.indices.size(), scratch.out.data(), scratch.out.size());
+        libdeflate_zlib_compress(scratch.compressor.get(), indices.data(), indices.size(),
+                                 scratch.out.data(), scratch.out.size());
     p.data.assign(scratch.out.data(), size);
     // A huge picture's buffers are not held for the rest of the batch.
     if (scratch.indices.capacity() > kScratchKept) scratch = Scratch();

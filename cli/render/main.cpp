@@ -135,10 +135,19 @@ int main(int argc, char** argv) {
     // Films are read, drawn and dropped one at a time on each worker, so a batch of any
     // length runs in the memory of a few films.
     const std::size_t count = options.films.size();
-    ProgressBar progress(count, options.progress && count > 1 && isatty(2));
-    const BatchEvents events{
-        Report, [&] { progress.Step(); },
-        [](const std::string& text) { std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str()); }};
-    return RenderBatch(*kind, options.films, options.output, job,
-                       options.jobs > 0 ? options.jobs : DefaultJobs(), events);
+    int status = 0;
+    {
+        ProgressBar progress(count, options.progress && count > 1 && isatty(2));
+        const BatchEvents events{Report, [&] { progress.Step(); }, [](const std::string& text) {
+                                     std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
+                                 }};
+        status = RenderBatch(*kind, options.films, options.output, job,
+                             options.jobs > 0 ? options.jobs : DefaultJobs(), events);
+    }
+    // Every output is written and on disk: what is left is memory, which the system takes back
+    // at once, where taking Qt's fonts and every thread's heap apart piece by piece would cost
+    // as much as the last films of a batch.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
 }
