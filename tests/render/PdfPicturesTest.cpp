@@ -9,21 +9,11 @@
 #include "platform/Palette.h"
 #include "platform/qt/DibImageCache.h"
 #include "render/PdfPictures.h"
+#include "support/NoisePicture.h"
 
 using namespace velorine;
 
 namespace {
-
-QImage Colours(int width, int height, int colours, unsigned seed) {
-    std::mt19937 random(seed);
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned c = unsigned(random()) % unsigned(colours);
-            image.setPixel(x, y, qRgb(int(c & 255), int(c * 37 % 256), int(c >> 8) * 50));
-        }
-    return image;
-}
 
 // The stand-in's pixels as the PDF writer stores them: red, green, blue of each.
 std::string Pixels(const QImage& standIn) {
@@ -59,7 +49,7 @@ QImage Decoded(const PdfPictures::Picture& p) {
 TEST(PdfPictures, OpaquePicturesOfFewColoursAreKeptExactlyAndNamedByTheirStandIn) {
     PdfPictures pictures;
     for (int colours : {1, 2, 128, 256}) {
-        const QImage picture = Colours(61, 37, colours, unsigned(colours));
+        const QImage picture = Noise(61, 37, unsigned(colours), colours);
         const QImage standIn = pictures.StandIn(picture);
         ASSERT_EQ(standIn.size(), QSize(2, 1)) << colours;
         EXPECT_EQ(pictures.StandIn(picture).cacheKey(), standIn.cacheKey()) << "the same picture";
@@ -69,13 +59,13 @@ TEST(PdfPictures, OpaquePicturesOfFewColoursAreKeptExactlyAndNamedByTheirStandIn
         EXPECT_TRUE(Decoded(*kept) == picture) << colours << " colours";
     }
     // Opaque in a format with alpha is a picture like any other.
-    const QImage argb = Colours(20, 20, 10, 9).convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = Noise(20, 20, 9, 10).convertToFormat(QImage::Format_ARGB32);
     ASSERT_NE(pictures.Find(Pixels(pictures.StandIn(argb))), nullptr);
 
     QImage clear = argb;
     clear.setPixel(3, 3, qRgba(0, 0, 0, 0));
     EXPECT_TRUE(pictures.StandIn(clear).isNull()) << "transparent pixels";
-    EXPECT_TRUE(pictures.StandIn(Colours(40, 40, 1000, 3)).isNull()) << "more than 256 colours";
+    EXPECT_TRUE(pictures.StandIn(Noise(40, 40, 3, 1000)).isNull()) << "more than 256 colours";
     EXPECT_EQ(pictures.Find("\x01\x02\x03\x04\x05\x06"), nullptr) << "any other 2 x 1 picture";
     PdfPictures other;
     EXPECT_EQ(other.Find(Pixels(pictures.StandIn(argb))), nullptr) << "another part's";
@@ -139,7 +129,7 @@ TEST(DibImageCache, IndexedPicturesHaveTheColoursOfTheColourDecoding) {
 
 TEST(PdfPictures, PicturesWithAColourTableKeepTheirIndices) {
     PdfPictures pictures;
-    QImage indexed = Colours(45, 13, 100, 4).convertToFormat(QImage::Format_Indexed8);
+    QImage indexed = Noise(45, 13, 4, 100).convertToFormat(QImage::Format_Indexed8);
     ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
     const PdfPictures::Picture* kept = pictures.Find(Pixels(pictures.StandIn(indexed)));
     ASSERT_NE(kept, nullptr);
