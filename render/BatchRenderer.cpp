@@ -31,8 +31,8 @@ constexpr std::int64_t kMiB = 1024 * 1024;
 // A worker hands its part of a PDF on once the part holds its share of this past its first
 // page: longer parts make fewer font subsets (each part embeds its own), shorter ones hold less
 // memory, and every worker holds a part.
-constexpr std::int64_t kAllParts = 32 * kMiB;
-constexpr std::int64_t kShortestPart = 1 * kMiB, kLongestPart = 8 * kMiB;
+constexpr std::int64_t kAllParts = 16 * kMiB;
+constexpr std::int64_t kShortestPart = 1 * kMiB, kLongestPart = 2 * kMiB;
 
 std::int64_t PartGrowth(int workers) {
     return std::clamp(kAllParts / std::max(1, workers), kShortestPart, kLongestPart);
