@@ -9,14 +9,13 @@
 #include <memory>
 #include <new>
 
-#include "film/PosterPath.h"
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
-#include "image/JpegSize.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureReason.h"
 #include "render/AtomicFileDevice.h"
 #include "render/BatchNotes.h"
+#include "render/FilmCosts.h"
 #include "render/MemoryBudget.h"
 #include "render/PdfMerge.h"
 #include "render/PdfParts.h"
@@ -27,33 +26,8 @@ namespace velorine {
 
 namespace {
 
-constexpr std::int64_t kMiB = 1024 * 1024;
-// A worker hands its part of a PDF on once the part holds its share of this past its first
-// page: longer parts make fewer font subsets (each part embeds its own), shorter ones hold less
-// memory, and every worker holds a part.
-constexpr std::int64_t kAllParts = 16 * kMiB;
-constexpr std::int64_t kShortestPart = 1 * kMiB, kLongestPart = 2 * kMiB;
-
-std::int64_t PartGrowth(int workers) {
-    return std::clamp(kAllParts / std::max(1, workers), kShortestPart, kLongestPart);
-}
 // Parts waiting to be joined before a worker must join them itself.
 constexpr std::size_t kMaxWaitingParts = 2;
-
-// After a film that took more than this, the memory it freed goes back to the system: kept in
-// the worker's heap for reuse, it would be held unseen by the budget for the rest of the batch.
-constexpr std::int64_t kGiveBackAfter = 64 * kMiB;
-
-// What a film takes while it is drawn, beyond its pictures: its texts, its page's drawing.
-constexpr std::int64_t kFilmBytes = 4 * kMiB;
-// What a picture takes per pixel once decoded, the most at any one time: the poster's rows as
-// read (with the decoder's own copy of the picture while it chooses the 128 colours), its
-// colours for drawing, the copy of its rows that recognises it, its encoding in the output.
-// The background is held by each worker for the whole batch, in more forms (with and without
-// its transparent colour, each worker its own copy).
-constexpr std::int64_t kPosterBytesPerPixel = 10;
-constexpr std::int64_t kBackgroundBytesPerPixel = 16;
-constexpr std::int64_t kPageBytesPerPixel = 4;
 
 // A picture of one's own for each worker but the calling thread: drawing one with a
 // transparent colour keeps rows prepared inside it, which two threads must not share.
@@ -87,8 +61,6 @@ bool PosterShortOfMemory(const CVelorineDoc& film) {
     return reason == kOutOfMemoryReason || reason.find("Insufficient memory") != std::string::npos;
 }
 
-std::int64_t PixelsOf(const QSize& size) { return std::int64_t(size.width()) * size.height(); }
-
 // How a film's attempt ended.
 enum class Attempt {
     Done,   // drawn, or reported
@@ -104,17 +76,6 @@ public:
         : kind_(kind), films_(films), output_(std::move(output)), job_(job), board_(board) {}
     virtual ~Batch() = default;
 
-    // The memory each worker holds before its first film, and the least a film takes.
-    std::int64_t WorkerBytes() const {
-        std::int64_t bytes = kind_ == OutputKind::Pdf ? 2 * kLongestPart : 0;
-        CImageObject* background = job_.background;
-        if (job_.style.IsFondImage && background && background->IsValid())
-            bytes += std::int64_t(background->GetWidth()) * background->GetHeight() *
-                     kBackgroundBytesPerPixel;
-        return bytes;
-    }
-    std::int64_t SmallestFilm() const { return kFilmBytes + PageBytes(); }
-
     // How many workers the memory allows, and what it leaves for the films.
     BatchPlan Plan(int jobs) {
         const MemoryLimits limits = MeasureMemoryLimits();
@@ -128,14 +89,15 @@ public:
             for (std::size_t i = 0; i < films_.size(); ++i)
                 largest = std::max(largest, costs_[i] = CostOf(i));
         }
-        return PlanBatch(jobs, films_.size(), WorkerBytes(), SmallestFilm(), largest, limits);
+        return PlanBatch(jobs, films_.size(), WorkerCost(kind_, job_),
+                         SmallestFilmCost(kind_, job_), largest, limits);
     }
 
     // Runs the batch on up to workers workers, told what the budget gives the films.
     void Run(int workers, std::int64_t filmBudget, const BatchEvents& events) {
         budget_ = std::make_unique<MemoryBudget>(filmBudget);
         alone_ = workers == 1;
-        partGrowth_ = PartGrowth(workers);
+        partGrowth_ = PdfPartGrowth(workers);
         // Fonts are found once, before the threads look them up.
         QFontDatabase::families();
         WorkerThreads threads(workers, [this] { WorkGuarded(true); });
@@ -147,12 +109,11 @@ public:
         }
         WorkGuarded(false);
         threads.Join();
-        // Films no worker could take (none could even set up for lack of memory).
+        // Films no worker could take (none could even set up for lack of memory): tried alone,
+        // and told as out of memory by the board if that fails too.
         if (next_ < films_.size() && !board_.Stopped()) {
             alone_ = true;
             WorkGuarded(false);
-            for (std::size_t i; (i = next_++) < films_.size();)
-                board_.Finish(i, {{}, films_[i], std::string(kOutOfMemoryReason)});
         }
     }
 
@@ -175,21 +136,7 @@ protected:
     }
     std::int64_t CostOf(std::size_t film) const noexcept {
         if (film < costs_.size() && costs_[film] > 0) return costs_[film];
-        std::int64_t cost = kFilmBytes + PageBytes();
-        try {
-            int width = 0, height = 0;
-            if (ReadJpegSize(BuildPosterPath(films_[film]), width, height))
-                cost += std::int64_t(width) * height * kPosterBytesPerPixel;
-        } catch (const std::bad_alloc&) {
-            // Too short of memory to look at the poster: the film's charge will show it.
-        }
-        return cost;
-    }
-    std::int64_t PageBytes() const noexcept {
-        if (kind_ != OutputKind::Png) return 0;
-        const PngSizes sizes = PngSizesOf(job_);
-        return (PixelsOf(sizes.drawSize) + (sizes.supersampling > 1 ? PixelsOf(sizes.size) : 0)) *
-               kPageBytesPerPixel;
+        return FilmCost(kind_, films_[film], job_);
     }
     // Opens the film, or reports why it cannot be read.
     bool Open(CVelorineDoc& film, std::size_t i) {
@@ -213,7 +160,7 @@ protected:
     std::unique_ptr<MemoryBudget> budget_;
     std::atomic<bool> alone_{true};    // one worker: no film is ever drawn again
     std::vector<std::int64_t> costs_;  // of every film, when they were needed before the start
-    std::int64_t partGrowth_ = kLongestPart;
+    std::int64_t partGrowth_ = kLongestPdfPart;
     std::atomic<std::size_t> next_{0};
 };
 

@@ -1,5 +1,7 @@
 #include "render/FilmBoard.h"
 
+#include "platform/FailureReason.h"
+
 namespace velorine {
 
 FilmBoard::FilmBoard(const std::vector<std::string>& films, const BatchEvents& events)
@@ -47,6 +49,13 @@ void FilmBoard::Stop(const std::string& path, const std::string& reason) {
 int FilmBoard::End() {
     const std::lock_guard lock(mutex_);
     if (!stop_) {
+        // A film no worker finished was lost with a worker that ran out of memory.
+        for (Slot& slot : slots_)
+            if (!slot.done)
+                slot = {true,
+                        {{},
+                         films_[std::size_t(&slot - slots_.data())],
+                         std::string(kOutOfMemoryReason)}};
         Deliver();
         return failed_ ? 1 : 0;
     }

@@ -43,8 +43,9 @@ public:
     void Stop(const std::string& path, const std::string& reason);
     bool Stopped() const { return stopped_; }
 
-    // Once the workers have ended. After a stop, the failures of films done but not yet told,
-    // then the reason. The exit status: 1 when a film failed or the batch stopped.
+    // Once the workers have ended. A film no worker finished is told as out of memory (its
+    // worker had none left to go on). After a stop, the failures of films done but not yet
+    // told, then the reason. The exit status: 1 when a film failed or the batch stopped.
     int End();
 
 private:

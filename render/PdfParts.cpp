@@ -1,5 +1,6 @@
 #include "render/PdfParts.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/AtomicFile.h"
@@ -9,6 +10,11 @@
 #include "render/PdfPictures.h"
 
 namespace velorine {
+
+std::int64_t PdfPartGrowth(int workers) {
+    constexpr std::int64_t kAllParts = std::int64_t(16) << 20, kShortest = std::int64_t(1) << 20;
+    return std::clamp(kAllParts / std::max(1, workers), kShortest, kLongestPdfPart);
+}
 
 bool PdfPart::AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob& job,
                       QByteArray buffer, std::string& error) {
@@ -52,6 +58,17 @@ void PdfPart::Discard() {
     films_.clear();
     firstPage_ = 0;
 }
+
+PdfJoining::PdfJoining(PdfPageJoiner& joiner, AtomicFile& file, FilmBoard& board,
+                       std::string output, std::size_t maxWaiting, std::size_t maxSpares)
+    : joiner_(joiner),
+      file_(file),
+      board_(board),
+      output_(std::move(output)),
+      maxWaiting_(maxWaiting),
+      maxSpares_(maxSpares) {}
+
+PdfJoining::~PdfJoining() = default;
 
 void PdfJoining::Hand(QByteArray bytes, std::vector<std::size_t> films,
                       std::unique_ptr<PdfPictures> pictures) {

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,12 @@
 #include "render/CoverFiles.h"
 
 namespace velorine {
+
+// A worker hands its part on once the part holds its share of 16 MiB past its first page (1 to
+// 2 MiB): longer parts make fewer font subsets (each part embeds its own), shorter ones hold
+// less memory, and every worker holds one.
+inline constexpr std::int64_t kLongestPdfPart = std::int64_t(2) << 20;
+std::int64_t PdfPartGrowth(int workers);
 
 class AtomicFile;
 class FilmBoard;
@@ -56,13 +63,10 @@ public:
     // Joins into joiner, which writes to file; a failure stops the batch on board.
     // Buffers of joined parts are kept for reuse, up to maxSpares (one per worker).
     PdfJoining(PdfPageJoiner& joiner, AtomicFile& file, FilmBoard& board, std::string output,
-               std::size_t maxWaiting, std::size_t maxSpares)
-        : joiner_(joiner),
-          file_(file),
-          board_(board),
-          output_(std::move(output)),
-          maxWaiting_(maxWaiting),
-          maxSpares_(maxSpares) {}
+               std::size_t maxWaiting, std::size_t maxSpares);
+    ~PdfJoining();
+    PdfJoining(const PdfJoining&) = delete;
+    PdfJoining& operator=(const PdfJoining&) = delete;
 
     // Queues a finished part, then joins what waits unless another thread is joining; waits
     // for the joining when maxWaiting parts already wait, so parts never pile up in memory.
