@@ -226,8 +226,10 @@ private:
 class PdfBatch : public Batch {
 public:
     PdfBatch(const std::vector<std::string>& films, std::string output, const CoverJob& job,
-             FilmBoard& board, PdfJoining& joining)
-        : Batch(OutputKind::Pdf, films, std::move(output), job, board), joining_(joining) {}
+             FilmBoard& board, PdfPageJoiner& joiner, PdfJoining& joining)
+        : Batch(OutputKind::Pdf, films, std::move(output), job, board),
+          joiner_(joiner),
+          joining_(joining) {}
 
 private:
     void Work(Worker& worker) override {
@@ -260,8 +262,7 @@ private:
             if (!Open(film, i)) return Attempt::Done;
             if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
             std::string error;
-            if (!part.AddPage(film, i, worker.job,
-                              part.Empty() ? joining_.SpareBuffer() : QByteArray(), error)) {
+            if (!part.AddPage(film, i, worker.job, error)) {
                 board_.Stop(output_, error);
                 return Attempt::Done;
             }
@@ -291,12 +292,10 @@ private:
 
     void Hand(Worker& worker, PdfPart& part, bool alone) {
         if (part.Empty()) return;
-        QByteArray bytes;
-        std::vector<std::size_t> films;
-        std::unique_ptr<PdfPictures> pictures;
+        PreparedPdfPart prepared;
         std::string error;
         try {
-            if (!part.Finish(bytes, films, pictures, error)) {
+            if (!part.Prepare(joiner_, prepared, error)) {
                 board_.Stop(output_, error);
                 return;
             }
@@ -310,9 +309,10 @@ private:
             }
             return;
         }
-        joining_.Hand(std::move(bytes), std::move(films), std::move(pictures));
+        joining_.Hand(std::move(prepared));
     }
 
+    PdfPageJoiner& joiner_;
     PdfJoining& joining_;
 };
 
@@ -327,9 +327,8 @@ int RenderPdf(const std::vector<std::string>& films, const std::string& output, 
     AtomicFileDevice device(file);
     PdfPageJoiner joiner(device, PagePoints(job.page.widthMm), PagePoints(job.page.heightMm));
     FilmBoard board(films, events);
-    PdfJoining joining(joiner, file, board, output, kMaxWaitingParts,
-                       std::size_t(std::max(1, jobs)) + kMaxWaitingParts);
-    PdfBatch batch(films, output, job, board, joining);
+    PdfJoining joining(joiner, file, board, output, kMaxWaitingParts);
+    PdfBatch batch(films, output, job, board, joiner, joining);
     const BatchPlan plan = batch.Plan(jobs);
     batch.Run(plan.workers, plan.filmBudget, events);
     joining.Drain();

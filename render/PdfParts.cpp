@@ -6,7 +6,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/FailureReason.h"
 #include "render/FilmBoard.h"
-#include "render/PdfMerge.h"
 #include "render/PdfPictures.h"
 
 namespace velorine {
@@ -16,11 +15,13 @@ std::int64_t PdfPartGrowth(int workers) {
     return std::clamp(kAllParts / std::max(1, workers), kShortest, kLongestPdfPart);
 }
 
+PdfPart::PdfPart() = default;
+PdfPart::~PdfPart() = default;
+
 bool PdfPart::AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob& job,
-                      QByteArray buffer, std::string& error) {
+                      std::string& error) {
     if (!writer_) {
-        bytes_ = std::move(buffer);
-        bytes_.resize(0);
+        bytes_.resize(0);  // keeps its capacity
         device_ = std::make_unique<QBuffer>(&bytes_);
         device_->open(QIODevice::WriteOnly);
         writer_ = std::make_unique<PdfCoverWriter>(*device_, job);
@@ -37,74 +38,68 @@ std::int64_t PdfPart::Growth() const {
     return std::int64_t(bytes_.size()) + std::int64_t(writer_->PictureBytes()) - firstPage_;
 }
 
-bool PdfPart::Finish(QByteArray& bytes, std::vector<std::size_t>& films,
-                     std::unique_ptr<PdfPictures>& pictures, std::string& error) {
-    const bool ok = writer_ && writer_->Finish(error);
-    if (writer_) pictures = writer_->TakePictures();
-    writer_.reset();
-    device_.reset();
-    bytes = std::move(bytes_);
-    films = std::move(films_);
-    bytes_ = {};
-    films_.clear();
-    firstPage_ = 0;
+bool PdfPart::Prepare(PdfPageJoiner& joiner, PreparedPdfPart& prepared, std::string& error) {
+    // Running out of memory leaves the part as it is, its films to be drawn again.
+    if (!writer_ || !writer_->Finish(error)) {
+        Discard();
+        return false;
+    }
+    const std::unique_ptr<PdfPictures> pictures = writer_->TakePictures();
+    const bool ok = joiner.Prepare(bytes_, films_, pictures.get(), prepared, error);
+    Discard();
     return ok;
 }
 
 void PdfPart::Discard() {
     writer_.reset();
     device_.reset();
-    bytes_ = {};
+    bytes_.resize(0);
     films_.clear();
     firstPage_ = 0;
 }
 
 PdfJoining::PdfJoining(PdfPageJoiner& joiner, AtomicFile& file, FilmBoard& board,
-                       std::string output, std::size_t maxWaiting, std::size_t maxSpares)
+                       std::string output, std::size_t maxWaiting)
     : joiner_(joiner),
       file_(file),
       board_(board),
       output_(std::move(output)),
-      maxWaiting_(maxWaiting),
-      maxSpares_(maxSpares) {}
+      maxWaiting_(maxWaiting) {}
 
-PdfJoining::~PdfJoining() = default;
-
-void PdfJoining::Hand(QByteArray bytes, std::vector<std::size_t> films,
-                      std::unique_ptr<PdfPictures> pictures) {
-    bool mustJoin = false;
+void PdfJoining::Hand(PreparedPdfPart part) {
+    bool mustWrite = false;
     try {
         const std::lock_guard lock(queueMutex_);
         if (board_.Stopped()) return;
-        waiting_.push_back({std::move(bytes), std::move(films), std::move(pictures)});
-        mustJoin = waiting_.size() > maxWaiting_;
+        waiting_.push_back(std::move(part));
+        mustWrite = waiting_.size() > maxWaiting_;
     } catch (const std::bad_alloc&) {
         board_.Stop(output_, std::string(kOutOfMemoryReason));
         return;
     }
     for (;;) {
-        std::unique_lock join(joinMutex_, std::defer_lock);
-        if (mustJoin)
-            join.lock();
-        else if (!join.try_lock())
-            return;  // the thread that is joining takes this part too
-        JoinWaiting();
-        join.unlock();
-        // A part handed on while this thread let go of the joining would wait for the next.
+        std::unique_lock write(writeMutex_, std::defer_lock);
+        if (mustWrite)
+            write.lock();
+        else if (!write.try_lock())
+            return;  // the thread that is writing takes this part too
+        WriteWaiting();
+        write.unlock();
+        // A part handed on while this thread let go of the writing would wait for the next.
         const std::lock_guard lock(queueMutex_);
         if (waiting_.empty()) return;
-        mustJoin = false;
+        mustWrite = false;
     }
 }
 
 void PdfJoining::Drain() {
-    const std::lock_guard join(joinMutex_);
-    JoinWaiting();
+    const std::lock_guard write(writeMutex_);
+    WriteWaiting();
 }
 
-void PdfJoining::JoinWaiting() {
+void PdfJoining::WriteWaiting() {
     for (;;) {
-        Waiting part;
+        PreparedPdfPart part;
         {
             const std::lock_guard lock(queueMutex_);
             if (waiting_.empty()) return;
@@ -113,26 +108,15 @@ void PdfJoining::JoinWaiting() {
             if (board_.Stopped()) continue;
         }
         std::string error;
-        const bool joined = joiner_.Append(part.bytes, part.films, part.pictures.get(), error);
+        const bool written = joiner_.Write(part, error);
         // A write that failed is the file's to tell, in the system's words.
-        if (file_.Failed() || !joined) {
+        if (file_.Failed() || !written) {
             board_.Stop(output_, file_.Failed() ? file_.ErrorText() : error);
             const std::lock_guard lock(queueMutex_);
             waiting_.clear();
             return;
         }
-        part.bytes.resize(0);  // keeps its capacity
-        const std::lock_guard lock(queueMutex_);
-        if (spares_.size() < maxSpares_) spares_.push_back(std::move(part.bytes));
     }
-}
-
-QByteArray PdfJoining::SpareBuffer() {
-    const std::lock_guard lock(queueMutex_);
-    if (spares_.empty()) return {};
-    QByteArray b = std::move(spares_.back());
-    spares_.pop_back();
-    return b;
 }
 
 }  // namespace velorine

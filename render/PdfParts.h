@@ -1,6 +1,8 @@
-// The parts of a batch's PDF: each worker draws its pages into a document of its own in memory
-// and hands it on once it is large enough; the parts are joined into the output as they come,
-// by whichever worker finds the joining free, so no thread waits for a joiner of its own.
+// The parts of a batch's PDF: each worker draws its pages into a document of its own in memory,
+// and once the part is large enough makes its objects ready under numbers of the joined
+// document (render/PdfMerge.h); the prepared parts are then written into the output as they
+// come, by whichever worker finds the writing free, so no thread waits for a joiner of its
+// own and what is done one at a time is only the copy of the bytes.
 #pragma once
 
 #include <QBuffer>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "render/CoverFiles.h"
+#include "render/PdfMerge.h"
 
 namespace velorine {
 
@@ -25,28 +28,27 @@ std::int64_t PdfPartGrowth(int workers);
 
 class AtomicFile;
 class FilmBoard;
-class PdfPageJoiner;
 class PdfPictures;
 
 // One worker's part in the making.
 class PdfPart {
 public:
-    PdfPart() = default;
+    PdfPart();
+    ~PdfPart();
     PdfPart(const PdfPart&) = delete;
     PdfPart& operator=(const PdfPart&) = delete;
 
     // Draws film as the part's next page; film is the page's place in the document.
-    bool AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob& job, QByteArray buffer,
+    bool AddPage(const CVelorineDoc& doc, std::size_t film, const CoverJob& job,
                  std::string& error);
     bool Empty() const { return films_.empty(); }
     // Bytes past the first page, which holds what the part's pages share (the background), with
     // the pictures kept beside the document.
     std::int64_t Growth() const;
     const std::vector<std::size_t>& Films() const { return films_; }
-    // The finished document, its pages' places and the pictures its stand-ins name; the part
-    // is empty again.
-    bool Finish(QByteArray& bytes, std::vector<std::size_t>& films,
-                std::unique_ptr<PdfPictures>& pictures, std::string& error);
+    // Ends the document and makes its objects ready to be written; the part is empty again,
+    // its buffer kept for the next.
+    bool Prepare(PdfPageJoiner& joiner, PreparedPdfPart& prepared, std::string& error);
     // Drops what was drawn.
     void Discard();
 
@@ -60,40 +62,29 @@ private:
 
 class PdfJoining {
 public:
-    // Joins into joiner, which writes to file; a failure stops the batch on board.
-    // Buffers of joined parts are kept for reuse, up to maxSpares (one per worker).
+    // Writes prepared parts through joiner, whose output is file; a failure stops the batch
+    // on board.
     PdfJoining(PdfPageJoiner& joiner, AtomicFile& file, FilmBoard& board, std::string output,
-               std::size_t maxWaiting, std::size_t maxSpares);
-    ~PdfJoining();
+               std::size_t maxWaiting);
     PdfJoining(const PdfJoining&) = delete;
     PdfJoining& operator=(const PdfJoining&) = delete;
 
-    // Queues a finished part, then joins what waits unless another thread is joining; waits
-    // for the joining when maxWaiting parts already wait, so parts never pile up in memory.
-    void Hand(QByteArray bytes, std::vector<std::size_t> films,
-              std::unique_ptr<PdfPictures> pictures);
-    // Joins whatever still waits, once every worker has ended.
+    // Queues a prepared part, then writes what waits unless another thread is writing; waits
+    // for the writing when maxWaiting parts already wait, so parts never pile up in memory.
+    void Hand(PreparedPdfPart part);
+    // Writes whatever still waits, once every worker has ended.
     void Drain();
-    // The memory of a joined part, for the next: a fresh buffer for every part would be fresh
-    // pages for the system to clear.
-    QByteArray SpareBuffer();
 
 private:
-    struct Waiting {
-        QByteArray bytes;
-        std::vector<std::size_t> films;
-        std::unique_ptr<PdfPictures> pictures;
-    };
-    void JoinWaiting();  // with joinMutex_ held
+    void WriteWaiting();  // with writeMutex_ held
 
     PdfPageJoiner& joiner_;
     AtomicFile& file_;
     FilmBoard& board_;
     std::string output_;
-    std::size_t maxWaiting_, maxSpares_;
-    std::mutex queueMutex_, joinMutex_;
-    std::deque<Waiting> waiting_;
-    std::vector<QByteArray> spares_;
+    std::size_t maxWaiting_;
+    std::mutex queueMutex_, writeMutex_;
+    std::deque<PreparedPdfPart> waiting_;
 };
 
 }  // namespace velorine

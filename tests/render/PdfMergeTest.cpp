@@ -31,6 +31,11 @@ TEST(CrossReferenceEntries, OffsetsPastTwoAndFourGigabytesKeepTheirTwentyBytes) 
     EXPECT_EQ(entries.substr(80, 20), "4294967303 00000 n \n");
     EXPECT_EQ(entries.substr(100, 20), "9999999999 00000 n \n");
 
+    // A number no object took is a free entry.
+    entries.clear();
+    ASSERT_TRUE(CrossReferenceEntries({-1, 9}, entries, error));
+    EXPECT_EQ(entries, "0000000000 65535 f \n0000000009 00000 n \n");
+
     // Ten digits are all a classic table has: past them the document is refused, not broken.
     EXPECT_FALSE(CrossReferenceEntries({15, kMaxPdfOffset + 1}, entries, error));
     EXPECT_NE(error.find("9999999999 bytes"), std::string::npos) << error;
@@ -103,7 +108,7 @@ TEST(PdfPageJoiner, PagesTakeTheirPlacesWhateverOrderThePartsCome) {
     for (QPDFObjectHandle page : pages)
         EXPECT_NEAR(page.getKey("/MediaBox").getArrayItem(2).getNumericValue(), PagePoints(297),
                     1e-5);
-    EXPECT_TRUE(pdf.anyWarnings() == false) << "a sound cross-reference table";
+    EXPECT_FALSE(pdf.anyWarnings()) << "a sound cross-reference table";
 }
 
 }  // namespace
