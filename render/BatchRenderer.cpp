@@ -98,9 +98,10 @@ public:
         budget_ = std::make_unique<MemoryBudget>(filmBudget);
         alone_ = workers == 1;
         partGrowth_ = PdfPartGrowth(workers);
-        // Fonts are found once, before the threads look them up.
-        QFontDatabase::families();
         WorkerThreads threads(workers, [this] { WorkGuarded(true); });
+        // The fonts are found while the other workers read their first films and posters (the
+        // database is the threads' to share; one that needs it sooner waits for it).
+        QFontDatabase::families();
         if (threads.Workers() < workers) {
             alone_ = threads.Workers() == 1;
             events.notice("rendering on " + std::to_string(threads.Workers()) +
