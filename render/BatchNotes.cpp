@@ -13,9 +13,12 @@ void DrawingNotes::Collect(CoverJob& job) {
     };
 }
 
+void DrawingNotes::Begin(const CVelorineDoc&) { lines_.clear(); }
+
 std::vector<std::string> DrawingNotes::Take() { return std::exchange(lines_, {}); }
 
-std::vector<std::string> GatherFilmNotes(const CVelorineDoc& film, DrawingNotes& drawn) {
+std::vector<std::string> GatherFilmNotes(const CVelorineDoc& film, const CoverJob&,
+                                         DrawingNotes& drawn) {
     std::vector<std::string> notes = FilmNotes(film);
     for (std::string& line : drawn.Take()) notes.push_back(std::move(line));
     return notes;

@@ -1,6 +1,7 @@
 // The one place where what a batch says about a film besides its failure is gathered, for every
 // output and every number of threads, in the order it is printed: what reading the film found,
-// then what drawing it found. A new kind of note joins here.
+// then what drawing it found. A new kind of note joins here: a callback of the drawing in
+// Collect, a function of the film and the batch's job in GatherFilmNotes.
 #pragma once
 
 #include <string>
@@ -16,7 +17,9 @@ class DrawingNotes {
 public:
     // Points job's callbacks at this collection; it must outlive their use.
     void Collect(CoverJob& job);
-    // What was collected since the last call, which empties it.
+    // A film's drawing begins (again): what an earlier drawing told is dropped.
+    void Begin(const CVelorineDoc& film);
+    // What was collected since Begin, which empties it.
     std::vector<std::string> Take();
 
 private:
@@ -24,7 +27,8 @@ private:
 };
 
 // The film's notes: FilmNotes (characters replaced, a poster that cannot be read), then what its
-// drawing told (pictures left out).
-std::vector<std::string> GatherFilmNotes(const CVelorineDoc& film, DrawingNotes& drawn);
+// drawing told (pictures left out). job: the batch's own, with its background as loaded.
+std::vector<std::string> GatherFilmNotes(const CVelorineDoc& film, const CoverJob& job,
+                                         DrawingNotes& drawn);
 
 }  // namespace velorine

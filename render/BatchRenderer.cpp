@@ -192,6 +192,7 @@ private:
             CVelorineDoc film;
             if (!Open(film, i)) return Attempt::Done;
             if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
+            worker.notes.Begin(film);
             const std::string out =
                 films_.size() == 1 ? output_ : NumberedPath(output_, int(i + 1));
             std::string error;
@@ -209,13 +210,10 @@ private:
                 case OutputKind::Pdf:
                     break;
             }
-            if (!ok && !alone && error == kPageTooLargeForMemory) {
-                worker.notes.Take();
-                return Attempt::Again;
-            }
-            board_.Finish(i, {GatherFilmNotes(film, worker.notes), ok ? "" : out, ok ? "" : error});
+            if (!ok && !alone && error == kPageTooLargeForMemory) return Attempt::Again;
+            board_.Finish(
+                i, {GatherFilmNotes(film, job_, worker.notes), ok ? "" : out, ok ? "" : error});
         } catch (const std::bad_alloc&) {
-            worker.notes.Take();
             if (!alone) return Attempt::Again;
             FailForMemory(i);
         }
@@ -262,15 +260,15 @@ private:
             CVelorineDoc film;
             if (!Open(film, i)) return Attempt::Done;
             if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
+            worker.notes.Begin(film);
             std::string error;
             if (!part.AddPage(film, i, worker.job, error)) {
                 board_.Stop(output_, error);
                 return Attempt::Done;
             }
-            board_.Finish(i, {GatherFilmNotes(film, worker.notes), {}, {}});
+            board_.Finish(i, {GatherFilmNotes(film, job_, worker.notes), {}, {}});
             return Attempt::Done;
         } catch (const std::bad_alloc&) {
-            worker.notes.Take();
             return Attempt::Lost;
         }
     }
