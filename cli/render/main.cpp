@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         ProgressBar progress(count, options.progress && count > 1 && isatty(2));
-        const BatchEvents events{Report, [&] { progress.Step(); }, [](const std::string& text) {
+        const BatchEvents events{Report, [&] { progress.Step(); },
+                                 [](const std::string& text) {
                                      std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
                                  }};
         status = RenderBatch(*kind, options.films, options.output, job,
