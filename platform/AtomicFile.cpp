@@ -3,39 +3,72 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "platform/RegularFile.h"
 
 namespace velorine {
 
+namespace detail {
+
+struct PendingTemporary {
+    std::atomic<int> state{0};
+    char name[PATH_MAX];
+    PendingTemporary* next = nullptr;  // set before the node is linked, never changed after
+};
+
+}  // namespace detail
+
 namespace {
 
 constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::uint64_t kWritebackBytes = 8 << 20;
 constexpr int kMaxLinks = 40;  // as the kernel's own limit on a path's symbolic links
 
-// Named temporaries to remove when a signal ends the process. A handler may only read
-// memory that is fully written and call async-signal-safe functions, so the names live in
-// fixed storage and a slot is marked used only once its name is complete.
+// Named temporaries to remove when a signal ends the process, however many are open at once
+// (every worker of a batch has its own). A handler may only read memory that is fully written
+// and call async-signal-safe functions, so the names live in a list that only grows: a node,
+// once linked, is never freed or unlinked, only reused for a later name, and it is marked live
+// only once its name is complete. A name is registered before its file is made, and made only
+// while the handler is not running, so that a signal never misses a file another thread is
+// making at that very moment.
 namespace pending {
 
-constexpr int kSlots = 16;
-char names[kSlots][PATH_MAX];
-volatile std::sig_atomic_t used[kSlots];
-std::mutex mutex;  // slot claims between threads
-bool handlersInstalled = false;
+enum : int { kFree, kWriting, kLive, kRemoving };
+
+using Node = detail::PendingTemporary;
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<Node*>::is_always_lock_free,
+              "read by the signal handler");
+
+std::atomic<Node*> head{nullptr};
+std::atomic<bool> ending{false};
+std::atomic<int> creating{0};  // threads making a registered name's file
+std::once_flag handlersInstalled;
 constexpr int kSignals[] = {SIGHUP, SIGINT, SIGTERM};
 struct sigaction previous[std::size(kSignals)];
 
 extern "C" void RemoveAndResignal(int signal) {
-    for (int i = 0; i < kSlots; ++i)
-        if (used[i]) ::unlink(names[i]);
+    ending.store(true);
+    // Files being made at this moment are waited for, briefly: the thread the signal came to
+    // may be one of their makers.
+    for (int i = 0; i < 2000 && creating.load() != 0; ++i) {
+        const timespec pause{0, 50000};
+        ::nanosleep(&pause, nullptr);
+    }
+    for (Node* n = head.load(std::memory_order_acquire); n; n = n->next) {
+        int live = kLive;
+        // Taken from its writer, which may be releasing it at this moment: it is left as it is.
+        if (n->state.compare_exchange_strong(live, kRemoving)) ::unlink(n->name);
+    }
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         if (kSignals[i] == signal) ::sigaction(signal, &previous[i], nullptr);
     ::raise(signal);  // delivered, with the previous disposition, once the handler returns
@@ -56,31 +89,61 @@ void InstallHandlers() {
     }
 }
 
-int Claim(const std::string& name) {
-    if (name.size() >= PATH_MAX) return -1;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!handlersInstalled) {
-        InstallHandlers();
-        handlersInstalled = true;
+// The node now holding name for the handler, or null when none can be had (no memory for a
+// node: the name is still removed on every failure path, only not on signals).
+Node* Claim(const std::string& name) {
+    if (name.size() >= PATH_MAX) return nullptr;
+    std::call_once(handlersInstalled, InstallHandlers);
+    Node* node = nullptr;
+    for (Node* n = head.load(std::memory_order_acquire); n && !node; n = n->next) {
+        int free = kFree;
+        if (n->state.compare_exchange_strong(free, kWriting)) node = n;
     }
-    for (int i = 0; i < kSlots; ++i) {
-        if (used[i]) continue;
-        std::memcpy(names[i], name.c_str(), name.size() + 1);
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        used[i] = 1;
-        return i;
+    if (!node) {
+        node = new (std::nothrow) Node;
+        if (!node) return nullptr;
+        node->state.store(kWriting, std::memory_order_relaxed);
+        node->next = head.load(std::memory_order_relaxed);
+        while (!head.compare_exchange_weak(node->next, node, std::memory_order_release)) {
+        }
     }
-    return -1;  // more than kSlots at once: still removed on failure, only not on signals
+    std::memcpy(node->name, name.c_str(), name.size() + 1);
+    node->state.store(kLive, std::memory_order_release);
+    return node;
 }
 
-void Release(int& slot) {
-    if (slot < 0) return;
-    std::lock_guard<std::mutex> lock(mutex);
-    used[slot] = 0;
-    slot = -1;
+// Makes the file of a registered name (make returns a descriptor or 0 on success, -1 with errno
+// set), unless a signal is ending the process: then -1 with EINTR.
+template <typename Make>
+int Create(Make make) {
+    creating.fetch_add(1);
+    if (ending.load()) {
+        creating.fetch_sub(1);
+        errno = EINTR;
+        return -1;
+    }
+    const int result = make();
+    const int error = errno;
+    creating.fetch_sub(1);
+    errno = error;
+    return result;
+}
+
+void Release(Node*& node) {
+    if (!node) return;
+    int live = kLive;
+    node->state.compare_exchange_strong(live, kFree);  // a handler that took it keeps it
+    node = nullptr;
 }
 
 }  // namespace pending
+
+// The named temporary everywhere, as on a filesystem without unnamed files (FUSE folders): set
+// by the tests of what a signal leaves behind, which cannot mount such a filesystem.
+bool NamedTemporariesForced() {
+    static const bool forced = std::getenv("VELORINE_NAMED_TEMPORARIES") != nullptr;
+    return forced;
+}
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -172,7 +235,8 @@ bool AtomicFile::Open() {
     bool exists = false;
     if (const int error = ResolveTarget(path_, target_, exists); error != 0) return Fail(error);
     const std::string folder = FolderOf(target_);
-    if (temporary_ == Temporary::Unnamed && OpenUnnamed(folder)) return true;
+    if (temporary_ == Temporary::Unnamed && !NamedTemporariesForced() && OpenUnnamed(folder))
+        return true;
     return OpenNamed(folder);
 }
 
@@ -194,16 +258,19 @@ bool AtomicFile::OpenUnnamed(const std::string& folder) {
 bool AtomicFile::OpenNamed(const std::string& folder) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TemporaryName(folder, target_);
-        const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        pending_ = pending::Claim(name);
+        const int fd = pending::Create([&] {
+            return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        });
         if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return Fail(errno);
+            const int error = errno;
+            pending::Release(pending_);
+            if (error == EEXIST) continue;
+            return Fail(error);
         }
         fd_ = fd;
         linkedName_ = name;
         temporaryPath_ = name;
-        signalSlot_ = pending::Claim(name);
         return true;
     }
     return Fail(EEXIST);
@@ -222,27 +289,44 @@ bool AtomicFile::Write(const void* data, std::size_t size) {
         buffer_.assign(bytes, bytes + size);
         return true;
     }
-    return WriteAll(fd_, bytes, size) || Fail(errno);
+    return Put(bytes, size);
 }
 
 bool AtomicFile::Flush() {
     if (error_ != 0) return false;
-    const bool ok = WriteAll(fd_, buffer_.data(), buffer_.size());
+    const bool ok = Put(buffer_.data(), buffer_.size());
     buffer_.clear();
-    return ok || Fail(errno);
+    return ok;
+}
+
+bool AtomicFile::Put(const char* data, std::size_t size) {
+    if (!WriteAll(fd_, data, size)) return Fail(errno);
+    written_ += size;
+    // The disk is set to work on what is written while the rest is made, so that the sync at
+    // the commit waits for the last part only. A filesystem that cannot is synced at the end.
+    if (written_ - scheduled_ >= kWritebackBytes) {
+        (void)::sync_file_range(fd_, off64_t(scheduled_), off64_t(written_ - scheduled_),
+                                SYNC_FILE_RANGE_WRITE);
+        scheduled_ = written_;
+    }
+    return true;
 }
 
 bool AtomicFile::LinkUnnamed() {
     const std::string folder = FolderOf(target_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TemporaryName(folder, target_);
-        if (::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) !=
-            0) {
-            if (errno == EEXIST) continue;
-            return Fail(errno);
+        pending_ = pending::Claim(name);
+        if (pending::Create([&] {
+                return ::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, name.c_str(),
+                                AT_SYMLINK_FOLLOW);
+            }) != 0) {
+            const int error = errno;
+            pending::Release(pending_);
+            if (error == EEXIST) continue;
+            return Fail(error);
         }
         linkedName_ = name;
-        signalSlot_ = pending::Claim(name);
         return true;
     }
     return Fail(EEXIST);
@@ -277,7 +361,7 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
-    pending::Release(signalSlot_);
+    pending::Release(pending_);
     linkedName_.clear();
     temporaryPath_.clear();
     // The rename itself must survive a crash; some filesystems cannot sync a folder, and the
@@ -294,7 +378,7 @@ void AtomicFile::Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!linkedName_.empty()) ::unlink(linkedName_.c_str());
-    pending::Release(signalSlot_);
+    pending::Release(pending_);
     linkedName_.clear();
     temporaryPath_.clear();
     buffer_.clear();

@@ -4,9 +4,12 @@
 // The bytes go to a temporary in the target's folder: an unnamed one (O_TMPFILE) where the
 // filesystem has them, which vanishes by itself when the process dies, else a hidden named one,
 // removed on every failure path and on SIGHUP, SIGINT and SIGTERM (when the program has not
-// taken those signals for itself). Commit checks that every byte is written and on disk
-// (fsync), gives the file the old one's permissions (and owner, where allowed), moves it into
-// place and makes the move durable (fsync of the folder).
+// taken those signals for itself), however many are open at once. Commit checks that every
+// byte is written and on disk (fsync), gives the file the old one's permissions (and owner,
+// where allowed), moves it into place and makes the move durable (fsync of the folder).
+//
+// The environment variable VELORINE_NAMED_TEMPORARIES (any value) makes every temporary a
+// named one, for the tests of what a signal leaves behind.
 //
 // The target must be a regular file or absent: a device, a FIFO or a folder is refused rather
 // than replaced (as root, replacing /dev/null through a link would break the system). A
@@ -14,11 +17,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velorine {
+
+namespace detail {
+struct PendingTemporary;
+}
 
 class AtomicFile {
 public:
@@ -57,6 +65,7 @@ public:
 private:
     bool Fail(int error);
     bool Flush();
+    bool Put(const char* data, std::size_t size);
     bool OpenUnnamed(const std::string& folder);
     bool OpenNamed(const std::string& folder);
     bool LinkUnnamed();
@@ -68,8 +77,9 @@ private:
     bool unnamed_ = false;
     std::string temporaryPath_;  // what TemporaryPath() gives
     std::string linkedName_;     // the named temporary in the folder, while there is one
-    int signalSlot_ = -1;
+    detail::PendingTemporary* pending_ = nullptr;  // the name the signal handler removes
     std::vector<char> buffer_;
+    std::uint64_t written_ = 0, scheduled_ = 0;  // bytes written, and handed to the disk
     int error_ = 0;
 };
 

@@ -22,4 +22,12 @@ bool DibPictureSize(const std::uint8_t* dib, int& width, int& height);
 bool DecodeDib(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
                const CPalette* palette, std::uint32_t* out, std::size_t stride);
 
+// For a picture of 8 bits or fewer per pixel (BI_RGB): the colour DecodeDib gives each index a
+// pixel may hold (2^depth of them, black beyond the colour table) into colours, and each
+// pixel's index into rows the caller holds, as DecodeDib lays out its colours (stride bytes
+// from row to row). Returns false, writing nothing, for any other block.
+bool DecodeDibIndices(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
+                      const CPalette* palette, std::uint32_t (&colours)[256], int& count,
+                      std::uint8_t* out, std::size_t stride);
+
 }  // namespace velorine

@@ -1,109 +1,36 @@
 #include "render/BatchRenderer.h"
 
-#include <QBuffer>
+#include <malloc.h>
+
 #include <QFontDatabase>
-#include <QSaveFile>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <new>
 
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
-#include "render/CoverFiles.h"
-#include "render/FilmNotes.h"
+#include "platform/AtomicFile.h"
+#include "platform/FailureReason.h"
+#include "render/AtomicFileDevice.h"
+#include "render/BatchNotes.h"
+#include "render/FilmCosts.h"
+#include "render/MemoryBudget.h"
 #include "render/PdfMerge.h"
+#include "render/PdfParts.h"
+#include "render/PdfPictures.h"
+#include "render/WorkerThreads.h"
 
 namespace velorine {
 
 namespace {
 
-// Longest run of pages in one part document of a parallel PDF. Each run costs a writer set-up
-// and a font subset of its own (some 6 ms and 10 KB); longer runs than this gain nothing and
-// hold more pages in memory until they are joined.
-constexpr std::size_t kMaxPagesPerRun = 8;
+// Parts waiting to be joined before a worker must join them itself.
+constexpr std::size_t kMaxWaitingParts = 2;
 
-struct Failure {
-    std::string path, reason;
-};
-
-// What the workers found, handed to the calling thread in the order of the films.
-class Board {
-public:
-    explicit Board(std::size_t films) : slots_(films) {}
-
-    // notes: warnings about the film, reported before it is counted done.
-    void Finish(std::size_t film, const Failure* failure = nullptr,
-                std::vector<Failure> notes = {}) {
-        {
-            const std::lock_guard lock(mutex_);
-            slots_[film].done = true;
-            if (failure) slots_[film].failure = *failure;
-            slots_[film].notes = std::move(notes);
-        }
-        changed_.notify_all();
-    }
-    // The output cannot be made: every worker stops at its next film.
-    void Stop(Failure failure) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (!fatal_) fatal_ = std::make_unique<Failure>(std::move(failure));
-            stopped_ = true;
-        }
-        changed_.notify_all();
-    }
-    bool Stopped() const { return stopped_; }
-
-    // Reports the films in order as they are done, until all are or the batch stops. True when
-    // a film failed.
-    bool Deliver(const BatchEvents& events) {
-        bool failed = false;
-        std::unique_lock lock(mutex_);
-        for (; next_ < slots_.size(); ++next_) {
-            changed_.wait(lock, [&] { return slots_[next_].done || fatal_; });
-            if (!slots_[next_].done) break;
-            const Slot slot = slots_[next_];
-            lock.unlock();
-            for (const Failure& note : slot.notes) events.report(note.path, note.reason);
-            if (!slot.failure.path.empty()) {
-                events.report(slot.failure.path, slot.failure.reason);
-                failed = true;
-            }
-            events.step();
-            lock.lock();
-        }
-        return failed;
-    }
-    // After the workers have ended: the failures not delivered, then the reason the batch
-    // stopped. False when it did not stop.
-    bool ReportStop(const BatchEvents& events) {
-        if (!fatal_) return false;
-        for (std::size_t i = next_; i < slots_.size(); ++i)
-            if (!slots_[i].failure.path.empty())
-                events.report(slots_[i].failure.path, slots_[i].failure.reason);
-        events.report(fatal_->path, fatal_->reason);
-        return true;
-    }
-
-private:
-    struct Slot {
-        bool done = false;
-        Failure failure;  // empty path: none
-        std::vector<Failure> notes;
-    };
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Slot> slots_;
-    std::size_t next_ = 0;
-    std::unique_ptr<Failure> fatal_;
-    std::atomic<bool> stopped_{false};
-};
-
-// A picture of one's own for each worker: drawing one with a transparent colour keeps rows
-// prepared inside it, which two threads must not share.
+// A picture of one's own for each worker but the calling thread: drawing one with a
+// transparent colour keeps rows prepared inside it, which two threads must not share.
 std::unique_ptr<CImageObject> CopyOf(CImageObject* image) {
     if (!image || !image->IsValid()) return nullptr;
     auto copy = std::make_unique<CImageObject>();
@@ -112,262 +39,323 @@ std::unique_ptr<CImageObject> CopyOf(CImageObject* image) {
     return copy;
 }
 
-// One worker's copy of the job.
-struct WorkerJob {
-    explicit WorkerJob(const CoverJob& shared)
-        : job(shared),
-          background(CopyOf(shared.background)),
-          tiled(shared.style.IsFondImage ? shared.background : nullptr) {
-        if (background) job.background = background.get();
-        job.pictureSkipped = [this](int width, int height) {
-            skipped.push_back(PictureSkippedNote(width, height));
-        };
+// One worker's copy of the job, and what the drawing of its film in hand tells.
+struct Worker {
+    Worker(const CoverJob& shared, bool ownBackground) : job(shared) {
+        if (ownBackground) {
+            background = CopyOf(shared.background);
+            if (background) job.background = background.get();
+        }
+        notes.Collect(job);
     }
-    WorkerJob(const WorkerJob&) = delete;
-    WorkerJob& operator=(const WorkerJob&) = delete;
-    // The film's warnings, read when it is open, then those of its drawing; taken for the film.
-    std::vector<Failure> TakeNotes(const CVelorineDoc& film, const std::string& path) {
-        std::vector<Failure> notes;
-        for (std::string& note : FilmNotes(film, tiled)) notes.push_back({path, std::move(note)});
-        for (std::string& note : skipped) notes.push_back({path, std::move(note)});
-        skipped.clear();
-        return notes;
-    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
     CoverJob job;
     std::unique_ptr<CImageObject> background;
-    CImageObject* tiled;  // the background as loaded, when the covers are tiled with it
-    std::vector<std::string> skipped;
+    DrawingNotes notes;
 };
 
-// Runs work on count threads while the calling thread delivers what they find, and runs
-// alongside (on a thread of its own) when given. True when a film failed.
-bool RunWorkers(int count, const std::function<void()>& work, Board& board,
-                const BatchEvents& events, const std::function<void()>& alongside = {}) {
-    // Fonts are found once, before the threads look them up.
-    QFontDatabase::families();
-    std::vector<std::thread> threads;
-    threads.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) threads.emplace_back(work);
-    std::thread other;
-    if (alongside) other = std::thread(alongside);
-    const bool failed = board.Deliver(events);
-    for (std::thread& t : threads) t.join();
-    if (other.joinable()) other.join();
-    return failed;
+// A poster left out for lack of memory: drawn again alone, the film may have it.
+bool PosterShortOfMemory(const CVelorineDoc& film) {
+    const std::string& reason = film.m_strPosterError;
+    return reason == kOutOfMemoryReason || reason.find("Insufficient memory") != std::string::npos;
 }
 
-// The parts of a parallel PDF: drawn on the workers, joined in order on the calling thread.
-class PartQueue {
-public:
-    PartQueue(std::size_t parts, std::size_t window) : parts_(parts), window_(window) {}
+// How a film's attempt ended.
+enum class Attempt {
+    Done,   // drawn, or reported
+    Again,  // memory ran short while other films held some: to be drawn again alone
+    Lost,   // memory ran short in the middle of a PDF page: the worker's part is unusable
+};
 
-    // Blocks while part is too far ahead of the joining; false when the batch stopped.
-    bool WaitForRoom(std::size_t part, const Board& board) {
-        std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return part < joined_ + window_ || board.Stopped() || stop_; });
-        return part < joined_ + window_;
-    }
-    void Ready(std::size_t part, QByteArray bytes, int pages) {
-        {
-            const std::lock_guard lock(mutex_);
-            parts_[part] = {true, std::move(bytes), pages};
+// What every road shares: the films, the budget, the board, the next film to take.
+class Batch {
+public:
+    Batch(OutputKind kind, const std::vector<std::string>& films, std::string output,
+          const CoverJob& job, FilmBoard& board)
+        : kind_(kind), films_(films), output_(std::move(output)), job_(job), board_(board) {}
+    virtual ~Batch() = default;
+
+    // How many workers the memory allows, and what it leaves for the films.
+    BatchPlan Plan(int jobs) {
+        const MemoryLimits limits = MeasureMemoryLimits();
+        std::int64_t largest = 0;
+        // Under an address-space limit every thread reserves much of it for the whole batch, so
+        // the largest film must be known before they start: each poster's header is read now,
+        // once. Without such a limit threads cost little, and the films are looked at as they
+        // come.
+        if (limits.addressRoom >= 0) {
+            costs_.resize(films_.size());
+            for (std::size_t i = 0; i < films_.size(); ++i)
+                largest = std::max(largest, costs_[i] = CostOf(i));
         }
-        ready_.notify_all();
+        return PlanBatch(jobs, films_.size(), WorkerCost(kind_, job_),
+                         SmallestFilmCost(kind_, job_), largest, limits);
     }
-    // The next part to join, once it is drawn; false after the last or when the batch stopped.
-    bool Next(QByteArray& bytes, int& pages, const Board& board) {
-        std::unique_lock lock(mutex_);
-        if (joined_ == parts_.size()) return false;
-        ready_.wait(lock, [&] { return parts_[joined_].ready || board.Stopped() || stop_; });
-        if (!parts_[joined_].ready) return false;
-        bytes = std::move(parts_[joined_].bytes);
-        pages = parts_[joined_].pages;
-        ++joined_;
-        lock.unlock();
-        room_.notify_all();
-        return true;
-    }
-    // The memory of joined parts, for the next parts: a fresh buffer for every part would be
-    // fresh pages for the system to clear.
-    QByteArray TakeBuffer() {
-        const std::lock_guard lock(mutex_);
-        if (spare_.empty()) return {};
-        QByteArray b = std::move(spare_.back());
-        spare_.pop_back();
-        return b;
-    }
-    void GiveBuffer(QByteArray bytes) {
-        bytes.resize(0);  // keeps its capacity
-        const std::lock_guard lock(mutex_);
-        if (spare_.size() < window_) spare_.push_back(std::move(bytes));
-    }
-    // Wakes every wait (the batch stopped).
-    void Wake() {
-        {
-            const std::lock_guard lock(mutex_);
-            stop_ = true;
+
+    // Runs the batch on up to workers workers, told what the budget gives the films.
+    void Run(int workers, std::int64_t filmBudget, const BatchEvents& events) {
+        budget_ = std::make_unique<MemoryBudget>(filmBudget);
+        alone_ = workers == 1;
+        partGrowth_ = PdfPartGrowth(workers);
+        WorkerThreads threads(workers, [this] { WorkGuarded(true); });
+        // The fonts are found while the other workers read their first films and posters (the
+        // database is the threads' to share; one that needs it sooner waits for it).
+        QFontDatabase::families();
+        if (threads.Workers() < workers) {
+            alone_ = threads.Workers() == 1;
+            events.notice("rendering on " + std::to_string(threads.Workers()) +
+                          " threads instead of " + std::to_string(workers) +
+                          ": no more could be started (" + threads.Refusal() + ")");
         }
-        ready_.notify_all();
-        room_.notify_all();
+        WorkGuarded(false);
+        threads.Join();
+        // Films no worker could take (none could even set up for lack of memory): tried alone,
+        // and told as out of memory by the board if that fails too.
+        if (next_ < films_.size() && !board_.Stopped()) {
+            alone_ = true;
+            WorkGuarded(false);
+        }
     }
+
+protected:
+    virtual void Work(Worker& worker) = 0;
+
+    void WorkGuarded(bool ownBackground) {
+        try {
+            Worker worker(job_, ownBackground);
+            Work(worker);
+        } catch (const std::bad_alloc&) {
+            // No memory to set a worker up: the others take its films.
+        }
+    }
+    // The next film to draw, or false when there is none or the batch stopped.
+    bool Take(std::size_t& film) {
+        if (board_.Stopped()) return false;
+        film = next_++;
+        return film < films_.size();
+    }
+    std::int64_t CostOf(std::size_t film) const noexcept {
+        if (film < costs_.size() && costs_[film] > 0) return costs_[film];
+        return FilmCost(kind_, films_[film], job_);
+    }
+    // Opens the film, or reports why it cannot be read.
+    bool Open(CVelorineDoc& film, std::size_t i) {
+        std::string error;
+        if (film.OnOpenDocument(films_[i], error)) return true;
+        board_.Finish(i, {{}, films_[i], error});
+        return false;
+    }
+    static void GiveBackAfter(std::int64_t cost) {
+        if (cost > kGiveBackAfter) malloc_trim(0);
+    }
+    void FailForMemory(std::size_t film) {
+        board_.FailAgain(film, films_[film], std::string(kOutOfMemoryReason));
+    }
+
+    OutputKind kind_;
+    const std::vector<std::string>& films_;
+    std::string output_;
+    const CoverJob& job_;
+    FilmBoard& board_;
+    std::unique_ptr<MemoryBudget> budget_;
+    std::atomic<bool> alone_{true};    // one worker: no film is ever drawn again
+    std::vector<std::int64_t> costs_;  // of every film, when they were needed before the start
+    std::int64_t partGrowth_ = kLongestPdfPart;
+    std::atomic<std::size_t> next_{0};
+};
+
+// PNG, SVG and trace files: one film per worker at a time.
+class FileBatch : public Batch {
+public:
+    using Batch::Batch;
 
 private:
-    struct Part {
-        bool ready = false;
-        QByteArray bytes;
-        int pages = 0;
-    };
-    std::mutex mutex_;
-    std::condition_variable ready_, room_;
-    std::vector<Part> parts_;
-    std::size_t window_, joined_ = 0;
-    bool stop_ = false;
-    std::vector<QByteArray> spare_;
-};
-
-int RenderPdf(const std::vector<std::string>& films, const std::string& output, const CoverJob& job,
-              int jobs, const BatchEvents& events) {
-    const std::size_t perRun = PagesPerRun(films.size(), jobs);
-    const std::size_t runs = (films.size() + perRun - 1) / perRun;
-    const int workers = int(std::min<std::size_t>(std::size_t(jobs), runs));
-    Board board(films.size());
-    // Parts drawn but not joined yet are held in memory: a few per worker at most.
-    PartQueue queue(runs, std::size_t(workers) * 2);
-    std::atomic<std::size_t> nextRun{0};
-    const auto work = [&] {
-        WorkerJob mine(job);
-        for (std::size_t run; (run = nextRun++) < runs && queue.WaitForRoom(run, board);) {
-            QByteArray bytes = queue.TakeBuffer();
-            QBuffer part(&bytes);
-            part.open(QIODevice::WriteOnly);
-            PdfCoverWriter writer(part, mine.job);
-            int pages = 0;
-            const std::size_t end = std::min(films.size(), (run + 1) * perRun);
-            for (std::size_t i = run * perRun; i < end && !board.Stopped(); ++i) {
-                CVelorineDoc film;
-                std::string error;
-                if (!film.OnOpenDocument(films[i], error)) {
-                    const Failure failure{films[i], error};
-                    board.Finish(i, &failure);
-                    continue;
-                }
-                if (!writer.AddPage(film, error)) {
-                    board.Stop({output, error});
-                    queue.Wake();
-                    return;
-                }
-                ++pages;
-                board.Finish(i, nullptr, mine.TakeNotes(film, films[i]));
+    void Work(Worker& worker) override {
+        for (std::size_t i; Take(i);) {
+            const std::int64_t cost = CostOf(i);
+            Attempt attempt;
+            {
+                const MemoryCharge charge(*budget_, cost);
+                attempt = Render(worker, i, alone_);
             }
-            std::string error;
-            if (pages > 0 && !writer.Finish(error)) {
-                board.Stop({output, error});
-                queue.Wake();
-                return;
+            GiveBackAfter(cost);
+            if (attempt == Attempt::Again) {
+                const MemoryCharge all(*budget_);
+                Render(worker, i, true);
             }
-            part.close();
-            queue.Ready(run, std::move(bytes), pages);
         }
-    };
+    }
 
-    // The calling thread joins the parts as they come, the output opened with the first page.
-    std::unique_ptr<QSaveFile> file;
-    std::unique_ptr<PdfPageJoiner> joiner;
-    const auto join = [&] {
-        QByteArray bytes;
-        int pages = 0;
-        std::string error;
-        while (queue.Next(bytes, pages, board)) {
-            if (pages == 0) continue;
-            if (!file) {
-                file = std::make_unique<QSaveFile>(QString::fromStdString(output));
-                if (!file->open(QIODevice::WriteOnly)) {
-                    board.Stop({output, file->errorString().toStdString()});
-                    break;
-                }
-                joiner = std::make_unique<PdfPageJoiner>(*file);
-            }
-            if (!joiner->Append(bytes, error)) {
-                board.Stop({output, error});
-                break;
-            }
-            queue.GiveBuffer(std::move(bytes));
-        }
-        queue.Wake();
-    };
-    const bool filmFailed = RunWorkers(workers, work, board, events, join);
-    if (board.ReportStop(events)) return 1;
-    if (!joiner) {
-        // Every film failed: they are reported already, and there is no document.
-        if (!filmFailed) events.report(output, "no page to write");
-        return 1;
-    }
-    std::string error;
-    if (!joiner->Finish(error)) {
-        events.report(output, error);
-        return 1;
-    }
-    if (!file->commit()) {
-        events.report(output, file->errorString().toStdString());
-        return 1;
-    }
-    return filmFailed ? 1 : 0;
-}
-
-int RenderFiles(OutputKind kind, const std::vector<std::string>& films, const std::string& output,
-                const CoverJob& job, int jobs, const BatchEvents& events) {
-    Board board(films.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        WorkerJob mine(job);
-        for (std::size_t i; (i = next++) < films.size();) {
+    Attempt Render(Worker& worker, std::size_t i, bool alone) {
+        try {
             CVelorineDoc film;
+            if (!Open(film, i)) return Attempt::Done;
+            if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
+            worker.notes.Begin(film);
+            const std::string out =
+                films_.size() == 1 ? output_ : NumberedPath(output_, int(i + 1));
             std::string error;
-            if (!film.OnOpenDocument(films[i], error)) {
-                const Failure failure{films[i], error};
-                board.Finish(i, &failure);
-                continue;
-            }
-            const std::string out = films.size() == 1 ? output : NumberedPath(output, int(i + 1));
             bool ok = false;
-            switch (kind) {
+            switch (kind_) {
                 case OutputKind::Png:
-                    ok = WritePng(out, film, mine.job, error);
+                    ok = WritePng(out, film, worker.job, error);
                     break;
                 case OutputKind::Svg:
-                    ok = WriteSvg(out, film, mine.job, error);
+                    ok = WriteSvg(out, film, worker.job, error);
                     break;
                 case OutputKind::Trace:
-                    ok = WriteTrace(out, film, mine.job, error);
+                    ok = WriteTrace(out, film, worker.job, error);
                     break;
                 case OutputKind::Pdf:
                     break;
             }
-            const Failure failure{out, error};
-            board.Finish(i, ok ? nullptr : &failure, mine.TakeNotes(film, films[i]));
+            if (!ok && !alone && error == kPageTooLargeForMemory) return Attempt::Again;
+            board_.Finish(
+                i, {GatherFilmNotes(film, job_, worker.notes), ok ? "" : out, ok ? "" : error});
+        } catch (const std::bad_alloc&) {
+            if (!alone) return Attempt::Again;
+            FailForMemory(i);
         }
-    };
-    return RunWorkers(int(std::min<std::size_t>(std::size_t(jobs), films.size())), work, board,
-                      events)
-               ? 1
-               : 0;
+        return Attempt::Done;
+    }
+};
+
+// One PDF: each worker draws into parts of its own, handed on to the joining.
+class PdfBatch : public Batch {
+public:
+    PdfBatch(const std::vector<std::string>& films, std::string output, const CoverJob& job,
+             FilmBoard& board, PdfPageJoiner& joiner, PdfJoining& joining)
+        : Batch(OutputKind::Pdf, films, std::move(output), job, board),
+          joiner_(joiner),
+          joining_(joining) {}
+
+private:
+    void Work(Worker& worker) override {
+        PdfPart part;
+        for (std::size_t i; Take(i);) {
+            const std::int64_t cost = CostOf(i);
+            Attempt attempt;
+            {
+                const MemoryCharge charge(*budget_, cost);
+                attempt = Add(worker, part, i, alone_);
+            }
+            GiveBackAfter(cost);
+            if (attempt == Attempt::Again) {
+                Hand(worker, part, false);
+                DrawAlone(worker, {i});
+            } else if (attempt == Attempt::Lost) {
+                std::vector<std::size_t> again = part.Films();
+                again.push_back(i);
+                part.Discard();
+                DrawAlone(worker, again);
+            }
+            if (part.Growth() >= partGrowth_) Hand(worker, part, false);
+        }
+        Hand(worker, part, false);
+    }
+
+    Attempt Add(Worker& worker, PdfPart& part, std::size_t i, bool alone) {
+        try {
+            CVelorineDoc film;
+            if (!Open(film, i)) return Attempt::Done;
+            if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
+            worker.notes.Begin(film);
+            std::string error;
+            if (!part.AddPage(film, i, worker.job, error)) {
+                board_.Stop(output_, error);
+                return Attempt::Done;
+            }
+            board_.Finish(i, {GatherFilmNotes(film, job_, worker.notes), {}, {}});
+            return Attempt::Done;
+        } catch (const std::bad_alloc&) {
+            return Attempt::Lost;
+        }
+    }
+
+    // Each film alone in memory and in a part of its own, so that one that fails even so
+    // takes no other with it.
+    void DrawAlone(Worker& worker, const std::vector<std::size_t>& films) {
+        const MemoryCharge all(*budget_);
+        for (std::size_t i : films) {
+            if (board_.Stopped()) return;
+            PdfPart part;
+            if (Add(worker, part, i, true) == Attempt::Lost) {
+                part.Discard();
+                FailForMemory(i);
+                continue;
+            }
+            Hand(worker, part, true);
+        }
+    }
+
+    void Hand(Worker& worker, PdfPart& part, bool alone) {
+        if (part.Empty()) return;
+        PreparedPdfPart prepared;
+        std::string error;
+        try {
+            if (!part.Prepare(joiner_, prepared, error)) {
+                board_.Stop(output_, error);
+                return;
+            }
+        } catch (const std::bad_alloc&) {
+            const std::vector<std::size_t> lost = part.Films();
+            part.Discard();
+            if (alone) {
+                for (std::size_t i : lost) FailForMemory(i);
+            } else {
+                DrawAlone(worker, lost);
+            }
+            return;
+        }
+        joining_.Hand(std::move(prepared));
+    }
+
+    PdfPageJoiner& joiner_;
+    PdfJoining& joining_;
+};
+
+int RenderPdf(const std::vector<std::string>& films, const std::string& output, const CoverJob& job,
+              int jobs, const BatchEvents& events) {
+    // Opened first: an output that cannot be written is said before any film is drawn.
+    AtomicFile file(output);
+    if (!file.Open()) {
+        events.report(output, file.ErrorText());
+        return 1;
+    }
+    AtomicFileDevice device(file);
+    PdfPageJoiner joiner(device, PagePoints(job.page.widthMm), PagePoints(job.page.heightMm));
+    FilmBoard board(films, events);
+    PdfJoining joining(joiner, file, board, output, kMaxWaitingParts);
+    PdfBatch batch(films, output, job, board, joiner, joining);
+    const BatchPlan plan = batch.Plan(jobs);
+    batch.Run(plan.workers, plan.filmBudget, events);
+    joining.Drain();
+    if (!board.Stopped()) {
+        std::string error;
+        // Every film failed: they are reported already, and there is no document.
+        if (joiner.Pages() == 0) return board.End();
+        if (!joiner.Finish(error) || file.Failed())
+            board.Stop(output, file.Failed() ? file.ErrorText() : error);
+        else if (!file.Commit())
+            board.Stop(output, file.ErrorText());
+    }
+    return board.End();
 }
 
 }  // namespace
 
 int DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
 
-std::size_t PagesPerRun(std::size_t films, int jobs) {
-    const std::size_t workers = std::size_t(std::max(1, jobs));
-    return std::clamp<std::size_t>((films + 2 * workers - 1) / (2 * workers), 1, kMaxPagesPerRun);
-}
-
 int RenderBatch(OutputKind kind, const std::vector<std::string>& films, const std::string& output,
                 const CoverJob& job, int jobs, const BatchEvents& events) {
     if (films.empty()) return 0;
-    jobs = std::max(1, jobs);
     if (kind == OutputKind::Pdf) return RenderPdf(films, output, job, jobs, events);
-    return RenderFiles(kind, films, output, job, jobs, events);
+    FilmBoard board(films, events);
+    FileBatch batch(kind, films, output, job, board);
+    const BatchPlan plan = batch.Plan(jobs);
+    batch.Run(plan.workers, plan.filmBudget, events);
+    return board.End();
 }
 
 }  // namespace velorine

@@ -10,19 +10,17 @@
 #include <cctype>
 #include <cmath>
 
-#include "render/ExactPageBoxDevice.h"
-#include "render/PagePng.h"
-#include "render/SvgPictureDevice.h"
 #include "cover/DrawCover.h"
 #include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
-#include "render/CoverPage.h"
 #include "platform/RecordingSurface.h"
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/QPainterSurface.h"
 #include "render/AtomicFileDevice.h"
 #include "render/CoverPage.h"
-#include "render/ExactPageBoxDevice.h"
+#include "render/PagePng.h"
+#include "render/PdfPictures.h"
+#include "render/SvgPictureDevice.h"
 
 namespace velorine {
 
@@ -36,7 +34,8 @@ constexpr double kPdfDpi = 1200;
 constexpr double kSvgDpi = 2540;
 
 void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, double dpi,
-            bool raster, DibImageCache* images = nullptr, bool whitePaper = false) {
+            bool raster, DibImageCache* images = nullptr, bool whitePaper = false,
+            PdfPictures* pictures = nullptr) {
     PageSetup setup;
     setup.page = job.page;
     setup.dpi = dpi;
@@ -45,6 +44,11 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
     setup.whitePaper = whitePaper;
     setup.images = images;
     setup.pictureSkipped = job.pictureSkipped;
+    setup.textDrawn = job.textDrawn;
+    if (pictures)
+        setup.pictureStandIn = [pictures](const QImage& picture) {
+            return pictures->StandIn(picture);
+        };
     DrawCoverPage(painter, film, job.style, job.background, setup);
 }
 
@@ -67,10 +71,21 @@ constexpr int kMaxSupersampling = 4;
 
 }  // namespace
 
-std::optional<OutputKind> OutputKindOf(const std::string& path) {
+namespace {
+
+// Where the extension of path starts (its last dot, after the last slash), or the path's end.
+std::size_t ExtensionAt(const std::string& path) {
     const auto dot = path.rfind('.');
     const auto slash = path.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path.size();
+    return dot;
+}
+
+}  // namespace
+
+std::optional<OutputKind> OutputKindOf(const std::string& path) {
+    const std::size_t dot = ExtensionAt(path);
+    if (dot == path.size()) return {};
     std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), AsciiLower);
     if (ext == "pdf") return OutputKind::Pdf;
@@ -81,34 +96,28 @@ std::optional<OutputKind> OutputKindOf(const std::string& path) {
 }
 
 std::string NumberedPath(const std::string& path, int index) {
-    // The extension is the last dot's, after the file name's first character (".name" has none).
-    const auto slash = path.rfind('/');
-    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-    auto dot = path.rfind('.');
-    if (dot == std::string::npos || dot <= name) dot = path.size();
+    // The extension that chose the output's kind stays last, even for a name that is nothing
+    // but one (".png" -> "-1.png").
+    const std::size_t dot = ExtensionAt(path);
     return path.substr(0, dot) + "-" + std::to_string(index) + path.substr(dot);
 }
 
-PdfCoverWriter::PdfCoverWriter(std::string path, const CoverJob& job)
-    : path_(std::move(path)), job_(job) {}
+double PagePoints(double millimetres) { return millimetres * 72 / 25.4; }
 
-PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job) : job_(job), target_(&out) {}
+PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job)
+    : job_(job), out_(out), pictures_(std::make_unique<PdfPictures>()) {}
 
 PdfCoverWriter::~PdfCoverWriter() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
+std::size_t PdfCoverWriter::PictureBytes() const { return pictures_ ? pictures_->Bytes() : 0; }
+
+std::unique_ptr<PdfPictures> PdfCoverWriter::TakePictures() { return std::move(pictures_); }
+
 bool PdfCoverWriter::Start(std::string& error) {
-    QIODevice* out = target_;
-    if (!out) {
-        file_ = std::make_unique<AtomicFile>(path_);
-        if (!Open(*file_, error)) return false;
-        fileDevice_ = std::make_unique<AtomicFileDevice>(*file_);
-        out = fileDevice_.get();
-    }
     const double w = job_.page.widthMm, h = job_.page.heightMm;
-    device_ = std::make_unique<ExactPageBoxDevice>(*out, w * 72 / 25.4, h * 72 / 25.4);
-    writer_ = std::make_unique<QPdfWriter>(device_.get());
+    writer_ = std::make_unique<QPdfWriter>(&out_);
     writer_->setCreator(QStringLiteral("Velorine"));
     writer_->setTitle(QStringLiteral("Velorine covers"));
     writer_->setResolution(int(kPdfDpi));
@@ -131,14 +140,9 @@ bool PdfCoverWriter::AddPage(const CVelorineDoc& film, std::string& error) {
     } else {
         writer_->newPage();
     }
-    DrawOn(*painter_, film, job_, kPdfDpi, false, &images_);
+    DrawOn(*painter_, film, job_, kPdfDpi, false, &images_, false, pictures_.get());
     images_.EndPage();
     ++pages_;
-    // A full disk is reported at the page that met it, not after the last one.
-    if (file_ && file_->Failed()) {
-        error = file_->ErrorText();
-        return false;
-    }
     return true;
 }
 
@@ -148,31 +152,8 @@ bool PdfCoverWriter::Finish(std::string& error) {
         return false;
     }
     painter_->end();
-    const bool laidOut = device_->Finish(pages_);
-    if (file_ && file_->Failed()) {
-        error = file_->ErrorText();
-        return false;
-    }
-    if (!laidOut) {
-        error = "the PDF writer's output is not laid out as expected (" + device_->Error() +
-                "), so the page boxes cannot be made exact";
-        return false;
-    }
     writer_.reset();
-    device_.reset();
-    fileDevice_.reset();
-    if (target_) return true;
-    const bool ok = Commit(*file_, error);
-    file_.reset();
-    return ok;
-}
-
-bool WritePdf(const std::string& path, const std::vector<const CVelorineDoc*>& films,
-              const CoverJob& job, std::string& error) {
-    PdfCoverWriter writer(path, job);
-    for (const CVelorineDoc* film : films)
-        if (!writer.AddPage(*film, error)) return false;
-    return writer.Finish(error);
+    return true;
 }
 
 std::int64_t PngPixels(const PageSize& page, double dpi) {
@@ -186,16 +167,23 @@ int MaxPngDpi(const PageSize& page) {
     return dpi;
 }
 
+PngSizes PngSizesOf(const CoverJob& job) {
+    PngSizes sizes;
+    sizes.dpi = job.dpi;
+    if (job.fit > 0) {
+        sizes.dpi = job.fit * 25.4 / std::max(job.page.widthMm, job.page.heightMm);
+        sizes.supersampling =
+            std::clamp(int(std::ceil(kFitDrawDpi / sizes.dpi)), 1, kMaxSupersampling);
+    }
+    sizes.size = PixelSize(job.page, sizes.dpi);
+    sizes.drawSize = PixelSize(job.page, sizes.dpi * sizes.supersampling);
+    return sizes;
+}
+
 bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob& job,
               std::string& error) {
-    double dpi = job.dpi;
-    int supersampling = 1;
-    if (job.fit > 0) {
-        dpi = job.fit * 25.4 / std::max(job.page.widthMm, job.page.heightMm);
-        supersampling = std::clamp(int(std::ceil(kFitDrawDpi / dpi)), 1, kMaxSupersampling);
-    }
-    const double drawDpi = dpi * supersampling;
-    const QSize size = PixelSize(job.page, dpi), drawSize = PixelSize(job.page, drawDpi);
+    const PngSizes sizes = PngSizesOf(job);
+    const QSize drawSize = sizes.drawSize;
     if (std::int64_t(drawSize.width()) * drawSize.height() > kMaxPngPixels) {
         error = "the page would be " + std::to_string(drawSize.width()) + " x " +
                 std::to_string(drawSize.height()) + " pixels, more than the " +
@@ -206,17 +194,22 @@ bool WritePng(const std::string& path, const CVelorineDoc& film, const CoverJob&
     if (!Open(file, error)) return false;
     QImage image(drawSize, QImage::Format_RGB32);
     if (image.isNull()) {
-        error = "the page is too large for memory at this resolution";
+        error = kPageTooLargeForMemory;
         return false;
     }
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        DrawOn(painter, film, job, drawDpi, true);
+        DrawOn(painter, film, job, sizes.dpi * sizes.supersampling, true);
     }
-    if (supersampling > 1)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    if (sizes.supersampling > 1) {
+        image = image.scaled(sizes.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (image.isNull()) {
+            error = kPageTooLargeForMemory;
+            return false;
+        }
+    }
+    const int dotsPerMetre = int(std::lround(sizes.dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     {

@@ -19,6 +19,7 @@ QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
     o.images = setup.images;
     o.pictureSkipped = setup.pictureSkipped;
     o.textDrawn = setup.textDrawn;
+    o.pictureStandIn = setup.pictureStandIn;
     return o;
 }
 

@@ -34,6 +34,8 @@ struct PageSetup {
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each text drawn and of what did not show of it (see TextFitRecorder), or null.
     std::function<void(const TextFit&)> textDrawn;
+    // What a vector output draws in place of a picture (QPainterSurfaceOptions), or null.
+    std::function<QImage(const QImage& picture)> pictureStandIn;
 };
 
 int WholeMillimetres(double mm);

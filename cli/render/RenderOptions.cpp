@@ -27,12 +27,16 @@ characters; a film without one shows a placeholder, and one that is there but ca
 is named in a warning ("poster P not shown: REASON"), as is one cut short, drawn with what
 could be read ("poster P shown incomplete: REASON"), a tiled background picture that cannot
 be read or was cut short ("background P not shown: REASON"), and a picture too large to hold
-(the cover is drawn without it). Warnings leave the exit status at 0.
+(the cover is drawn without it). A text the cover does not show whole is named in a warning
+too: a spine title left out (over 100 bytes, or over 12 without a space) or running past the
+spine's ends, or a back text cut by its box ("summary clipped after 14 lines"). Warnings leave
+the exit status at 0.
 
 Output, chosen by the extension of OUT:
   .pdf    one page per film, in the order given; vector text with the fonts embedded
   .png    a raster image of the page (--dpi); with several films, one file each:
-          OUT-1.png, OUT-2.png, ...
+          OUT-1.png, OUT-2.png, ... (the number goes before the extension, always:
+          -o .png gives -1.png, -2.png)
   .svg    a vector image of the page; several films are numbered like PNG
   .trace  the renderer's own account of what it drew: every call the cover pass makes on
           the drawing surface, one line each; several films are numbered like PNG
@@ -57,9 +61,12 @@ Options:
                        named file that cannot be read is reported, and the default look used)
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
-  -j, --jobs N         render on N threads (default: one per core; 1 to 256). With several,
-                       a PDF is drawn as runs of pages on separate threads, then joined in
-                       order; --jobs 1 draws every page on one thread, one after the other
+  -j, --jobs N         render on up to N threads (default: one per core; 1 to 256), each
+                       drawing whole films; a PDF's pages come in the order given and are
+                       the same whatever N. Fewer threads run where memory (the address-space
+                       limit, the available memory) has room for fewer films at once, or
+                       where the system refuses a thread (said on standard error); --jobs 1
+                       draws every film in turn
   -h, --help           this text
   --version            the program's version
 An option's value follows it (--dpi 600) or joins it after '=' (--dpi=600); '--' ends the
@@ -69,7 +76,10 @@ Files: a film and a profile are read only from a regular file of at most 1 MiB, 
 at most 2 GiB, counted in the bytes read whatever size the file reports (a device, a FIFO or a
 folder is refused, and nothing waits on one swapped in). OUT is replaced whole once it is complete, keeping the old file's
 permissions; a symbolic link is followed (the file it leads to is replaced, the link stays); a
-device, a FIFO or a folder in OUT's place is refused and left alone.
+device, a FIFO or a folder in OUT's place is refused and left alone. A signal (TERM, INT,
+HUP) leaves OUT as it was and no temporary file; VELORINE_NAMED_TEMPORARIES set in the
+environment makes every temporary a named one, as on filesystems without unnamed files (for
+tests).
 
 Trace format: the operation's name, then its arguments in order, separated by spaces.
 Integers are decimal logical units (0.01 mm; y grows upward from the page's top edge),

@@ -4,17 +4,12 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "render/BatchRenderer.h"
-#include "render/FilmNotes.h"
-#include "render/CoverFiles.h"
 #include "cli/render/RenderOptions.h"
-#include "film/VelorineDoc.h"
 #include "packaging/Version.h"
 #include "platform/ProfileFile.h"
+#include "render/BatchRenderer.h"
 #include "render/CoverFiles.h"
 #include "settings/BackgroundImage.h"
 #include "settings/ColourPresets.h"
@@ -68,10 +63,13 @@ void Report(const std::string& path, const std::string& reason) {
 using namespace velorine;
 
 int main(int argc, char** argv) {
-    // Pictures are allocated and freed film after film; a fixed threshold keeps the large ones
-    // mapped on their own, so their memory goes back at once and a batch of any length stays
-    // at the size of one film (the adaptive threshold would move them onto the heap for good).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Every film allocates and frees the same large blocks (the decoder's picture, the PDF
+    // writer's two page buffers of 16 MiB, which it touches only as far as the page goes): kept
+    // in each thread's own heap and never trimmed, they are that worker's again for the next
+    // film, instead of a fresh mapping to fault in and a release that stops every core. Only
+    // pictures larger than this (huge posters) are mapped on their own and go back at once.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     RenderOptions options;
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (const auto problem = ParseRenderOptions(args, options)) {
@@ -96,7 +94,8 @@ int main(int argc, char** argv) {
     }
     if (options.fit > 0 && *kind != OutputKind::Png) {
         std::fprintf(stderr,
-                     "%s: --fit makes a PNG image: OUT must end in .png or have no known extension\nTry '%s --help'.\n",
+                     "%s: --fit makes a PNG image: OUT must end in .png or have no known "
+                     "extension\nTry '%s --help'.\n",
                      kProgram, kProgram);
         return 2;
     }
@@ -131,71 +130,26 @@ int main(int argc, char** argv) {
     job.fit = options.fit;
     // A preset changes this run's copy only: nothing here is saved or repainted.
     job.style = CoverStyle;
-    if (const auto preset = options.preset)
-        job.style = WithPreset(job.style, *preset);
+    if (const auto preset = options.preset) job.style = WithPreset(job.style, *preset);
     job.background = &BackgroundImage;
 
-    // Films are read, drawn and dropped one at a time, so a batch of any length runs in the
-    // memory of one film.
-    int status = 0;
+    // Films are read, drawn and dropped one at a time on each worker, so a batch of any
+    // length runs in the memory of a few films.
     const std::size_t count = options.films.size();
-    ProgressBar progress(count, options.progress && count > 1 && isatty(2));
-    const int jobs = options.jobs > 0 ? options.jobs : DefaultJobs();
-    if (jobs > 1 && count > 1)
-        return RenderBatch(*kind, options.films, options.output, job, jobs,
-                           {Report, [&] { progress.Step(); }});
-    std::vector<std::string> skipped;  // the pictures of the film in hand left out
-    job.pictureSkipped = [&](int width, int height) {
-        skipped.push_back(PictureSkippedNote(width, height));
-    };
-    std::optional<PdfCoverWriter> pdf;
-    if (*kind == OutputKind::Pdf) pdf.emplace(options.output, job);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string& path = options.films[i];
-        CVelorineDoc film;
-        std::string error;
-        if (!film.OnOpenDocument(path, error)) {
-            Report(path, error);
-            status = 1;
-            progress.Step();
-            continue;
-        }
-        for (const std::string& note :
-             FilmNotes(film, job.style.IsFondImage ? job.background : nullptr))
-            Report(path, note);
-        const std::string out =
-            count == 1 ? options.output : NumberedPath(options.output, int(i + 1));
-        bool ok = false;
-        switch (*kind) {
-            case OutputKind::Pdf:
-                ok = pdf->AddPage(film, error);
-                break;
-            case OutputKind::Png:
-                ok = WritePng(out, film, job, error);
-                break;
-            case OutputKind::Svg:
-                ok = WriteSvg(out, film, job, error);
-                break;
-            case OutputKind::Trace:
-                ok = WriteTrace(out, film, job, error);
-                break;
-        }
-        for (const std::string& note : skipped) Report(path, note);
-        skipped.clear();
-        progress.Step();
-        if (!ok) {
-            Report(*kind == OutputKind::Pdf ? options.output : out, error);
-            if (*kind == OutputKind::Pdf) return 1;
-            status = 1;
-        }
+    int status = 0;
+    {
+        ProgressBar progress(count, options.progress && count > 1 && isatty(2));
+        const BatchEvents events{Report, [&] { progress.Step(); },
+                                 [](const std::string& text) {
+                                     std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
+                                 }};
+        status = RenderBatch(*kind, options.films, options.output, job,
+                             options.jobs > 0 ? options.jobs : DefaultJobs(), events);
     }
-    if (pdf) {
-        std::string error;
-        if (!pdf->Finish(error)) {
-            // Every film failed: they are reported already, and there is no document.
-            if (status == 0) Report(options.output, error);
-            return 1;
-        }
-    }
-    return status;
+    // Every output is written and on disk: what is left is memory, which the system takes back
+    // at once, where taking Qt's fonts and every thread's heap apart piece by piece would cost
+    // as much as the last films of a batch.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
 }

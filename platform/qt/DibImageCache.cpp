@@ -36,7 +36,8 @@ QImage DropColour(const QImage& picture, QRgb colour) {
 }  // namespace
 
 DibImageCache::Source DibImageCache::SourceOf(const std::uint8_t* dib, const std::uint8_t* bits,
-                                              unsigned usage, const CPalette* palette) {
+                                              unsigned usage, const CPalette* palette,
+                                              bool indexed) {
     const BITMAPINFOHEADER h = ReadInfoHeader(dib);
     const long long rows = h.biHeight < 0 ? -(long long)h.biHeight : h.biHeight;
     const long long stride = DibRowBytes(h.biBitCount, h.biWidth);
@@ -55,22 +56,24 @@ DibImageCache::Source DibImageCache::SourceOf(const std::uint8_t* dib, const std
         s.paletteSize = p.Entries().size() * sizeof(PALETTEENTRY);
     }
     s.rowsSize = stride > 0 && rows > 0 ? std::size_t(stride * rows) : 0;
+    s.indexed = indexed && h.biBitCount <= 8 && h.biCompression == BI_RGB;
     return s;
 }
 
 bool DibImageCache::Entry::Matches(const Source& s) const {
-    return s.usage == usage && s.tableSize == table.size() && s.paletteSize == palette.size() &&
-           s.rowsSize == rows.size() && SameBytes(s.dib, header, sizeof header) &&
+    return s.usage == usage && s.indexed == indexed && s.tableSize == table.size() &&
+           s.paletteSize == palette.size() && s.rowsSize == rows.size() &&
+           SameBytes(s.dib, header, sizeof header) &&
            SameBytes(s.dib + ReadInfoHeader(s.dib).biSize, table.data(), table.size()) &&
            SameBytes(s.palette, palette.data(), palette.size()) &&
            SameBytes(s.bits, rows.data(), rows.size());
 }
 
 QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
-                             const CPalette* palette, bool* outOfMemory) {
+                             const CPalette* palette, bool* outOfMemory, bool indexed) {
     if (outOfMemory) *outOfMemory = false;
     if (!dib || !bits) return {};
-    const Source source = SourceOf(dib, bits, usage, palette);
+    const Source source = SourceOf(dib, bits, usage, palette, indexed);
     // The same place is looked at first; the bytes decide in every case.
     for (int pass = 0; pass < 2; ++pass)
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
@@ -85,19 +88,29 @@ QImage DibImageCache::Decode(const std::uint8_t* dib, const std::uint8_t* bits, 
     if (!DibPictureSize(dib, width, height)) return {};
     // The pixels are decoded straight into the image, so a picture needs its own size once; the
     // image's rows come from the buffers of earlier pictures.
-    QImage image = PooledImage(width, height, QImage::Format_RGB32);
+    QImage image =
+        PooledImage(width, height, source.indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (image.isNull()) {
         if (outOfMemory) *outOfMemory = true;
         return {};
     }
-    if (!DecodeDib(dib, bits, usage, palette, reinterpret_cast<std::uint32_t*>(image.bits()),
-                   std::size_t(image.bytesPerLine()) / sizeof(std::uint32_t)))
+    if (source.indexed) {
+        std::uint32_t colours[256];
+        int count = 0;
+        if (!DecodeDibIndices(dib, bits, usage, palette, colours, count, image.bits(),
+                              std::size_t(image.bytesPerLine())))
+            return {};
+        image.setColorTable(QList<QRgb>(colours, colours + count));
+    } else if (!DecodeDib(dib, bits, usage, palette, reinterpret_cast<std::uint32_t*>(image.bits()),
+                          std::size_t(image.bytesPerLine()) / sizeof(std::uint32_t))) {
         return {};
+    }
     try {
         Entry entry;
         entry.dib = dib;
         entry.bits = bits;
         entry.usage = usage;
+        entry.indexed = source.indexed;
         std::memcpy(entry.header, dib, sizeof entry.header);
         const std::uint8_t* table = dib + ReadInfoHeader(dib).biSize;
         entry.table.assign(table, table + source.tableSize);

@@ -23,8 +23,10 @@ public:
     // every byte that decides the colours (header, colour table, palette, rows) to be what it
     // was, so a block whose pixels changed since is decoded anew. A picture whose bytes cannot
     // be copied to be kept is returned all the same, and decoded again when drawn again.
+    // With indexed, a picture of 8 bits or fewer per pixel comes with a colour table (indices
+    // and the colours DecodeDib gives them), for outputs that store pictures as such.
     QImage Decode(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
-                  const CPalette* palette, bool* outOfMemory = nullptr);
+                  const CPalette* palette, bool* outOfMemory = nullptr, bool indexed = false);
     // Keeps, of what the page that ends drew, only what goes on from page to page (a
     // background, drawn from the same rows on every page), so a long document never holds
     // more than one page's own pictures.
@@ -59,9 +61,10 @@ private:
         const void* palette = nullptr;
         std::size_t paletteSize = 0;
         std::size_t rowsSize = 0;
+        bool indexed = false;
     };
     static Source SourceOf(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
-                           const CPalette* palette);
+                           const CPalette* palette, bool indexed);
 
     // A picture made from a kept one (or from one made from it), and what made it.
     struct Derived {
@@ -75,6 +78,7 @@ private:
         const std::uint8_t* dib = nullptr;  // where they were: looked at first
         const std::uint8_t* bits = nullptr;
         unsigned usage = 0;
+        bool indexed = false;
         std::uint8_t header[40] = {};
         std::vector<std::uint8_t> table, palette;
         PictureBuffer rows;

@@ -177,6 +177,17 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
             drawn = cache_->WithoutColour(picture, qRgb(255, 255, 255));
         else if (rop == SRCPAINT)
             drawn = cache_->WithoutColour(picture, qRgb(0, 0, 0));
+        if (!drawn.isNull() && rop == SRCCOPY && options_.pictureStandIn &&
+            source == QRectF(drawn.rect())) {
+            const QImage standIn = options_.pictureStandIn(drawn);
+            if (!standIn.isNull()) {
+                // Exactly the stand-in's pixels, which name the picture.
+                painter_.setRenderHint(QPainter::LosslessImageRendering, true);
+                painter_.drawImage(target, standIn, QRectF(standIn.rect()));
+                painter_.restore();
+                return;
+            }
+        }
         // The SVG engine stores every picture it draws as a PNG of all its pixels.
         if (!drawn.isNull() && painter_.paintEngine() &&
             painter_.paintEngine()->type() == QPaintEngine::SVG)
@@ -193,7 +204,9 @@ int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int dest
                                    int ySrc, int srcWidth, int srcHeight, const std::uint8_t* bits,
                                    const std::uint8_t* dib, unsigned usage, std::uint32_t rop) {
     bool outOfMemory = false;
-    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory);
+    // An output that stores pictures as indices is handed them so, not as colours to index again.
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory,
+                                          !options_.raster && options_.pictureStandIn);
     if (picture.isNull()) {
         FlushPendingMask();
         if (outOfMemory) PictureSkipped(dib);
@@ -241,7 +254,8 @@ int QPainterSurface::SetDIBitsToDevice(int xDest, int yDest, int width, int heig
                                        unsigned usage) {
     FlushPendingMask();
     bool outOfMemory = false;
-    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory);
+    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory,
+                                          !options_.raster && options_.pictureStandIn);
     if (picture.isNull()) {
         if (outOfMemory) PictureSkipped(dib);
         return 0;

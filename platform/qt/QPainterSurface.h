@@ -51,6 +51,10 @@ struct QPainterSurfaceOptions {
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each DrawText and TextOut once it is drawn. Null: nobody is told.
     std::function<void(const TextFit&)> textDrawn;
+    // A vector output that stores pictures its own way: given a picture drawn whole and
+    // unmasked, what to draw in its place (a stand-in that the output swaps back), or a null
+    // image to draw the picture itself. Null: every picture is drawn itself.
+    std::function<QImage(const QImage& picture)> pictureStandIn;
 };
 
 class QPainterSurface : public DrawingSurface {

@@ -1,234 +1,201 @@
-// velorine-render on several threads: the covers of one thread, in the order given, and the
-// same outcome when films or the output fail.
+// velorine-render's batches as a process meets them: limits on memory and threads that the
+// same batch on one thread fits in, signals in the middle of a batch, the --jobs option.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QImage>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
-#include "film/VelorineDoc.h"
-#include "platform/ProfileFile.h"
-#include "render/BatchRenderer.h"
-#include "render/CoverFiles.h"
-#include "settings/CoverStyleProfile.h"
 #include "support/Paths.h"
+#include "support/PdfPages.h"
 #include "support/RunTool.h"
 #include "support/ScratchDir.h"
+
+extern char** environ;
 
 using namespace velorine;
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
-// The document's creation date, the one thing two runs write differently, left out.
-std::string WithoutDates(std::string pdf) {
-    const std::string key = "/CreationDate (";
-    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at))
-        pdf.erase(at, pdf.find(')', at) + 1 - at);
-    return pdf;
-}
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;  // reserves terabytes of address space up front
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 class RenderBatch : public testing::Test {
 protected:
-    void SetUp() override {
-        if (RunTool("sh", {"-c", "command -v pdftoppm"}, dir.Path()).status != 0) pdftoppm = false;
-        // Ten films, each page different: the examples (posters beside them) and a copy without
-        // its poster, in two orders.
+    RenderBatch() {
+        WriteBytes(profile, "");
+        // Readable and writable by the unprivileged user some runs become.
+        fs::permissions(dir.Path(), fs::perms::all);
         const std::vector<std::string> names = {"le-voyage", "le-long-dimanche",
                                                 "le-chat-et-la-souris", "cent-ans-plus-tard"};
-        const std::string bare = dir.File("sans-affiche.Film");
-        WriteBytes(bare, ReadBytes(SourcePath("examples/le-voyage.Film")));
-        for (const auto& n : names) films.push_back(SourcePath("examples/" + n + ".Film"));
-        films.push_back(bare);
-        for (auto it = names.rbegin(); it != names.rend(); ++it)
-            films.push_back(SourcePath("examples/" + *it + ".Film"));
-        films.push_back(bare);
+        for (int round = 0; round < 10; ++round)
+            for (const auto& n : names) films.push_back(SourcePath("examples/" + n + ".Film"));
     }
 
-    ToolRun Render(const std::vector<std::string>& films, const std::string& out, int jobs,
-                   std::vector<std::string> more = {}) {
-        std::vector<std::string> args = {"--profile",          profile, "--jobs",
-                                         std::to_string(jobs), "-o",    out};
-        args.insert(args.end(), more.begin(), more.end());
+    // The batch to out in a shell that sets its limits first (limit: shell commands).
+    ToolRun Render(const std::string& out, int jobs, const std::string& limit = "",
+                   const std::vector<std::string>& wrapper = {}) {
+        std::vector<std::string> args = wrapper;
+        args.insert(args.end(), {"bash", "-c", (limit.empty() ? "" : limit + "; ") + "exec \"$@\"",
+                                 "bash", VELORINE_RENDER, "--profile", profile, "--no-progress",
+                                 "--jobs", std::to_string(jobs), "-o", out});
         args.insert(args.end(), films.begin(), films.end());
-        return RunTool(VELORINE_RENDER, args, dir.Path());
-    }
-
-    // Every page as pixels, in order.
-    std::vector<std::string> Pages(const std::string& pdf) {
-        const std::string prefix = dir.File(fs::path(pdf).stem().string() + "-page");
-        const ToolRun run = RunTool("pdftoppm", {"-r", "12", pdf, prefix}, dir.Path());
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "") << pdf;
-        std::vector<std::string> pages;
-        for (int i = 1;; ++i) {
-            std::string name;
-            for (int width = 1; width <= 3 && name.empty(); ++width) {
-                std::string number = std::to_string(i);
-                number.insert(0, std::size_t(std::max<int>(0, width - int(number.size()))), '0');
-                if (fs::exists(prefix + "-" + number + ".ppm"))
-                    name = prefix + "-" + number + ".ppm";
-            }
-            if (name.empty()) break;
-            pages.push_back(ReadBytes(name));
-            fs::remove(name);
-        }
-        return pages;
+        const std::string program = args.front();
+        args.erase(args.begin());
+        return RunTool(program, args, dir.Path());
     }
 
     ScratchDir dir;
-    std::string profile = SourcePath("examples/velorine.INI");  // the default look
-    std::vector<std::string> films;
-    bool pdftoppm = true;
+    std::string profile = dir.File("empty.INI");
+    std::vector<std::string> films;  // 40 films with their posters
 };
 
-TEST_F(RenderBatch, ParallelPdfHasTheSerialPagesInOrder) {
-    if (!pdftoppm) GTEST_SKIP() << "pdftoppm is not installed";
-    // The tiled background has a transparent colour: each thread draws its own copy.
-    for (const std::string look : {"", "examples/mosaique.INI"}) {
-        if (!look.empty()) profile = SourcePath(look);
-        const std::string serial = dir.File("serial.pdf");
-        ASSERT_EQ(Render(films, serial, 1).status, 0);
-        const std::vector<std::string> want = Pages(serial);
-        ASSERT_EQ(want.size(), films.size());
-        EXPECT_NE(want[0], want[1]);
-        for (int jobs : {2, 3, 16}) {
-            const std::string parallel = dir.File("parallel.pdf");
-            const ToolRun run = Render(films, parallel, jobs);
-            ASSERT_EQ(run.status, 0) << run.err;
-            const std::vector<std::string> got = Pages(parallel);
-            ASSERT_EQ(got.size(), want.size()) << jobs << " jobs";
-            for (std::size_t i = 0; i < got.size(); ++i)
-                EXPECT_TRUE(got[i] == want[i]) << look << ", " << jobs << " jobs: page " << i + 1;
-        }
-    }
+// 16 threads once reserved more address space than the limit allowed (stacks and heaps), and
+// crashed where one thread rendered the batch.
+TEST_F(RenderBatch, AnAddressSpaceLimitThatOneThreadFitsInIsEnoughForMany) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer needs more address space";
+    if (!HasTool("pdftoppm", dir.Path())) GTEST_SKIP() << "needs pdftoppm";
+    const ToolRun one = Render(dir.File("one.pdf"), 1, "ulimit -v 400000");
+    ASSERT_EQ(one.status, 0) << one.err;
+    const std::vector<std::string> want = PdfPages(dir.File("one.pdf"), dir.Path());
+    ASSERT_EQ(want.size(), films.size());
+    const ToolRun many = Render(dir.File("many.pdf"), 16, "ulimit -v 400000");
+    EXPECT_EQ(many.status, 0) << many.err;
+    EXPECT_EQ(many.err, one.err);  // the examples' text notes, nothing more
+    EXPECT_TRUE(PdfPages(dir.File("many.pdf"), dir.Path()) == want);
 }
 
-TEST_F(RenderBatch, OneJobWritesWhatTheSerialWriterWrites) {
-    const std::string out = dir.File("one.pdf");
-    ASSERT_EQ(Render(films, out, 1).status, 0);
-
-    CoverJob job;
-    job.style = ReadCoverStyle(ProfileFile::Load(profile));
-    std::vector<std::unique_ptr<CVelorineDoc>> docs;
-    std::vector<const CVelorineDoc*> pointers;
-    for (const std::string& path : films) {
-        docs.push_back(std::make_unique<CVelorineDoc>());
-        std::string error;
-        ASSERT_TRUE(docs.back()->OnOpenDocument(path, error)) << error;
-        pointers.push_back(docs.back().get());
-    }
-    const std::string reference = dir.File("reference.pdf");
-    std::string error;
-    ASSERT_TRUE(WritePdf(reference, pointers, job, error)) << error;
-    EXPECT_TRUE(WithoutDates(ReadBytes(out)) == WithoutDates(ReadBytes(reference)));
+// Threads the system refuses (a limit on the user's processes, which root is not held to: the
+// run becomes nobody) mean fewer workers, said once, and the same document.
+TEST_F(RenderBatch, ThreadsTheSystemRefusesMeanFewerWorkers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a process limit of its own needs a user of its own";
+    if (!HasTool("pdftoppm", dir.Path()) || !HasTool("setpriv", dir.Path()))
+        GTEST_SKIP() << "needs pdftoppm and setpriv";
+    const std::vector<std::string> nobody = {"setpriv", "--reuid=65534", "--regid=65534",
+                                             "--clear-groups"};
+    const ToolRun one = Render(dir.File("one.pdf"), 1, "", nobody);
+    ASSERT_EQ(one.status, 0) << one.err;
+    const ToolRun many = Render(dir.File("many.pdf"), 16, "ulimit -u 6", nobody);
+    EXPECT_EQ(many.status, 0) << many.err;
+    // The notice first, then the same notes as one thread's.
+    const std::size_t notes = many.err.find('\n') + 1;
+    EXPECT_EQ(many.err.substr(notes), one.err);
+    // "rendering on N threads instead of 16: ...", N below 16.
+    const std::string before = "velorine-render: rendering on ",
+                      after = " threads instead of 16: no more could be started (" +
+                              std::string(std::strerror(EAGAIN)) + ")\n";
+    ASSERT_EQ(many.err.rfind(before, 0), 0u) << many.err;
+    const std::size_t number = before.size(), end = many.err.find(after);
+    ASSERT_NE(end, std::string::npos) << many.err;
+    EXPECT_EQ(end + after.size(), notes) << many.err;
+    const int threads = std::stoi(many.err.substr(number, end - number));
+    EXPECT_GE(threads, 1);
+    EXPECT_LT(threads, 16);
+    EXPECT_TRUE(PdfPages(dir.File("many.pdf"), dir.Path()) ==
+                PdfPages(dir.File("one.pdf"), dir.Path()));
 }
 
-TEST_F(RenderBatch, FailedFilmsAreReportedInOrderAndTheOthersRendered) {
-    const std::string missing1 = dir.File("absent-1.Film"), missing2 = dir.File("absent-2.Film");
-    std::vector<std::string> some = films;
-    some.insert(some.begin() + 6, missing2);
-    some.insert(some.begin() + 1, missing1);
-    const std::string serial = dir.File("serial.pdf");
-    const ToolRun one = Render(some, serial, 1);
-    EXPECT_EQ(one.status, 1);
-    const std::string reason = std::strerror(ENOENT);
-    const std::string reports = "velorine-render: " + missing1 + ": " + reason +
-                                "\nvelorine-render: " + missing2 + ": " + reason + "\n";
-    EXPECT_EQ(one.err, reports);
-    for (int jobs : {2, 5}) {
-        const std::string parallel = dir.File("parallel.pdf");
-        const ToolRun run = Render(some, parallel, jobs);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, reports) << jobs << " jobs";
-        if (pdftoppm) {
-            EXPECT_TRUE(Pages(parallel) == Pages(serial)) << jobs << " jobs";
-        }
-    }
-    // Numbered files: the missing films' numbers are skipped.
-    const ToolRun png = Render(some, dir.File("cover.png"), 4, {"--dpi", "30"});
-    EXPECT_EQ(png.status, 1);
-    EXPECT_EQ(png.err, reports);
-    for (std::size_t i = 0; i < some.size(); ++i)
-        EXPECT_EQ(fs::exists(dir.File("cover-" + std::to_string(i + 1) + ".png")),
-                  some[i] != missing1 && some[i] != missing2)
-            << i + 1;
+// The tool started in the background, with every temporary a named one (as on a filesystem
+// without unnamed files), its output and errors to files in scratch.
+pid_t StartRender(const std::vector<std::string>& args, const fs::path& scratch) {
+    std::vector<std::string> all = {VELORINE_RENDER};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"VELORINE_NAMED_TEMPORARIES=1", "QT_QPA_PLATFORM=offscreen"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("VELORINE_", 0) != 0) env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, (scratch / "tool-stdout").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (scratch / "tool-stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
 }
 
-TEST_F(RenderBatch, FilesPerFilmAreTheSerialOnes) {
-    for (const std::string kind : {"png", "svg", "trace"}) {
-        ASSERT_EQ(Render(films, dir.File("one." + kind), 1, {"--dpi", "40"}).status, 0);
-        ASSERT_EQ(Render(films, dir.File("many." + kind), 4, {"--dpi", "40"}).status, 0);
-        for (std::size_t i = 1; i <= films.size(); ++i) {
-            const std::string n = std::to_string(i);
-            EXPECT_TRUE(ReadBytes(dir.File("one-" + n + "." + kind)) ==
-                        ReadBytes(dir.File("many-" + n + "." + kind)))
-                << kind << " " << n;
-        }
-    }
+std::vector<std::string> Hidden(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string()[0] == '.') names.push_back(e.path().filename());
+    return names;
 }
 
-TEST_F(RenderBatch, FailedOutputLeavesNoFileAndKeepsTheOldOne) {
-    // A folder that does not exist: nothing can be written, the films are not the cause.
-    const std::string nowhere = dir.File("no-such-folder/covers.pdf");
-    ToolRun run = Render(films, nowhere, 3);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(nowhere + ": "), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(nowhere));
+// Waits until at least count temporaries are there at once, or the tool has ended.
+bool AwaitTemporaries(pid_t pid, const fs::path& folder, std::size_t count) {
+    for (auto end = std::chrono::steady_clock::now() + 60s;
+         std::chrono::steady_clock::now() < end;) {
+        if (Hidden(folder).size() >= count) return true;
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
 
-    // Every film failing leaves an earlier document as it was, and nothing beside it.
+// A signal in the middle of a batch leaves the old outputs, the files finished before it, and
+// no temporary of any worker, however many workers there are.
+TEST_F(RenderBatch, ASignalMidBatchLeavesTheOldOutputAndNothingElse) {
     const std::string out = dir.File("covers.pdf");
-    WriteBytes(out, "earlier");
-    run = Render({dir.File("a.Film"), dir.File("b.Film"), dir.File("c.Film")}, out, 3);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(ReadBytes(out), "earlier");
-    EXPECT_EQ(run.err.find("no page"), std::string::npos) << run.err;
-    for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "covers.pdf" ||
-                    (name[0] != '.' && name.find("covers") == std::string::npos))
-            << "left behind: " << name;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        WriteBytes(out, "old");
+        std::vector<std::string> args = {"--profile", profile, "--no-progress", "-j", "8",
+                                         "-o",        out};
+        args.insert(args.end(), films.begin(), films.end());
+        const pid_t pid = StartRender(args, dir.Path());
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(AwaitTemporaries(pid, dir.Path(), 1)) << "the batch ended too soon";
+        std::this_thread::sleep_for(50ms);
+        kill(pid, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_EQ(ReadBytes(out), "old") << signal;
+        EXPECT_EQ(Hidden(dir.Path()), std::vector<std::string>{}) << signal;
     }
-}
 
-TEST(PagesPerRun, SpreadsTheFilmsOverTheWorkersInShortRuns) {
-    struct Case {
-        std::size_t films;
-        int jobs;
-        std::size_t perRun;
-    };
-    for (const Case& c : {Case{1, 15, 1}, Case{10, 3, 2}, Case{100, 15, 4}, Case{1000, 15, 8},
-                          Case{100, 1, 8}, Case{5, 0, 3}})
-        EXPECT_EQ(PagesPerRun(c.films, c.jobs), c.perRun) << c.films << " films, " << c.jobs;
-}
-
-}  // namespace
-
-namespace {
-
-// Warnings about films rendered all the same come on each film's line, in the films' order,
-// whichever thread drew them and whatever the output.
-TEST_F(RenderBatch, WarningsComeOnTheFilmsLinesInOrder) {
-    const std::string tokyo = dir.File("tokyo.Film");
-    WriteBytes(tokyo, "\xE6\x97\xA5\xE6\x9C\xAC\nR\n");  // two characters Windows-1252 lacks
-    const std::string broken = dir.File("broken.Film");
-    WriteBytes(broken, ReadBytes(SourcePath("examples/le-voyage.Film")));
-    WriteBytes(dir.File("broken.jpg"), "not a JPEG");  // a poster that is there but unreadable
-    const std::vector<std::string> batch = {tokyo, films[0], broken, tokyo};
-    const std::string want =
-        "velorine-render: " + tokyo + ": 2 characters not in Windows-1252 replaced by ?\n" +
-        "velorine-render: " + broken + ": poster " + dir.File("broken.jpg") + " not shown: ";
-    for (const char* out : {"c.pdf", "c.trace"}) {
-        for (int jobs : {1, 4}) {
-            const ToolRun run = Render(batch, dir.File(out), jobs);
-            EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(run.err.rfind(want, 0), 0u) << out << ", " << jobs << " jobs:\n" << run.err;
-            EXPECT_NE(run.err.find("\nvelorine-render: " + tokyo + ": 2 characters",
-                                   want.size()),
-                      std::string::npos)
-                << run.err;
-        }
+    // More workers than the sixteen names the clean-up once held, each with its temporary.
+    const fs::path pictures = dir.Path() / "pictures";
+    fs::create_directory(pictures);
+    std::vector<std::string> args = {"--profile", profile, "--no-progress",
+                                     "-j",        "32",    "--dpi",
+                                     "150",       "-o",    (pictures / "c.png").string()};
+    for (int round = 0; round < 8; ++round) args.insert(args.end(), films.begin(), films.end());
+    for (int i = 1; i <= 320; ++i)
+        WriteBytes((pictures / ("c-" + std::to_string(i) + ".png")).string(), "old");
+    const pid_t pid = StartRender(args, dir.Path());
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(AwaitTemporaries(pid, pictures, 17)) << "never 17 films at once";
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(Hidden(pictures), std::vector<std::string>{});
+    for (const auto& e : fs::directory_iterator(pictures)) {
+        const std::string bytes = ReadBytes(e.path().string());
+        EXPECT_TRUE(bytes == "old" || !QImage(QString::fromStdString(e.path().string())).isNull())
+            << e.path() << ": the old file or a whole new one";
     }
 }
 

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 
 #include "support/GifWriter.h"
 #include "support/Paths.h"
@@ -134,11 +133,12 @@ TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
                       .status,
                   0);
         const std::string pdf = ReadBytes(out);
-        const std::regex box(R"(/MediaBox \[([-0-9. ]+)\])");
+        const std::string key = "/MediaBox [";
         std::vector<std::string> boxes;
-        for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), box);
-             it != std::sregex_iterator(); ++it)
-            boxes.push_back((*it)[1]);
+        for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1)) {
+            const std::size_t open = at + key.size();
+            boxes.push_back(pdf.substr(open, pdf.find(']', open) - open));
+        }
         ASSERT_EQ(boxes.size(), 2u) << c.page;
         for (const auto& b : boxes) {
             std::istringstream got(b), want(c.mediaBox);

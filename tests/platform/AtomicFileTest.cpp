@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,7 +187,8 @@ TEST(AtomicFile, OtherWritersReachTheTemporaryByName) {
     }
 }
 
-// A process ended by a signal while writing a large file leaves no temporary behind.
+// A process ended by a signal while writing large files leaves no temporary behind, however
+// many it had open (a batch has one per worker).
 TEST(AtomicFile, KilledWriterLeavesNoTemporary) {
     for (Temporary t : kBoth) {
         for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -197,8 +199,17 @@ TEST(AtomicFile, KilledWriterLeavesNoTemporary) {
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                AtomicFile file(dir.File("big.ppm"), t);
-                if (!file.Open() || !file.Write(std::string(1 << 20, 'x'))) _exit(3);
+                std::vector<std::unique_ptr<AtomicFile>> files;
+                for (int i = 0; i < 40; ++i) {
+                    files.push_back(std::make_unique<AtomicFile>(
+                        i == 0 ? dir.File("big.ppm") : dir.File(std::to_string(i) + ".ppm"), t));
+                    if (!files.back()->Open() || !files.back()->Write(std::string(1 << 16, 'x')))
+                        _exit(3);
+                }
+                // A name released and claimed again is still removed.
+                files.pop_back();
+                files.push_back(std::make_unique<AtomicFile>(dir.File("again.ppm"), t));
+                if (!files.back()->Open()) _exit(3);
                 (void)!write(ready[1], "r", 1);
                 for (;;) pause();
             }

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
-#include <random>
 
 #include "film/VelorineDoc.h"
 #include "platform/qt/DibImageCache.h"
@@ -15,23 +14,13 @@
 #include "render/CoverFiles.h"
 #include "render/PagePng.h"
 #include "render/SvgPictureDevice.h"
+#include "support/NoisePicture.h"
 #include "support/Paths.h"
 #include "support/ScratchDir.h"
 
 using namespace velorine;
 
 namespace {
-
-QImage Noise(int width, int height, unsigned seed, int colours) {
-    std::mt19937 random(seed);
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned c = unsigned(random()) % unsigned(colours);
-            image.setPixel(x, y, qRgb(int(c & 255), int((c >> 8) & 255), int(c * 7 % 256)));
-        }
-    return image;
-}
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;

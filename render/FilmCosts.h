@@ -1,0 +1,26 @@
+// What the films of a batch take in memory while they are drawn, as the batch's budget counts
+// it (render/MemoryBudget.h): estimates from the sizes of the pictures, known before any of
+// them is decoded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/CoverFiles.h"
+
+namespace velorine {
+
+// The most a film takes at any one time while it is read, drawn and written: its poster's
+// decoded size (read from the JPEG header), the page for a PNG, its texts.
+std::int64_t FilmCost(OutputKind kind, const std::string& film, const CoverJob& job) noexcept;
+// What any film takes, even without a poster.
+std::int64_t SmallestFilmCost(OutputKind kind, const CoverJob& job) noexcept;
+// What each worker holds for the whole batch before its first film: its copies of the
+// background picture, its part of a PDF.
+std::int64_t WorkerCost(OutputKind kind, const CoverJob& job);
+
+// After a film that took more than this, the memory it freed goes back to the system: kept in
+// the worker's heap for reuse, it would be held unseen by the budget for the rest of the batch.
+inline constexpr std::int64_t kGiveBackAfter = std::int64_t(64) << 20;
+
+}  // namespace velorine
