@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -33,6 +32,8 @@ namespace {
 constexpr const char* kIdleMessage = "Pr\u00eat";
 // The lock-key panes, shown while their lock is on: caps, num, scroll.
 constexpr const char* kIndicators[3] = {"MAJ", "NUM", "DEF"};
+// The size the frame last gave a document window, on the window.
+constexpr const char* kFittedSize = "velorineFittedSize";
 
 }  // namespace
 
@@ -45,6 +46,7 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     centre_->addWidget(mdiArea_);
     setCentralWidget(centre_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
+    mdiArea_->installEventFilter(this);
 
     CreateActions(commands);
     CreateMenus(commands);
@@ -54,9 +56,6 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     UpdateMenus();
 
     setWindowIcon(ApplicationIcon());
-    // The whole screen: the cover is drawn at its physical size where the display would centre
-    // it, so a smaller window shows less of it.
-    if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
 }
 
 CMainFrame::~CMainFrame() {
@@ -327,7 +326,30 @@ CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document
 
 void CMainFrame::FitToArea(CChildFrame* child) {
     // As large as the cover, within the area.
-    child->resize(child->sizeHint().boundedTo(mdiArea_->size()));
+    const QSize size = child->sizeHint().boundedTo(mdiArea_->size());
+    child->resize(size);
+    child->setProperty(kFittedSize, size);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea_ && event->type() == QEvent::Resize) GrowFittedWindows();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The area reaches its full size only once the window manager has maximised the main window,
+// after the windows of the command line were sized: a window the frame sized, and nobody has
+// resized since, grows with the area up to the cover's size.
+void CMainFrame::GrowFittedWindows() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        if (!child || child->isMaximized() || child->isMinimized() ||
+            child->size() != child->property(kFittedSize).toSize())
+            continue;
+        const QSize grown = child->sizeHint().boundedTo(mdiArea_->size()).expandedTo(child->size());
+        if (grown == child->size()) continue;
+        child->resize(grown);
+        child->setProperty(kFittedSize, grown);
+    }
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {

@@ -80,6 +80,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -96,6 +97,7 @@ private:
     void ShowIdleMessage();
     void UpdateIndicators();
     void FitToArea(CChildFrame* child);
+    void GrowFittedWindows();
 
     const RecentFileList& recentFiles_;
     PrintSettings& printing_;

@@ -13,6 +13,7 @@
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
+#include "app/shell/WindowPlacement.h"
 #include "film/VelorineDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
@@ -71,7 +72,8 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     const CommandLineInfo info = ParseCommandLine(arguments);
     if (!info.m_strFileName.isEmpty() && !ProcessShellCommand(info)) return false;
 
-    mainFrame_->show();
+    ShowAtPlacement(*mainFrame_, placement_);
+    shown_ = true;
     return true;
 }
 
@@ -133,6 +135,7 @@ void CVelorineApp::LoadStdProfileSettings() {
     const ProfileFile profile = ProfileFile::Load(profilePath_);
     recentFiles_.ReadList(profile);
     printing_.previewPages = profile.GetInt(kSettings, "PreviewPages", 0);
+    placement_ = ReadWindowPlacement(profile);
 }
 
 // Failures are not reported: the list is a convenience, and the settings question has already
@@ -142,6 +145,8 @@ void CVelorineApp::SaveStdProfileSettings() {
     recentFiles_.WriteList(profile);
     if (printing_.previewPages != 0)
         profile.SetInt(kSettings, "PreviewPages", printing_.previewPages);
+    // Only a window that was on screen has a place to come back to.
+    if (shown_) WriteWindowPlacement(profile, mainFrame_->saveGeometry());
     profile.Save();
 }
 
