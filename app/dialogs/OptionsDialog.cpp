@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/dialogs/DialogUnits.h"
+#include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/UserInteraction.h"
 #include "platform/qt/QPainterSurface.h"
 #include "settings/BackgroundImage.h"
@@ -206,9 +207,7 @@ void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
 }
 
 COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      user_(user) {
+    : QDialog(parent, kModalFrameFlags), user_(user) {
     m_style = ToOptionsStyle(CoverStyle);
     if (BackgroundImage.IsValid())
         m_image.Load(BackgroundImage.GetFileName(), BackgroundImage.GetType());

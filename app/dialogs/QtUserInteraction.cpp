@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/dialogs/ModalFrame.h"
+
 namespace velorine {
 
 QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
@@ -75,6 +77,7 @@ int QtUserInteraction::RunModal(QDialog& dialog) { return dialog.exec(); }
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             unsigned type) {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    box->setWindowFlags(kModalFrameFlags);
     box->setWindowTitle(caption);
     box->setText(text);
     if (type == MB_YESNO) {

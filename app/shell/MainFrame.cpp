@@ -23,6 +23,7 @@
 #include "app/resources/ShellResources.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/RecentFileList.h"
+#include "app/shell/WindowCycling.h"
 
 namespace velorine {
 
@@ -52,6 +53,7 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     CreateMenus(commands);
     CreateToolBar(commands);
     CreateStatusBar();
+    windowCycling_ = CreateWindowCycling(*this, *mdiArea_);
     UpdateRecentFileMenu();
     UpdateMenus();
 
@@ -87,6 +89,7 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
             action->setChecked(true);
         }
         if (command.needsDocument) documentActions_.append(action);
+        if (!command.duringPreview) notInPreview_.append(action);
         if (*command.keys) {
             action->setShortcut(QKeySequence::fromString(QString::fromLatin1(command.keys),
                                                          QKeySequence::PortableText));
@@ -260,7 +263,12 @@ void CMainFrame::UpdateMenus() {
         for (QMenu* menu : wanted) menuBar()->addMenu(menu);
         shownMenus_ = &wanted;
     }
-    for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
+    const bool previewing = preview_ != nullptr;
+    for (QAction* action : actions_)
+        action->setEnabled(!previewing || !notInPreview_.contains(action));
+    for (QAction* action : documentActions_ + windowCycling_)
+        action->setEnabled(child != nullptr && !previewing);
+    for (QAction* action : recentActions_) action->setEnabled(!previewing);
     // A maximised window shows its own title, number included, in brackets after the program's.
     QString title = QString::fromUtf8(kAppTitle);
     if (child && child->isMaximized())
@@ -365,6 +373,15 @@ void CMainFrame::ActivateChildFrame(CChildFrame* frame) {
 
 void CMainFrame::OnFileClose() {
     if (CChildFrame* child = ActiveMdiChild()) child->GetDocument()->OnCloseDocument();
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+    // The items of "&Affichage" themselves, so that its check marks follow what this menu does
+    // (Qt's own menu hides the toolbar behind their back).
+    auto* menu = new QMenu(this);
+    menu->addAction(Action(ID_VIEW_TOOLBAR));
+    menu->addAction(Action(ID_VIEW_STATUS_BAR));
+    return menu;
 }
 
 void CMainFrame::ShowToolBar(bool visible) { toolBar_->setVisible(visible); }
