@@ -10,6 +10,7 @@
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/QtUserInteraction.h"
+#include "app/printing/PrintProgressDialog.h"
 
 using namespace velorine;
 
@@ -23,6 +24,8 @@ TEST_F(ModalFrameTest, ModalDialogsHaveACaptionAndACloseButtonOnly) {
         {"options", [this] { return std::make_unique<COptionsDialog>(user); }},
         {"message", [] { return MakeMessageBox("Un message.", "Velorine", MB_OK); }},
         {"question", [] { return MakeMessageBox("Une question ?", "Velorine", MB_YESNO); }},
+        {"print progress",
+         [] { return std::make_unique<PrintProgressDialog>("voyage.Film", PrintDestination{}); }},
     };
     for (const auto& [name, make] : dialogs) {
         SCOPED_TRACE(name);
