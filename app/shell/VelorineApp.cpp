@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/QtUserInteraction.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
@@ -167,10 +168,10 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     }
 
     auto doc = std::make_unique<CVelorineDoc>();
-    std::string error;
-    if (!doc->OnOpenDocument(LocalPath(fullPath), error)) {
+    FailureReason reason;
+    if (!doc->OnOpenDocument(LocalPath(fullPath), reason)) {
         Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
-                   .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error)));
+                   .arg(QDir::toNativeSeparators(path), FrenchReason(reason)));
         return nullptr;
     }
     auto document = std::make_shared<FilmDocument>(std::move(doc), fullPath);

@@ -1,11 +1,12 @@
 // Start-up from the command line and the exit: the film opened before the window shows, a film
 // that cannot be opened, the switches, the settings question and the recent-file list.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
 #include <cerrno>
-#include <cstring>
 
 #include "AppTestSupport.h"
 #include "app/document/ChildFrame.h"
@@ -13,6 +14,7 @@
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VelorineApp.h"
+#include "platform/FailureReason.h"
 #include "platform/ProfileFile.h"
 
 using namespace velorine;
@@ -55,23 +57,32 @@ TEST_F(StartupExitTest, CommandLineFilmIsOpenWhenTheWindowFirstShows) {
     EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 5);  // the document window's menu bar
 }
 
+// The reason is the system's or our own, in French whatever the machine's language.
 TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
-    const std::string missing = scratch.File("absent.Film");
     std::filesystem::create_directory(scratch.File("dossier.Film"));
-    for (const std::string& path : {missing, scratch.File("dossier.Film")}) {
-        SCOPED_TRACE(path);
+    ASSERT_EQ(mkfifo(scratch.File("tube.Film").c_str(), 0600), 0);
+    WriteBytes(scratch.File("gros.Film"), std::string((1 << 20) + 1, 'x'));
+    const struct {
+        std::string path;
+        FailureReason reason;
+    } cases[] = {
+        {scratch.File("absent.Film"), SystemFailure(ENOENT)},
+        {scratch.File("dossier.Film"), SystemFailure(EISDIR)},
+        {scratch.File("tube.Film"), SystemFailure(kNotRegularFile)},
+        {scratch.File("gros.Film"), TooLargeFailure(SizeLimit::kFilm)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         user.asked.clear();
         ShowWatcher watcher;
         CVelorineApp app(&user);
-        EXPECT_FALSE(app.InitInstance({QString::fromStdString(path)}));
+        EXPECT_FALSE(app.InitInstance({QString::fromStdString(c.path)}));
         EXPECT_TRUE(watcher.windowsAtShow.empty());
         ASSERT_EQ(user.asked.size(), 1u);
         EXPECT_EQ(user.asked[0].type, MB_OK);
         EXPECT_EQ(user.asked[0].caption, "Velorine");
-        EXPECT_NE(user.asked[0].text.find(path), std::string::npos);
-        EXPECT_NE(user.asked[0].text.find("Impossible d'ouvrir"), std::string::npos);
-        // The system's reason follows the file's name.
-        EXPECT_GT(user.asked[0].text.size(), user.asked[0].text.find(path) + path.size() + 2);
+        EXPECT_EQ(user.asked[0].text,
+                  "Impossible d'ouvrir le document « " + c.path + " ».\n" + FrenchText(c.reason));
         EXPECT_NE(app.ExitInstance(), 0);
     }
 }
@@ -137,7 +148,8 @@ TEST_F(StartupExitTest, FailedSaveOfTheSettingsIsReported) {
     EXPECT_EQ(user.asked[1].type, MB_OK);
     EXPECT_NE(user.asked[1].text.find("options"), std::string::npos);
     EXPECT_NE(user.asked[1].text.find("not-a-folder/velorine.INI"), std::string::npos);
-    EXPECT_NE(user.asked[1].text.find(std::strerror(ENOTDIR)), std::string::npos);
+    EXPECT_NE(user.asked[1].text.find("\n" + FrenchText(SystemFailure(ENOTDIR))),
+              std::string::npos);
 }
 
 TEST_F(StartupExitTest, RecentFileListKeepsTenFilesAcrossRuns) {
