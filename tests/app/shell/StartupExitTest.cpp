@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <cerrno>
@@ -174,6 +175,26 @@ TEST_F(StartupExitTest, RecentFileListKeepsTenFilesAcrossRuns) {
     next.OnOpenRecentFile(3);
     EXPECT_EQ(next.RecentFiles().Files().front(), expected[3]);
     EXPECT_EQ(next.RecentFiles().Files().size(), 10);
+}
+
+// A film whose name ends in a space comes back from "Fichier > 1" as itself, not as the film
+// without the space beside it.
+TEST_F(StartupExitTest, RecentFileKeepsItsExactPathAcrossRuns) {
+    const QString spaced = Film("voyage.Film ");
+    WriteBytes(scratch.File("voyage.Film"), "Un autre film\n");
+    Run({spaced});
+
+    CVelorineApp app(&user);
+    ASSERT_TRUE(app.InitInstance({}));
+    QAction* first = nullptr;
+    for (QAction* item : app.MainFrame()->Menus(MenuBar::NoDocument).front()->actions())
+        if (item->isVisible() && item->text().startsWith("&1 ")) first = item;
+    ASSERT_NE(first, nullptr);
+    first->trigger();
+    ASSERT_EQ(app.Documents().size(), 1u);
+    EXPECT_EQ(app.Documents().front()->PathName(), spaced);
+    EXPECT_EQ(app.Documents().front()->Doc().m_strTitre, "Le Voyage");
+    EXPECT_TRUE(user.asked.empty());
 }
 
 TEST_F(StartupExitTest, RecentFileThatIsGoneLeavesTheList) {
