@@ -88,6 +88,15 @@ void CVelorineApp::ConnectCommands() {
 }
 
 bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
+    // Arguments missing after the film have most likely shifted the others: printing on what
+    // is left could go to the wrong printer.
+    if (info.m_nShellCommand == CommandLineInfo::FilePrintTo && info.m_nPrintToArguments < 3) {
+        Report(
+            QStringLiteral("La commande /pt attend, après le film, trois arguments : "
+                           "l'imprimante, le pilote et le port."));
+        exitCode_ = 1;
+        return false;
+    }
     FilmDocument* document = OpenDocumentFile(info.m_strFileName);
     if (!document) {
         exitCode_ = 1;

@@ -231,6 +231,25 @@ TEST_F(CommandLinePrintTest, PrintSwitchPrintsWithoutADialogAndEnds) {
     }
 }
 
+// Fewer than three arguments after the film prints nothing: the ones given may be shifted.
+TEST_F(CommandLinePrintTest, PrintToWithoutItsThreeArgumentsIsRefused) {
+    for (const QStringList& arguments :
+         {QStringList{"/pt", ExampleFilm()}, QStringList{"/pt", ExampleFilm(), "VelorinePDF"},
+          QStringList{ExampleFilm(), "/pt", "VelorinePDF", "pilote"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        user.asked.clear();
+        CVelorineApp app(&user);
+        EXPECT_FALSE(app.InitInstance(arguments));
+        EXPECT_FALSE(app.MainFrame()->isVisible());
+        ASSERT_EQ(user.asked.size(), 1u);
+        EXPECT_EQ(user.asked[0].text,
+                  "La commande /pt attend, après le film, trois arguments : l'imprimante, le "
+                  "pilote et le port.");
+        EXPECT_TRUE(app.Documents().empty());
+        EXPECT_EQ(app.ExitInstance(), 1);
+    }
+}
+
 TEST_F(CommandLinePrintTest, PrintToAnUnknownPrinterIsReported) {
     CVelorineApp app(&user);
     EXPECT_FALSE(app.InitInstance({"/pt", ExampleFilm(), "Imprimante inconnue", "pilote", "port"}));
