@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
 
 namespace velorine {
 
@@ -41,6 +43,16 @@ public:
 void MakeFileDialogFrench(QFileDialog& dialog) {
     dialog.setProxyModel(new FrenchFileModel(&dialog));
     dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
+    // The detail view's columns wide enough for what they now hold.
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const QFontMetrics metrics = view->fontMetrics();
+        const int padding = metrics.averageCharWidth() * 3;
+        view->header()->resizeSection(kSize, metrics.horizontalAdvance("888,8 Kio") + padding);
+        view->header()->resizeSection(kType,
+                                      metrics.horizontalAdvance("document texte brut") + padding);
+        view->header()->resizeSection(kDateModified,
+                                      metrics.horizontalAdvance("88/88/8888 88:88") + padding);
+    }
 }
 
 }  // namespace velorine
