@@ -15,7 +15,8 @@ class ProfileFile;
 QByteArray ReadWindowPlacement(const ProfileFile& profile);
 void WriteWindowPlacement(ProfileFile& profile, const QByteArray& geometry);
 
-// Shows window at geometry, or maximised when geometry is empty or cannot be restored.
+// Shows window where geometry (QWidget::saveGeometry's) puts it, brought within the screen, or
+// maximised when geometry is empty or is no saved geometry.
 void ShowAtPlacement(QWidget& window, const QByteArray& geometry);
 
 }  // namespace velorine

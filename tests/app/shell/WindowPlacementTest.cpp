@@ -71,9 +71,17 @@ TEST_F(WindowPlacementTest, AGeometryOffTheScreenIsBroughtBack) {
         frame.setGeometry(6000, -4000, 500, 400);
     });
     Run();
-    // The title bar is on the screen; Qt may leave the frame's right border just beyond it.
-    EXPECT_TRUE(seen.area.contains(seen.frame.topLeft()));
-    EXPECT_TRUE(seen.area.contains(seen.geometry));
+    EXPECT_TRUE(seen.area.contains(seen.frame));
+    EXPECT_EQ(seen.geometry.size(), QSize(500, 400));
+
+    // Larger than the screen: as large as it allows.
+    Run([](CMainFrame& frame) {
+        frame.showNormal();
+        frame.setGeometry(-300, -200, 5000, 4000);
+    });
+    Run();
+    EXPECT_TRUE(seen.area.contains(seen.frame));
+    EXPECT_GT(seen.frame.width(), seen.area.width() - 10);
 }
 
 TEST_F(WindowPlacementTest, AValueThatIsNoGeometryOpensMaximised) {
