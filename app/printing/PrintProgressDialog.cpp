@@ -49,8 +49,8 @@ PrintProgressDialog::PrintProgressDialog(const QString& docName,
     if (!destination.port.isEmpty()) AddLine(destination.port);
     page_ = AddLine(QString());
     page_->hide();
-    layout->addSpacerItem(new QSpacerItem(fontMetrics().averageCharWidth() * kWidthInCharacters,
-                                          0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    layout->addSpacerItem(new QSpacerItem(fontMetrics().averageCharWidth() * kWidthInCharacters, 0,
+                                          QSizePolicy::Fixed, QSizePolicy::Minimum));
     cancel_ = new QPushButton(QStringLiteral("Annuler"), this);
     cancel_->setDefault(true);
     connect(cancel_, &QPushButton::clicked, this, &PrintProgressDialog::reject);
@@ -84,10 +84,12 @@ void PrintProgressDialog::ShowPainted() {
     raise();
     QElapsedTimer waited;
     waited.start();
-    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < kShowWaitMs) {
+    while (isVisible() && !(windowHandle() && windowHandle()->isExposed()) &&
+           waited.elapsed() < kShowWaitMs) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
+    if (!isVisible()) return;  // "Annuler" already
     repaint();
     QCoreApplication::processEvents();
 }
