@@ -1,6 +1,6 @@
 // Why something failed, as the program's messages say it: the French rendering of the reason,
-// ready for a message box ("Aucun fichier ou dossier de ce nom"). A library's own words (libjpeg,
-// libpng) stay as the library gives them.
+// on a line of its own and so begun with a capital ("Ce n'est pas un fichier ordinaire"). A
+// library's own words (libjpeg, libpng) stay as the library gives them.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,9 @@
 namespace velorine {
 
 inline QString FrenchReason(const FailureReason& reason) {
-    return QString::fromStdString(FrenchText(reason));
+    QString text = QString::fromStdString(FrenchText(reason));
+    if (reason.code != ReasonCode::kLibrary && !text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
 }
 
 }  // namespace velorine

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "OptionsDialogFixture.h"
+#include "app/dialogs/FrenchReason.h"
 #include "platform/FailureReason.h"
 
 using namespace velorine;
@@ -255,7 +256,7 @@ TEST_F(OptionsDialogTest, APictureThatCannotBeUsedIsRefusedAndTheOldOneKept) {
         EXPECT_EQ(user.asked[0].text.substr(0, prefix.size()), prefix);
         const std::string reason = user.asked[0].text.substr(prefix.size());
         if (c.reason) {
-            EXPECT_EQ(reason, FrenchText(*c.reason));
+            EXPECT_EQ(reason, FrenchReason(*c.reason).toStdString());
         } else {
             EXPECT_FALSE(reason.empty());
         }

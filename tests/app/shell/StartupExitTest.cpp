@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "AppTestSupport.h"
+#include "app/dialogs/FrenchReason.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/shell/CommandTable.h"
@@ -72,6 +73,8 @@ TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
         {scratch.File("tube.Film"), SystemFailure(kNotRegularFile)},
         {scratch.File("gros.Film"), TooLargeFailure(SizeLimit::kFilm)},
     };
+    // A line of its own: a sentence.
+    EXPECT_EQ(FrenchReason(SystemFailure(kNotRegularFile)), "Ce n'est pas un fichier ordinaire");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         user.asked.clear();
@@ -82,8 +85,8 @@ TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
         ASSERT_EQ(user.asked.size(), 1u);
         EXPECT_EQ(user.asked[0].type, MB_OK);
         EXPECT_EQ(user.asked[0].caption, "Velorine");
-        EXPECT_EQ(user.asked[0].text,
-                  "Impossible d'ouvrir le document « " + c.path + " ».\n" + FrenchText(c.reason));
+        EXPECT_EQ(user.asked[0].text, "Impossible d'ouvrir le document « " + c.path + " ».\n" +
+                                          FrenchReason(c.reason).toStdString());
         EXPECT_NE(app.ExitInstance(), 0);
     }
 }
@@ -149,7 +152,7 @@ TEST_F(StartupExitTest, FailedSaveOfTheSettingsIsReported) {
     EXPECT_EQ(user.asked[1].type, MB_OK);
     EXPECT_NE(user.asked[1].text.find("options"), std::string::npos);
     EXPECT_NE(user.asked[1].text.find("not-a-folder/velorine.INI"), std::string::npos);
-    EXPECT_NE(user.asked[1].text.find("\n" + FrenchText(SystemFailure(ENOTDIR))),
+    EXPECT_NE(user.asked[1].text.find("\n" + FrenchReason(SystemFailure(ENOTDIR)).toStdString()),
               std::string::npos);
 }
 
