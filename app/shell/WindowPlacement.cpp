@@ -19,6 +19,9 @@ namespace {
 constexpr const char* kSection = "Fenetre";
 constexpr const char* kKey = "Placement";
 
+// Far beyond any screen: a coordinate past it was made up (and its sums could overflow).
+constexpr int kCoordinateLimit = 1 << 20;
+
 // What QWidget::saveGeometry wrote (versions 1 to 3 of its form), read whole: a value cut short
 // or made up is none.
 struct SavedGeometry {
@@ -34,8 +37,13 @@ std::optional<SavedGeometry> ReadSavedGeometry(const QByteArray& geometry) {
     qint32 screen = 0;
     quint8 maximised = 0, fullScreen = 0;
     in >> magic >> major >> minor >> frame >> normal >> screen >> maximised >> fullScreen;
+    const auto plausible = [](const QRect& r) {
+        for (const int c : {r.left(), r.top(), r.right(), r.bottom()})
+            if (c < -kCoordinateLimit || c > kCoordinateLimit) return false;
+        return r.isValid();
+    };
     if (in.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 1 || major > 3 ||
-        fullScreen || !frame.isValid() || !normal.isValid())
+        fullScreen || !plausible(frame) || !plausible(normal))
         return std::nullopt;
     return SavedGeometry{frame, normal, maximised != 0};
 }

@@ -1,5 +1,6 @@
 // Where the main window opens: maximised on a first run, as the last run left it afterwards, and
 // always within the screen's available area.
+#include <QDataStream>
 #include <QScreen>
 #include <QTest>
 
@@ -85,10 +86,19 @@ TEST_F(WindowPlacementTest, AGeometryOffTheScreenIsBroughtBack) {
 }
 
 TEST_F(WindowPlacementTest, AValueThatIsNoGeometryOpensMaximised) {
-    // Qt's own form, cut short after its version.
-    for (const char* value : {"", "abc", "AdnQywADAAAAAAAA"}) {
+    // Qt's own form with a window far beyond any screen.
+    QByteArray far;
+    QDataStream out(&far, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    const QRect everywhere(QPoint(-2000000000, -2000000000), QPoint(2000000000, 2000000000));
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << everywhere << everywhere << qint32(0)
+        << quint8(0) << quint8(0) << qint32(800) << everywhere;
+    // Then Qt's own form, cut short after its version.
+    for (const std::string& value :
+         {std::string(), std::string("abc"), far.toBase64().toStdString(),
+          std::string("AdnQywADAAAAAAAA")}) {
         SCOPED_TRACE(value);
-        WriteBytes(ProfilePath(), std::string("[Fenetre]\nPlacement=") + value + "\n");
+        WriteBytes(ProfilePath(), "[Fenetre]\nPlacement=" + value + "\n");
         Run();
         EXPECT_TRUE(seen.maximised);
         EXPECT_TRUE(seen.area.contains(seen.frame));
