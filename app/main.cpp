@@ -20,7 +20,9 @@ Designs and prints video-cassette covers: opens FILM.Film in a window of its own
   /p FILM.Film    print the film's cover on the default printer, then quit
   /pt FILM.Film PRINTER DRIVER PORT
                   print it on the printer named PRINTER, then quit (DRIVER and
-                  PORT are not used)
+                  PORT are not used); the arguments after /pt are taken as
+                  they come, even when they start with '-' or '/', and all
+                  three are needed
   --help          display this help and exit
   --version       output version information and exit
 

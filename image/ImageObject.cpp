@@ -1,6 +1,7 @@
 #include "image/ImageObject.h"
 
 #include <iterator>
+#include <utility>
 
 #include "image/ImageImplBMP.h"
 #include "image/ImageImplGIF.h"
@@ -73,6 +74,13 @@ int CImageObject::Load(const std::string& fileName, int type) {
         return 0;
     }
     return imageImpl->Load(imageFileName);
+}
+
+void CImageObject::Swap(CImageObject& other) noexcept {
+    std::swap(imageType, other.imageType);
+    std::swap(imageFileName, other.imageFileName);
+    std::swap(imageImpl, other.imageImpl);
+    std::swap(lastError_, other.lastError_);
 }
 
 const FailureReason& CImageObject::LastReason() const {

@@ -58,6 +58,8 @@ public:
     virtual std::uint8_t* GetBits();
 
     int Load(const std::string& fileName, int type);
+    // Exchanges everything with other: type, file name, picture and the reason of the last Load.
+    void Swap(CImageObject& other) noexcept;
     std::string GetFileName() const { return imageFileName; }
     int GetType() const { return imageType; }
     // Why the last Load failed (the implementation's reason, or that the type has none); empty

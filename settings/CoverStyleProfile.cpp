@@ -97,11 +97,11 @@ void WriteCoverStyle(ProfileFile& profile) {
                     {BackgroundImage.GetFileName(), BackgroundImage.GetType()});
 }
 
-bool SaveCoverStyle(const std::string& profilePath, std::string* error) {
+bool SaveCoverStyle(const std::string& profilePath, FailureReason* reason) {
     ProfileFile profile = ProfileFile::Load(profilePath);
     WriteCoverStyle(profile);
     if (profile.Save()) return true;
-    if (error) *error = SystemReason(errno);
+    if (reason) *reason = FileFailure(errno, SizeLimit::kProfile);
     return false;
 }
 

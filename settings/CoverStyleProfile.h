@@ -45,7 +45,7 @@ std::optional<ProfileLoadProblem> LoadCoverStyle(const std::string& profilePath)
 // Every key from CoverStyle and BackgroundImage.
 void WriteCoverStyle(ProfileFile& profile);
 // Every key into the profile file, its other sections and keys kept. False when the file could
-// not be written; error then holds the system's reason.
-bool SaveCoverStyle(const std::string& profilePath, std::string* error = nullptr);
+// not be written (or was not read whole, and is kept as it is); reason then says why.
+bool SaveCoverStyle(const std::string& profilePath, FailureReason* reason = nullptr);
 
 }  // namespace velorine

@@ -4,11 +4,12 @@
 #include <QPushButton>
 
 #include "app/dialogs/DialogUnits.h"
+#include "app/dialogs/ModalFrame.h"
 #include "app/resources/ShellResources.h"
 
 namespace velorine {
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent, kModalFrameFlags) {
     setWindowTitle(QStringLiteral("A propos de Velorine"));
     // The font the layout was made for; Liberation Sans is its closest match here.
     QFont font(QStringLiteral("Liberation Sans"));

@@ -1,6 +1,8 @@
 #include "app/dialogs/OptionsDialog.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,8 @@
 #include <utility>
 
 #include "app/dialogs/DialogUnits.h"
+#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/UserInteraction.h"
 #include "platform/qt/QPainterSurface.h"
 #include "settings/BackgroundImage.h"
@@ -206,9 +210,7 @@ void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
 }
 
 COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      user_(user) {
+    : QDialog(parent, kModalFrameFlags), user_(user) {
     m_style = ToOptionsStyle(CoverStyle);
     if (BackgroundImage.IsValid())
         m_image.Load(BackgroundImage.GetFileName(), BackgroundImage.GetType());
@@ -374,10 +376,18 @@ void COptionsDialog::OnBackgroundChange() {
         const std::optional<std::string> path =
             user_.ChoosePicture(this, m_image.GetFileName(), QString::fromUtf8(kPictureFilter));
         if (!path) return;
-        // Without this, a failed read into the same kind of picture would keep the old pixels
-        // under the new name.
-        m_image.CreateImpl(std::string(), IMAGE_UNKNOWN);
-        m_image.Load(*path, IMAGE_UNKNOWN);
+        // Read into a picture of its own: one that cannot be used leaves the current one.
+        CImageObject chosen;
+        const int loaded = chosen.Load(*path, IMAGE_UNKNOWN);
+        FailureReason problem = chosen.LoadProblem();
+        if (loaded != 1 && !problem) problem = FailureReason(ReasonCode::kNoPictureInFile);
+        if (problem) {
+            Tell(user_, QStringLiteral("Impossible d'utiliser l'image « %1 » comme fond.\n%2")
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(path->c_str())),
+                                 FrenchReason(problem)));
+            return;
+        }
+        m_image.Swap(chosen);
     } else {
         const std::optional<COLORREF> colour =
             user_.ChooseColour(this, m_style.CouleurFondVelorine);

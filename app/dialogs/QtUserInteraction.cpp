@@ -10,11 +10,20 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/dialogs/FrenchFileDialog.h"
+#include "app/dialogs/ModalFrame.h"
+
 namespace velorine {
 
 QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
                                         const QString& filters) {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filters);
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    MakeFileDialogFrench(dialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 std::optional<COLORREF> QtUserInteraction::ChooseColour(QWidget* parent, COLORREF initial) {
@@ -43,6 +52,7 @@ std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
     if (!current.empty()) dialog.selectFile(QFile::decodeName(current.c_str()));
+    MakeFileDialogFrench(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
@@ -75,6 +85,7 @@ int QtUserInteraction::RunModal(QDialog& dialog) { return dialog.exec(); }
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             unsigned type) {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    box->setWindowFlags(kModalFrameFlags);
     box->setWindowTitle(caption);
     box->setText(text);
     if (type == MB_YESNO) {

@@ -1,6 +1,5 @@
 #include "app/printing/CoverPrinting.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -26,37 +25,15 @@ void DrawCoverOnPrinter(QPainter& painter, const QPrinter& printer, const CVelor
     DrawCoverPage(painter, film, CoverStyle, &BackgroundImage, PrinterPageSetup(printer));
 }
 
-QString PrinterDescription(const QPrinter& printer) {
-    QString name = printer.printerName();
-    if (name.isEmpty()) name = QStringLiteral("PDF");
-    if (printer.outputFileName().isEmpty()) return name;
-    return name + QStringLiteral(" sur ") + printer.outputFileName();
-}
-
 PrintOutcome PrintCover(QPrinter& printer, const FilmDocument& film, QWidget* parent,
                         UserInteraction& user) {
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 1)
         return PrintOutcome::NoPage;
     printer.setDocName(film.Title());
-    PrintProgressDialog progress(film.Title(), PrinterDescription(printer), parent);
-    progress.show();
-    QApplication::processEvents();
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        progress.hide();
-        Tell(user, QStringLiteral("Impossible de lancer l'impression."));
-        return PrintOutcome::Failed;
-    }
-    if (!progress.Cancelled()) DrawCoverOnPrinter(painter, printer, film.Doc());
-    QApplication::processEvents();
-    if (progress.Cancelled()) {
-        printer.abort();
-        painter.end();
-        return PrintOutcome::Cancelled;
-    }
-    painter.end();
-    return PrintOutcome::Printed;
+    PrintProgressDialog progress(film.Title(), DestinationOf(printer), parent);
+    return RunPrintJob(
+        printer, progress,
+        [&](QPainter& painter) { DrawCoverOnPrinter(painter, printer, film.Doc()); }, user);
 }
 
 void PrintWithDialog(QPrinter& printer, const FilmDocument& film, QWidget* parent,

@@ -2,8 +2,7 @@
 // printable area at the printer's resolution, drawn as for paper.
 #pragma once
 
-#include <QString>
-
+#include "app/printing/PrintJob.h"
 #include "render/CoverPage.h"
 
 class QPainter;
@@ -21,16 +20,6 @@ PageSetup PrinterPageSetup(const QPrinter& printer);
 // The cover pass on a painter already open on printer (a real job or the preview's).
 void DrawCoverOnPrinter(QPainter& painter, const QPrinter& printer, const CVelorineDoc& film);
 
-// The printer as the progress box names it: its name, and " sur " its port (the output file)
-// when it prints to a file.
-QString PrinterDescription(const QPrinter& printer);
-
-enum class PrintOutcome {
-    Printed,
-    NoPage,     // the requested range does not start at page 1: the cover is page 1 only
-    Cancelled,  // "Annuler" in the progress box
-    Failed,     // the job could not start; the user has been told
-};
 // Page 1 of film on printer as it is set up, with the progress box over parent; the job is
 // named after the film's title.
 PrintOutcome PrintCover(QPrinter& printer, const FilmDocument& film, QWidget* parent,

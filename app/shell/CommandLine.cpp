@@ -31,28 +31,37 @@ void ParseFlag(const QString& flag, CommandLineInfo& info) {
 }
 
 void ParseNotFlag(const QString& param, CommandLineInfo& info) {
-    if (info.m_strFileName.isEmpty())
+    if (info.m_strFileName.isEmpty()) info.m_strFileName = param;
+}
+
+// One of the arguments "pt" takes as they come.
+void ParsePrintToArgument(const QString& param, CommandLineInfo& info) {
+    if (info.m_strFileName.isEmpty()) {
         info.m_strFileName = param;
-    else if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
-        if (info.m_strPrinterName.isEmpty())
-            info.m_strPrinterName = param;
-        else if (info.m_strDriverName.isEmpty())
-            info.m_strDriverName = param;
-        else if (info.m_strPortName.isEmpty())
-            info.m_strPortName = param;
+        return;
     }
+    QString* const fields[] = {&info.m_strPrinterName, &info.m_strDriverName, &info.m_strPortName};
+    *fields[info.m_nPrintToArguments++] = param;
 }
 
 }  // namespace
 
 CommandLineInfo ParseCommandLine(const QStringList& arguments) {
     CommandLineInfo info;
+    bool printTo = false;  // the arguments of "pt" are being taken
     for (const QString& argument : arguments) {
+        if (printTo) {
+            ParsePrintToArgument(argument, info);
+            printTo = info.m_nPrintToArguments < 3;
+            continue;
+        }
         const QString flag = argument.mid(1);
-        if (argument.startsWith('-') || (argument.startsWith('/') && KnownSwitch(flag)))
+        if (argument.startsWith('-') || (argument.startsWith('/') && KnownSwitch(flag))) {
             ParseFlag(flag, info);
-        else
+            printTo = Named(flag, "pt") && info.m_nPrintToArguments == 0;
+        } else {
             ParseNotFlag(argument, info);
+        }
     }
     return info;
 }

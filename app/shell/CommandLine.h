@@ -3,7 +3,8 @@
 // A switch starts with '-' or '/', its name compared without regard to ASCII case. Since an
 // absolute path also starts with '/', an argument starting with '/' is a switch only when its
 // name is one of the switches below; any other such argument is a path. The first argument that
-// is not a switch is the file name; after "pt" the next three are the printer, driver and port.
+// is not a switch is the file name. "pt" takes the arguments after it as they come, whatever
+// they start with: the file name when none came before it, then the printer, driver and port.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,8 @@ struct CommandLineInfo {
     QString m_strPrinterName;
     QString m_strDriverName;
     QString m_strPortName;
+    // How many of the printer, driver and port the command line gave "pt" (0 to 3).
+    int m_nPrintToArguments = 0;
 };
 
 // arguments without the program's own name.

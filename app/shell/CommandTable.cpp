@@ -5,6 +5,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
 #include "app/shell/VelorineApp.h"
+#include "app/shell/WindowTiling.h"
 
 namespace velorine {
 
@@ -66,21 +67,26 @@ constexpr Command kCommands[] = {
      .menu = Menu::File,
      .group = 3,
      .text = "&Quitter",
+     .keys = "Ctrl+Q",
      .prompt = "Ferme l'application ; propose d'enregistrer les documents",
      .toolTip = "Quitter",
+     .duringPreview = true,
      .slot = [](CVelorineApp& app, bool) { app.OnAppExit(); }},
 
     {.id = ID_COULEURS_NOIR,
      .menu = Menu::Colours,
      .text = "&Noir",
+     .duringPreview = true,
      .slot = [](CVelorineApp& app, bool) { OnColourPreset(ColourPreset::Noir, Refresh(app)); }},
     {.id = ID_COULEURS_BLANC,
      .menu = Menu::Colours,
      .text = "&Blanc",
+     .duringPreview = true,
      .slot = [](CVelorineApp& app, bool) { OnColourPreset(ColourPreset::Blanc, Refresh(app)); }},
     {.id = ID_COULEURS_OPTIONS,
      .menu = Menu::Colours,
      .text = "&Options",
+     .duringPreview = true,
      .slot = [](CVelorineApp& app,
                 bool) { OnOptions(app.Interaction(), app.MainFrame(), Refresh(app)); }},
 
@@ -119,7 +125,7 @@ constexpr Command kCommands[] = {
      .prompt = "R\u00e9organise les fen\u00eatres en une mosa\u00efque",
      .toolTip = "Mosa\u00efque",
      .needsDocument = true,
-     .slot = [](CVelorineApp& app, bool) { Frame(app).MdiArea()->tileSubWindows(); }},
+     .slot = [](CVelorineApp& app, bool) { TileHorizontally(*Frame(app).MdiArea()); }},
     {.id = ID_WINDOW_ARRANGE,
      .menu = Menu::Window,
      .text = "&R\u00e9organiser les ic\u00f4nes",

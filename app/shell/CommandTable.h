@@ -66,6 +66,10 @@ struct Command {
     // Enabled, and on a menu at all, only while a document window is active.
     bool needsDocument = false;
     bool checkable = false;  // a check mark, set at start
+    // Stays enabled while the print preview takes the place of the document windows, which
+    // hides the menus: every other command is disabled then, its shortcut included, so that
+    // nothing opens or acts behind the preview.
+    bool duringPreview = false;
     // What the command does; checked is the new check state of a checkable item. Null for the
     // recent files, whose items the main window makes and numbers itself.
     void (*slot)(CVelorineApp& app, bool checked) = nullptr;

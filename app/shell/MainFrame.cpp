@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -24,6 +23,7 @@
 #include "app/resources/ShellResources.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/RecentFileList.h"
+#include "app/shell/WindowCycling.h"
 
 namespace velorine {
 
@@ -33,6 +33,8 @@ namespace {
 constexpr const char* kIdleMessage = "Pr\u00eat";
 // The lock-key panes, shown while their lock is on: caps, num, scroll.
 constexpr const char* kIndicators[3] = {"MAJ", "NUM", "DEF"};
+// The size the frame last gave a document window, on the window.
+constexpr const char* kFittedSize = "velorineFittedSize";
 
 }  // namespace
 
@@ -45,18 +47,17 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     centre_->addWidget(mdiArea_);
     setCentralWidget(centre_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
+    mdiArea_->installEventFilter(this);
 
     CreateActions(commands);
     CreateMenus(commands);
     CreateToolBar(commands);
     CreateStatusBar();
+    windowCycling_ = CreateWindowCycling(*this, *mdiArea_);
     UpdateRecentFileMenu();
     UpdateMenus();
 
     setWindowIcon(ApplicationIcon());
-    // The whole screen: the cover is drawn at its physical size where the display would centre
-    // it, so a smaller window shows less of it.
-    if (const QScreen* display = screen()) setGeometry(display->availableGeometry());
 }
 
 CMainFrame::~CMainFrame() {
@@ -88,6 +89,7 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
             action->setChecked(true);
         }
         if (command.needsDocument) documentActions_.append(action);
+        if (!command.duringPreview) notInPreview_.append(action);
         if (*command.keys) {
             action->setShortcut(QKeySequence::fromString(QString::fromLatin1(command.keys),
                                                          QKeySequence::PortableText));
@@ -261,7 +263,12 @@ void CMainFrame::UpdateMenus() {
         for (QMenu* menu : wanted) menuBar()->addMenu(menu);
         shownMenus_ = &wanted;
     }
-    for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
+    const bool previewing = preview_ != nullptr;
+    for (QAction* action : actions_)
+        action->setEnabled(!previewing || !notInPreview_.contains(action));
+    for (QAction* action : documentActions_ + windowCycling_)
+        action->setEnabled(child != nullptr && !previewing);
+    for (QAction* action : recentActions_) action->setEnabled(!previewing);
     // A maximised window shows its own title, number included, in brackets after the program's.
     QString title = QString::fromUtf8(kAppTitle);
     if (child && child->isMaximized())
@@ -327,7 +334,30 @@ CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document
 
 void CMainFrame::FitToArea(CChildFrame* child) {
     // As large as the cover, within the area.
-    child->resize(child->sizeHint().boundedTo(mdiArea_->size()));
+    const QSize size = child->sizeHint().boundedTo(mdiArea_->size());
+    child->resize(size);
+    child->setProperty(kFittedSize, size);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea_ && event->type() == QEvent::Resize) GrowFittedWindows();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The area reaches its full size only once the window manager has maximised the main window,
+// after the windows of the command line were sized: a window the frame sized, and nobody has
+// resized since, grows with the area up to the cover's size.
+void CMainFrame::GrowFittedWindows() {
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        if (!child || child->isMaximized() || child->isMinimized() ||
+            child->size() != child->property(kFittedSize).toSize())
+            continue;
+        const QSize grown = child->sizeHint().boundedTo(mdiArea_->size()).expandedTo(child->size());
+        if (grown == child->size()) continue;
+        child->resize(grown);
+        child->setProperty(kFittedSize, grown);
+    }
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
@@ -343,6 +373,15 @@ void CMainFrame::ActivateChildFrame(CChildFrame* frame) {
 
 void CMainFrame::OnFileClose() {
     if (CChildFrame* child = ActiveMdiChild()) child->GetDocument()->OnCloseDocument();
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+    // The items of "&Affichage" themselves, so that its check marks follow what this menu does
+    // (Qt's own menu hides the toolbar behind their back).
+    auto* menu = new QMenu(this);
+    menu->addAction(Action(ID_VIEW_TOOLBAR));
+    menu->addAction(Action(ID_VIEW_STATUS_BAR));
+    return menu;
 }
 
 void CMainFrame::ShowToolBar(bool visible) { toolBar_->setVisible(visible); }

@@ -54,6 +54,9 @@ public:
     QString MessageText() const;
     QLabel* IndicatorPane(int index) const { return indicators_[index]; }
 
+    // The menu of a right click on the toolbar or the menu bar: the "&Affichage" items.
+    QMenu* createPopupMenu() override;
+
     // The recent-file items of both "&Fichier" menus, from the list.
     void UpdateRecentFileMenu();
 
@@ -80,6 +83,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -96,6 +100,7 @@ private:
     void ShowIdleMessage();
     void UpdateIndicators();
     void FitToArea(CChildFrame* child);
+    void GrowFittedWindows();
 
     const RecentFileList& recentFiles_;
     PrintSettings& printing_;
@@ -107,6 +112,8 @@ private:
     QTimer* indicatorTimer_ = nullptr;
     QMap<unsigned, QAction*> actions_;
     QList<QAction*> documentActions_;  // enabled only while a document window is active
+    QList<QAction*> notInPreview_;     // disabled while the preview shows
+    QList<QAction*> windowCycling_;    // next and previous document window
     QList<QMenu*> noDocumentMenus_;
     QList<QMenu*> documentMenus_;
     const QList<QMenu*>* shownMenus_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 
+#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/UserInteraction.h"
 #include "settings/BackgroundImage.h"
@@ -51,11 +52,11 @@ void OfferToSaveSettings(UserInteraction& user, const std::string& profilePath) 
     if (!AskYesNo(user, QStringLiteral("Vous avez modifié les options des velorine. Voulez-vous "
                                        "les sauver ?")))
         return;
-    std::string error;
-    if (!SaveCoverStyle(profilePath, &error))
+    FailureReason reason;
+    if (!SaveCoverStyle(profilePath, &reason))
         Tell(user, QStringLiteral("Impossible d'enregistrer les options dans %1.\n%2")
                        .arg(QFile::decodeName(QByteArray::fromStdString(profilePath)),
-                            QString::fromLocal8Bit(error)));
+                            FrenchReason(reason)));
 }
 
 }  // namespace velorine

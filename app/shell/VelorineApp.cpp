@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 
 #include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/QtUserInteraction.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
@@ -13,6 +14,7 @@
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
+#include "app/shell/WindowPlacement.h"
 #include "film/VelorineDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileFile.h"
@@ -71,7 +73,8 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     const CommandLineInfo info = ParseCommandLine(arguments);
     if (!info.m_strFileName.isEmpty() && !ProcessShellCommand(info)) return false;
 
-    mainFrame_->show();
+    ShowAtPlacement(*mainFrame_, placement_);
+    shown_ = true;
     return true;
 }
 
@@ -85,6 +88,15 @@ void CVelorineApp::ConnectCommands() {
 }
 
 bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
+    // Arguments missing after the film have most likely shifted the others: printing on what
+    // is left could go to the wrong printer.
+    if (info.m_nShellCommand == CommandLineInfo::FilePrintTo && info.m_nPrintToArguments < 3) {
+        Report(
+            QStringLiteral("La commande /pt attend, après le film, trois arguments : "
+                           "l'imprimante, le pilote et le port."));
+        exitCode_ = 1;
+        return false;
+    }
     FilmDocument* document = OpenDocumentFile(info.m_strFileName);
     if (!document) {
         exitCode_ = 1;
@@ -133,6 +145,7 @@ void CVelorineApp::LoadStdProfileSettings() {
     const ProfileFile profile = ProfileFile::Load(profilePath_);
     recentFiles_.ReadList(profile);
     printing_.previewPages = profile.GetInt(kSettings, "PreviewPages", 0);
+    placement_ = ReadWindowPlacement(profile);
 }
 
 // Failures are not reported: the list is a convenience, and the settings question has already
@@ -142,6 +155,8 @@ void CVelorineApp::SaveStdProfileSettings() {
     recentFiles_.WriteList(profile);
     if (printing_.previewPages != 0)
         profile.SetInt(kSettings, "PreviewPages", printing_.previewPages);
+    // Only a window that was on screen has a place to come back to.
+    if (shown_) WriteWindowPlacement(profile, mainFrame_->saveGeometry());
     profile.Save();
 }
 
@@ -162,10 +177,10 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     }
 
     auto doc = std::make_unique<CVelorineDoc>();
-    std::string error;
-    if (!doc->OnOpenDocument(LocalPath(fullPath), error)) {
+    FailureReason reason;
+    if (!doc->OnOpenDocument(LocalPath(fullPath), reason)) {
         Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
-                   .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error)));
+                   .arg(QDir::toNativeSeparators(path), FrenchReason(reason)));
         return nullptr;
     }
     auto document = std::make_shared<FilmDocument>(std::move(doc), fullPath);

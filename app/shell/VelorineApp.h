@@ -4,6 +4,7 @@
 // or the tests').
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -83,6 +84,8 @@ private:
     PrintSettings printing_;
     RecentFileList recentFiles_;
     std::vector<std::weak_ptr<FilmDocument>> documents_;
+    QByteArray placement_;  // the main window's geometry at the end of the last run
+    bool shown_ = false;
     int exitCode_ = 0;
     bool exited_ = false;
 };

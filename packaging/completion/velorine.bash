@@ -126,7 +126,8 @@ _velorine_import()
     complete -F _velorine_import velorine-import
 
 # The desktop program's switches start with '/' or '-' and are matched in any case; its first
-# other argument is the film, and after /pt the next one is a printer.
+# other argument is the film, and after /pt the next one is a printer. The arguments after /pt
+# count as they come, whatever they start with.
 _velorine()
 {
     local cur prev words cword
@@ -135,6 +136,10 @@ _velorine()
     local i word printing_to=false arguments=0
     for ((i = 1; i < cword; i++)); do
         word=${words[i],,}
+        if $printing_to; then
+            arguments=$((arguments + 1))
+            continue
+        fi
         case $word in
             -pt | /pt) printing_to=true ;;
             -* | /p | /dde | /automation | /embedding | /unregister | /unregserver) ;;

@@ -86,6 +86,9 @@ check "$films" velorine -PT ''
 check 'Bureau|Salon' velorine /pt 'Le Voyage.Film' ''
 check 'Salon' velorine /PT 'Le Voyage.Film' S
 check '' velorine /pt 'Le Voyage.Film' Bureau ''
+# The arguments after /pt count as they come: "-o" is the printer.
+check '' velorine /pt 'Le Voyage.Film' -o ''
+check 'Bureau|Salon' velorine 'Le Voyage.Film' /pt ''
 check '' velorine /p 'Le Voyage.Film' ''
 check '' velorine 'Le Voyage.Film' ''
 

@@ -218,14 +218,19 @@ TEST_F(CoverStyleTest, PurePresetTouchesNeitherTheCurrentCopyNorTheChangeMark) {
 }
 
 TEST_F(CoverStyleTest, SaveSaysWhetherTheProfileWasWritten) {
-    std::string error;
-    EXPECT_TRUE(SaveCoverStyle(path, &error));
-    EXPECT_TRUE(error.empty());
+    FailureReason reason;
+    EXPECT_TRUE(SaveCoverStyle(path, &reason));
+    EXPECT_FALSE(reason);
     // A folder where the profile should be: it cannot be replaced by a file.
     const std::string folder = dir.File("profile-folder");
     std::filesystem::create_directory(folder);
-    EXPECT_FALSE(SaveCoverStyle(folder, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(SaveCoverStyle(folder, &reason));
+    EXPECT_EQ(reason, SystemFailure(EISDIR));
+    // A profile too large to read is kept as it is, and said to be too large.
+    const std::string large = dir.File("large.INI");
+    WriteBytes(large, std::string((1 << 20) + 1, ';'));
+    EXPECT_FALSE(SaveCoverStyle(large, &reason));
+    EXPECT_EQ(reason, TooLargeFailure(SizeLimit::kProfile));
 }
 
 // A profile an editor saved with the UTF-8 mark keeps its settings, and saving it writes no
@@ -242,8 +247,7 @@ TEST_F(CoverStyleTest, AMarkedProfileAndAnExactPathReadAndWriteBack) {
     EXPECT_EQ(BackgroundImage.GetFileName(), bmp);
     EXPECT_EQ(BackgroundImage.IsValid(), 1);
 
-    std::string error;
-    ASSERT_TRUE(SaveCoverStyle(path, &error)) << error;
+    ASSERT_TRUE(SaveCoverStyle(path));
     const std::string text = ReadBytes(path);
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF[Settings]\nNbXMosaique=3\n", 0), 0u) << text;
     EXPECT_EQ(text.find("[Settings]", 4), std::string::npos) << text;

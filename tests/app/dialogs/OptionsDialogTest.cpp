@@ -1,4 +1,6 @@
 // The Options dialog on its own: layout, keyboard, painting, choosers and validation.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -6,6 +8,8 @@
 #include <set>
 
 #include "OptionsDialogFixture.h"
+#include "app/dialogs/FrenchReason.h"
+#include "platform/FailureReason.h"
 
 using namespace velorine;
 
@@ -199,23 +203,67 @@ TEST_F(OptionsDialogTest, SharedChangeButtonChoosesAPictureOrTheBackgroundColour
     EXPECT_EQ(user.colourInitials.size(), 1u);
 }
 
-// An unreadable choice must not leave the previous picture on show under the new name.
-TEST_F(OptionsDialogTest, APictureThatCannotBeReadShowsTheDiagonals) {
+// A picture that cannot be used is refused with the reason, in French, and the dialog keeps the
+// one it had: the same picture shown, under its own name.
+TEST_F(OptionsDialogTest, APictureThatCannotBeUsedIsRefusedAndTheOldOneKept) {
     const std::string damaged = scratch.File("damaged.gif");
     WriteBytes(damaged, "GIF89a\x02");
-    const std::string cases[] = {scratch.File("missing.gif"), damaged,
-                                 WriteQuadrants("picture.txt")};
-    for (const std::string& unreadable : cases) {
+    // A 65535 x 65535 picture: the screen and the image of a small one made that large.
+    std::string huge = ReadBytes(WriteQuadrants("huge.gif"));
+    const std::size_t image = 13 + (std::size_t(3) << ((std::uint8_t(huge[10]) & 7) + 1));
+    for (const std::size_t at : {std::size_t(6), image + 5})
+        huge.replace(at, 4, "\xFF\xFF\xFF\xFF");
+    WriteBytes(scratch.File("huge.gif"), huge);
+    std::vector<COLORREF> stripes;
+    for (int i = 0; i < 40 * 40; ++i) stripes.push_back(RGB(i % 7 * 30, i % 5 * 50, i % 3 * 90));
+    const std::string whole = ReadBytes(WriteGif("truncated.gif", 40, 40, stripes));
+    WriteBytes(scratch.File("truncated.gif"), whole.substr(0, whole.size() / 2));
+    ASSERT_EQ(mkfifo(scratch.File("tube.gif").c_str(), 0600), 0);
+    WriteBytes(scratch.File("affiche.jpg"), "ceci n'est pas un JPEG");
+
+    const struct {
+        std::string path;
+        std::optional<FailureReason> reason;  // nothing: any reason the reader gives
+    } cases[] = {
+        {scratch.File("missing.gif"), SystemFailure(ENOENT)},
+        {scratch.File("tube.gif"), SystemFailure(kNotRegularFile)},
+        {scratch.File("huge.gif"), std::nullopt},
+        {scratch.File("truncated.gif"), std::nullopt},
+        {damaged, std::nullopt},
+        {WriteQuadrants("picture.txt"), UnknownPictureTypeFailure("txt")},
+        // The JPEG reader, refusing a file, would keep the pixels it held.
+        {scratch.File("affiche.jpg"), std::nullopt},
+    };
+    const std::string good = WriteQuadrants("good.gif");
+    const std::string poster = SourcePath("examples/le-voyage.jpg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const bool jpeg = c.path.ends_with(".jpg");
+        user.asked.clear();
         COptionsDialog d(user);
         Button(d, IDC_IMAGE_DE_FOND)->click();
-        user.pictures.push_back(WriteQuadrants("good.gif"));
-        user.pictures.push_back(unreadable);
+        user.pictures = {jpeg ? poster : good, c.path};
         Button(d, IDC_BACKGROUND_CHANGE)->click();
         ASSERT_TRUE(d.m_image.IsValid());
+        const QImage before = Grab(d, IDC_BACKGROUND_PREVIEW);
+        d.m_bModified = 0;
         Button(d, IDC_BACKGROUND_CHANGE)->click();
-        EXPECT_FALSE(d.m_image.IsValid()) << unreadable;
-        EXPECT_EQ(d.m_image.GetFileName(), unreadable);
-        EXPECT_EQ(PixelAt(Grab(d, IDC_BACKGROUND_PREVIEW), 61, 49), 0u) << unreadable;
+
+        ASSERT_EQ(user.asked.size(), 1u);
+        EXPECT_EQ(user.asked[0].caption, "Velorine");
+        EXPECT_EQ(user.asked[0].type, MB_OK);
+        const std::string prefix = "Impossible d'utiliser l'image « " + c.path + " » comme fond.\n";
+        EXPECT_EQ(user.asked[0].text.substr(0, prefix.size()), prefix);
+        const std::string reason = user.asked[0].text.substr(prefix.size());
+        if (c.reason) {
+            EXPECT_EQ(reason, FrenchReason(*c.reason).toStdString());
+        } else {
+            EXPECT_FALSE(reason.empty());
+        }
+        EXPECT_TRUE(d.m_image.IsValid());
+        EXPECT_EQ(d.m_image.GetFileName(), jpeg ? poster : good);
+        EXPECT_EQ(Grab(d, IDC_BACKGROUND_PREVIEW), before);
+        EXPECT_EQ(d.m_bModified, 0);
     }
 }
 

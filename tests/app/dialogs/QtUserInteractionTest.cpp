@@ -1,16 +1,25 @@
 // Qt's side of the interaction seam: the real message box (Qt's buttons in French, Yes the
 // default of a question) and the platform's file filters as Qt's.
 #include <gtest/gtest.h>
+#include <utime.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <filesystem>
+#include <map>
 
 #include "QStringPrinting.h"
 #include "app/dialogs/QtUserInteraction.h"
 #include "platform/Gdi.h"
+#include "support/Paths.h"
+#include "support/ScratchDir.h"
 
 using namespace velorine;
 
@@ -48,6 +57,49 @@ TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
         QtUserInteraction user;
         EXPECT_EQ(user.Ask("Texte", "Velorine", c.type), c.answer);
         EXPECT_EQ(title, "Velorine");
+    }
+}
+
+// Qt formats them with the environment's locale, and has no French for a folder's kind there.
+TEST(FileDialogTest, SizesDatesAndFoldersAreFrenchWhateverTheEnvironment) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.File("Dossier"));
+    const std::string film = dir.File("voyage.Film");
+    WriteBytes(film, std::string(100, 'x'));
+    const QDateTime modified(QDate(2024, 3, 5), QTime(14, 30));
+    const utimbuf times{modified.toSecsSinceEpoch(), modified.toSecsSinceEpoch()};
+    ASSERT_EQ(utime(film.c_str(), &times), 0);
+
+    QtUserInteraction user;
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "picture" : "film");
+        std::map<QString, QStringList> rows;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(QString::fromStdString(dir.Path().string()));
+            dialog->selectNameFilter(dialog->nameFilters().back());
+            auto* view = dialog->findChild<QTreeView*>("treeView");
+            ASSERT_NE(view, nullptr);
+            const QAbstractItemModel* model = view->model();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; }));
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                QStringList columns;
+                for (int column = 0; column < 4; ++column)
+                    columns << model->index(row, column, view->rootIndex()).data().toString();
+                rows[columns.front()] = columns;
+            }
+            dialog->reject();
+        });
+        if (picture)
+            EXPECT_EQ(user.ChoosePicture(nullptr, "", "Tous les Fichiers (*.*)|*.*||"),
+                      std::nullopt);
+        else
+            EXPECT_EQ(user.OpenFileName(nullptr, "Ouvrir", "Tous les fichiers (*)"), "");
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows["Dossier"].value(2), "Dossier");
+        EXPECT_EQ(rows["voyage.Film"].value(1), "100 octets");
+        EXPECT_EQ(rows["voyage.Film"].value(3), "05/03/2024 14:30");
     }
 }
 

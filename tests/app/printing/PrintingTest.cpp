@@ -2,6 +2,8 @@
 // for a range after page 1, printing from the command line, and the preview in the main window.
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -161,6 +163,30 @@ TEST_F(PrintingTest, PreviewShowsThePageInTheMainWindow) {
     EXPECT_EQ(ProfileFile::Load(ProfilePath()).GetInt("Settings", "PreviewPages", 0), 2);
 }
 
+// The menus are hidden: no shortcut may open, print or switch windows behind the preview.
+TEST_F(PrintingTest, PreviewDisablesTheCommandsBehindIt) {
+    ASSERT_NE(app->OpenDocumentFile(Film("autre.Film")), nullptr);
+    QMdiSubWindow* previewed = frame->MdiArea()->currentSubWindow();
+    frame->OnFilePrintPreview();
+    user.files = {Film("troisieme.Film")};
+    PrintToPdf();
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_P,
+                                       Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_F6})
+        QTest::keyClick(frame, keys.key(), keys.keyboardModifiers());
+    EXPECT_EQ(user.printDialogs, 0);
+    EXPECT_EQ(app->Documents().size(), 2u);
+    for (const Command& command : Commands())
+        if (QAction* action = frame->Action(command.id))
+            EXPECT_EQ(action->isEnabled(), command.duringPreview) << command.text;
+
+    frame->ClosePreview();
+    EXPECT_EQ(frame->MdiArea()->currentSubWindow(), previewed);
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(app->Documents().size(), 3u);
+    QTest::keyClick(frame, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(user.printDialogs, 1);
+}
+
 TEST_F(PrintingTest, PreviewRedrawsWhenTheSettingsChange) {
     frame->OnFilePrintPreview();
     QSignalSpy drawn(frame->Preview()->Preview(), &QPrintPreviewWidget::paintRequested);
@@ -202,6 +228,25 @@ TEST_F(CommandLinePrintTest, PrintSwitchPrintsWithoutADialogAndEnds) {
         EXPECT_EQ(user.printDialogs, 0);
         EXPECT_EQ(ReadPdfInfo(out, scratch.Path()).pages, 1);
         EXPECT_EQ(app.ExitInstance(), 0);
+    }
+}
+
+// Fewer than three arguments after the film prints nothing: the ones given may be shifted.
+TEST_F(CommandLinePrintTest, PrintToWithoutItsThreeArgumentsIsRefused) {
+    for (const QStringList& arguments :
+         {QStringList{"/pt", ExampleFilm()}, QStringList{"/pt", ExampleFilm(), "VelorinePDF"},
+          QStringList{ExampleFilm(), "/pt", "VelorinePDF", "pilote"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        user.asked.clear();
+        CVelorineApp app(&user);
+        EXPECT_FALSE(app.InitInstance(arguments));
+        EXPECT_FALSE(app.MainFrame()->isVisible());
+        ASSERT_EQ(user.asked.size(), 1u);
+        EXPECT_EQ(user.asked[0].text,
+                  "La commande /pt attend, après le film, trois arguments : l'imprimante, le "
+                  "pilote et le port.");
+        EXPECT_TRUE(app.Documents().empty());
+        EXPECT_EQ(app.ExitInstance(), 1);
     }
 }
 

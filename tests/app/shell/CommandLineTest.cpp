@@ -16,6 +16,7 @@ TEST(CommandLineTest, Table) {
         QStringList arguments;
         Command command;
         QString file, printer, driver, port;
+        int printToArguments = 0;
     };
     const Case cases[] = {
         {{}, Command::FileOpen, "", "", "", ""},
@@ -28,8 +29,25 @@ TEST(CommandLineTest, Table) {
          "a.Film",
          "Bureau",
          "pilote",
-         "lp0"},
-        {{"a.Film", "-PT", "Bureau"}, Command::FilePrintTo, "a.Film", "Bureau", "", ""},
+         "lp0",
+         3},
+        // The arguments of "pt" as they come, switch-like or empty.
+        {{"/pt", "a.Film", "-o", "DRV", "PORT"},
+         Command::FilePrintTo,
+         "a.Film",
+         "-o",
+         "DRV",
+         "PORT",
+         3},
+        {{"/pt", "a.Film", "/p", "", "/dev/lp0", "b.Film"},
+         Command::FilePrintTo,
+         "a.Film",
+         "/p",
+         "",
+         "/dev/lp0",
+         3},
+        {{"a.Film", "-PT", "Bureau"}, Command::FilePrintTo, "a.Film", "Bureau", "", "", 1},
+        {{"-pt", "a.Film"}, Command::FilePrintTo, "a.Film", "", "", "", 0},
         {{"/dde"}, Command::FileDDE, "", "", "", ""},
         {{"-unregister"}, Command::AppUnregister, "", "", "", ""},
         {{"/Unregserver", "a.Film"}, Command::AppUnregister, "a.Film", "", "", ""},
@@ -46,6 +64,7 @@ TEST(CommandLineTest, Table) {
         EXPECT_EQ(info.m_strPrinterName, c.printer);
         EXPECT_EQ(info.m_strDriverName, c.driver);
         EXPECT_EQ(info.m_strPortName, c.port);
+        EXPECT_EQ(info.m_nPrintToArguments, c.printToArguments);
     }
 }
 

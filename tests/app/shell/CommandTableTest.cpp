@@ -119,7 +119,8 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
         "d'impression | Configuration de l'impression";
     const QString recent = "  Fichier r\u00e9cent |  | Fichier r\u00e9cent";
     const QString exit =
-        "  &Quitter | Ferme l'application ; propose d'enregistrer les documents | Quitter";
+        "  &Quitter\tCtrl+Q | Ferme l'application ; propose d'enregistrer les documents | "
+        "Quitter";
     EXPECT_EQ(items(MenuBar::NoDocument),
               text(QStringList({"&Fichier", open, setup, recent, exit}) + colours + view + help));
     EXPECT_EQ(

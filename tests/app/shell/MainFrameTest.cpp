@@ -1,10 +1,12 @@
 // The main window: which menu bar shows when, the prompts in the status bar, the toolbar, the
 // bars' check marks and the keyboard's way into the menus.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "AppTestSupport.h"
 #include "app/dialogs/OptionsDialog.h"
@@ -78,12 +81,12 @@ TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
 TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
               "&Ouvrir...\tCtrl+O | - | C&onfiguration de l'impression... | - | "
-              "Fichier récent (grisé) | - | &Quitter");
+              "Fichier récent (grisé) | - | &Quitter\tCtrl+Q");
     OpenFilm();
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
               "&Ouvrir...\tCtrl+O | &Fermer | - | &Imprimer...\tCtrl+P | "
               "Aperçu a&vant impression | C&onfiguration de l'impression... | - | "
-              "&1 /.../le-voyage.Film | - | &Quitter");
+              "&1 /.../le-voyage.Film | - | &Quitter\tCtrl+Q");
 }
 
 TEST_F(MainFrameTest, WindowMenuListsTheOpenWindows) {
@@ -167,6 +170,73 @@ TEST_F(MainFrameTest, ViewMenuTogglesTheBarsWithCheckMarks) {
         EXPECT_TRUE(item->isChecked());
         EXPECT_TRUE(bar->isVisible());
     }
+}
+
+// A right click on the toolbar offers the "&Affichage" items themselves: what it hides, the menu
+// knows.
+TEST_F(MainFrameTest, ToolbarsContextMenuKeepsTheViewMenuInStep) {
+    QToolBar* bar = frame->ToolBar();
+    const QPoint at(bar->width() - 2, bar->height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &click);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->actions(),
+              QList<QAction*>({frame->Action(ID_VIEW_TOOLBAR), frame->Action(ID_VIEW_STATUS_BAR)}));
+    popup->actions().front()->trigger();
+    popup->close();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(frame->Action(ID_VIEW_TOOLBAR)->isChecked());
+    // One click brings it back.
+    frame->Action(ID_VIEW_TOOLBAR)->trigger();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(frame->Action(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+TEST_F(MainFrameTest, TileHorizontallyStacksFullWidthWindows) {
+    OpenFilm();
+    frame->OnWindowNew();
+    ASSERT_NE(app->OpenDocumentFile(Film("autre.Film")), nullptr);
+    QMdiSubWindow* active = frame->MdiArea()->currentSubWindow();
+    active->showMaximized();
+    frame->Action(ID_WINDOW_TILE_HORZ)->trigger();
+
+    const QSize area = frame->MdiArea()->viewport()->size();
+    QList<QMdiSubWindow*> windows = frame->MdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    std::sort(windows.begin(), windows.end(),
+              [](QMdiSubWindow* a, QMdiSubWindow* b) { return a->y() < b->y(); });
+    EXPECT_EQ(windows.front(), active);
+    int top = 0;
+    for (QMdiSubWindow* window : windows) {
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(window->geometry(), QRect(0, top, area.width(), window->height()));
+        EXPECT_NEAR(window->height(), area.height() / 3, 1);
+        top += window->height();
+    }
+    EXPECT_EQ(top, area.height());
+}
+
+TEST_F(MainFrameTest, KeysMoveBetweenTheDocumentWindowsAndQuit) {
+    OpenFilm();
+    frame->OnWindowNew();
+    ASSERT_NE(app->OpenDocumentFile(Film("autre.Film")), nullptr);
+    const QList<QMdiSubWindow*> windows = frame->MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(frame->MdiArea()->currentSubWindow(), windows[2]);
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int active;
+    };
+    for (const Press& press :
+         {Press{Qt::Key_Tab, Qt::ControlModifier, 0}, Press{Qt::Key_F6, Qt::ControlModifier, 1},
+          Press{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+          Press{Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, 2}}) {
+        QTest::keyClick(frame, press.key, press.modifiers);
+        EXPECT_EQ(frame->MdiArea()->currentSubWindow(), windows[press.active]) << press.key;
+    }
+    QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(MainFrameTest, MnemonicsReachTheCommandsFromTheKeyboard) {

@@ -36,6 +36,19 @@ TEST(RecentFileListTest, ProfileKeysRoundTripAndShrink) {
     EXPECT_EQ(profile.GetString("Recent File List", "File3", "x"), "");
 }
 
+// Blanks and quotes at either end of a name are kept through the profile.
+TEST(RecentFileListTest, ExactPathsRoundTripThroughTheProfile) {
+    const QStringList paths = {"/films/voyage.Film ", "/films/ voyage.Film", "/films/\"voyage\"",
+                               "/films/'voyage.Film'", "/films/voyage.Film\t"};
+    RecentFileList list;
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) list.Add(*it);
+    ProfileFile profile;
+    list.WriteList(profile);
+    RecentFileList again;
+    again.ReadList(ProfileFile::FromText(profile.Text()));
+    EXPECT_EQ(again.Files(), paths);
+}
+
 TEST(RecentFileListTest, MenuNamesAreShortenedToThirtyCharacters) {
     struct Case {
         const char* path;

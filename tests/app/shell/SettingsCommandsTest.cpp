@@ -173,6 +173,7 @@ TEST_F(OptionsCommandTest, AnUnreadablePictureKeepsThePreviousOneAndCommitsTheRe
     EXPECT_EQ(BackgroundImage.GetFileName(), old);
     EXPECT_TRUE(BackgroundImage.IsValid());
     EXPECT_EQ(CoverStyle.IsFondImage, 1);
+    EXPECT_EQ(user.asked.size(), 1u) << "the refusal is told in the dialog";
     ExpectCommitted();
 }
 

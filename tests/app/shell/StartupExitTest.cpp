@@ -1,18 +1,22 @@
 // Start-up from the command line and the exit: the film opened before the window shows, a film
 // that cannot be opened, the switches, the settings question and the recent-file list.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <cerrno>
-#include <cstring>
 
 #include "AppTestSupport.h"
+#include "app/dialogs/FrenchReason.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VelorineApp.h"
+#include "platform/FailureReason.h"
 #include "platform/ProfileFile.h"
 
 using namespace velorine;
@@ -55,23 +59,34 @@ TEST_F(StartupExitTest, CommandLineFilmIsOpenWhenTheWindowFirstShows) {
     EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 5);  // the document window's menu bar
 }
 
+// The reason is the system's or our own, in French whatever the machine's language.
 TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
-    const std::string missing = scratch.File("absent.Film");
     std::filesystem::create_directory(scratch.File("dossier.Film"));
-    for (const std::string& path : {missing, scratch.File("dossier.Film")}) {
-        SCOPED_TRACE(path);
+    ASSERT_EQ(mkfifo(scratch.File("tube.Film").c_str(), 0600), 0);
+    WriteBytes(scratch.File("gros.Film"), std::string((1 << 20) + 1, 'x'));
+    const struct {
+        std::string path;
+        FailureReason reason;
+    } cases[] = {
+        {scratch.File("absent.Film"), SystemFailure(ENOENT)},
+        {scratch.File("dossier.Film"), SystemFailure(EISDIR)},
+        {scratch.File("tube.Film"), SystemFailure(kNotRegularFile)},
+        {scratch.File("gros.Film"), TooLargeFailure(SizeLimit::kFilm)},
+    };
+    // A line of its own: a sentence.
+    EXPECT_EQ(FrenchReason(SystemFailure(kNotRegularFile)), "Ce n'est pas un fichier ordinaire");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         user.asked.clear();
         ShowWatcher watcher;
         CVelorineApp app(&user);
-        EXPECT_FALSE(app.InitInstance({QString::fromStdString(path)}));
+        EXPECT_FALSE(app.InitInstance({QString::fromStdString(c.path)}));
         EXPECT_TRUE(watcher.windowsAtShow.empty());
         ASSERT_EQ(user.asked.size(), 1u);
         EXPECT_EQ(user.asked[0].type, MB_OK);
         EXPECT_EQ(user.asked[0].caption, "Velorine");
-        EXPECT_NE(user.asked[0].text.find(path), std::string::npos);
-        EXPECT_NE(user.asked[0].text.find("Impossible d'ouvrir"), std::string::npos);
-        // The system's reason follows the file's name.
-        EXPECT_GT(user.asked[0].text.size(), user.asked[0].text.find(path) + path.size() + 2);
+        EXPECT_EQ(user.asked[0].text, "Impossible d'ouvrir le document « " + c.path + " ».\n" +
+                                          FrenchReason(c.reason).toStdString());
         EXPECT_NE(app.ExitInstance(), 0);
     }
 }
@@ -137,7 +152,8 @@ TEST_F(StartupExitTest, FailedSaveOfTheSettingsIsReported) {
     EXPECT_EQ(user.asked[1].type, MB_OK);
     EXPECT_NE(user.asked[1].text.find("options"), std::string::npos);
     EXPECT_NE(user.asked[1].text.find("not-a-folder/velorine.INI"), std::string::npos);
-    EXPECT_NE(user.asked[1].text.find(std::strerror(ENOTDIR)), std::string::npos);
+    EXPECT_NE(user.asked[1].text.find("\n" + FrenchReason(SystemFailure(ENOTDIR)).toStdString()),
+              std::string::npos);
 }
 
 TEST_F(StartupExitTest, RecentFileListKeepsTenFilesAcrossRuns) {
@@ -162,6 +178,26 @@ TEST_F(StartupExitTest, RecentFileListKeepsTenFilesAcrossRuns) {
     next.OnOpenRecentFile(3);
     EXPECT_EQ(next.RecentFiles().Files().front(), expected[3]);
     EXPECT_EQ(next.RecentFiles().Files().size(), 10);
+}
+
+// A film whose name ends in a space comes back from "Fichier > 1" as itself, not as the film
+// without the space beside it.
+TEST_F(StartupExitTest, RecentFileKeepsItsExactPathAcrossRuns) {
+    const QString spaced = Film("voyage.Film ");
+    WriteBytes(scratch.File("voyage.Film"), "Un autre film\n");
+    Run({spaced});
+
+    CVelorineApp app(&user);
+    ASSERT_TRUE(app.InitInstance({}));
+    QAction* first = nullptr;
+    for (QAction* item : app.MainFrame()->Menus(MenuBar::NoDocument).front()->actions())
+        if (item->isVisible() && item->text().startsWith("&1 ")) first = item;
+    ASSERT_NE(first, nullptr);
+    first->trigger();
+    ASSERT_EQ(app.Documents().size(), 1u);
+    EXPECT_EQ(app.Documents().front()->PathName(), spaced);
+    EXPECT_EQ(app.Documents().front()->Doc().m_strTitre, "Le Voyage");
+    EXPECT_TRUE(user.asked.empty());
 }
 
 TEST_F(StartupExitTest, RecentFileThatIsGoneLeavesTheList) {
