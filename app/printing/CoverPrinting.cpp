@@ -6,6 +6,7 @@
 
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
+#include "app/printing/CalibratedPrinter.h"
 #include "app/printing/PrintProgressDialog.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
@@ -16,6 +17,7 @@ PageSetup PrinterPageSetup(const QPrinter& printer) {
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     PageSetup setup;
     setup.page = {area.width(), area.height()};
+    setup.page.correction = CorrectionFor(printer);
     setup.dpi = printer.resolution();
     setup.printing = true;
     setup.raster = false;

@@ -16,7 +16,8 @@ class CVelorineDoc;
 class FilmDocument;
 class UserInteraction;
 
-// The printer's printable area in millimetres at its resolution, for paper.
+// The printer's printable area in millimetres at its resolution, for paper, with the
+// correction measured for the printer (CalibratedPrinter).
 PageSetup PrinterPageSetup(const QPrinter& printer);
 // The cover pass on a painter already open on printer (a real job or the preview's).
 void DrawCoverOnPrinter(QPainter& painter, const QPrinter& printer, const CVelorineDoc& film);

@@ -20,10 +20,19 @@ PrintProgressDialog::PrintProgressDialog(const QString& docName, const QString& 
         label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
     }
+    page_ = new QLabel(this);
+    page_->setAlignment(Qt::AlignHCenter);
+    page_->hide();
+    layout->addWidget(page_);
     auto* cancel = new QPushButton(QStringLiteral("Annuler"), this);
     cancel->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &PrintProgressDialog::reject);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
+}
+
+void PrintProgressDialog::SetPage(int page, int pages) {
+    page_->setText(QStringLiteral("Page %1 sur %2").arg(page).arg(pages));
+    page_->show();
 }
 
 void PrintProgressDialog::reject() {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace velorine {
 
 class PrintProgressDialog : public QDialog {
@@ -11,12 +13,15 @@ class PrintProgressDialog : public QDialog {
 public:
     PrintProgressDialog(const QString& docName, const QString& printer, QWidget* parent = nullptr);
     bool Cancelled() const { return cancelled_; }
+    // A job of several pages: "Page page sur pages" under the printer.
+    void SetPage(int page, int pages);
 
 protected:
     void reject() override;
 
 private:
     bool cancelled_ = false;
+    QLabel* page_ = nullptr;
 };
 
 }  // namespace velorine

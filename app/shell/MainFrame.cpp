@@ -24,6 +24,7 @@
 #include "app/resources/ShellResources.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/RecentFileList.h"
+#include "app/shell/ViewZoomControls.h"
 
 namespace velorine {
 
@@ -50,6 +51,9 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     CreateMenus(commands);
     CreateToolBar(commands);
     CreateStatusBar();
+    zoomControls_ = new ViewZoomControls(zoom_, Action(ID_VIEW_ACTUAL_SIZE), Action(ID_VIEW_FIT),
+                                         this);
+    statusBar()->insertPermanentWidget(0, zoomControls_->Pane());
     UpdateRecentFileMenu();
     UpdateMenus();
 
@@ -262,6 +266,7 @@ void CMainFrame::UpdateMenus() {
         shownMenus_ = &wanted;
     }
     for (QAction* action : documentActions_) action->setEnabled(child != nullptr);
+    if (zoomControls_) zoomControls_->Follow(child ? child->View() : nullptr);
     // A maximised window shows its own title, number included, in brackets after the program's.
     QString title = QString::fromUtf8(kAppTitle);
     if (child && child->isMaximized())
@@ -308,6 +313,7 @@ void CMainFrame::UpdateRecentFileMenu() {
 
 CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document) {
     auto* child = new CChildFrame(std::move(document));
+    child->View()->SetZoom(&zoom_);
     mdiArea_->addSubWindow(child);
     if (isVisible())
         FitToArea(child);

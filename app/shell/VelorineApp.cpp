@@ -66,6 +66,7 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     LoadStdProfileSettings();
 
     mainFrame_ = std::make_unique<CMainFrame>(Commands(), recentFiles_, printing_);
+    mainFrame_->Zoom().Read(ProfileFile::Load(profilePath_));
     ConnectCommands();
 
     const CommandLineInfo info = ParseCommandLine(arguments);
@@ -133,6 +134,7 @@ void CVelorineApp::LoadStdProfileSettings() {
     const ProfileFile profile = ProfileFile::Load(profilePath_);
     recentFiles_.ReadList(profile);
     printing_.previewPages = profile.GetInt(kSettings, "PreviewPages", 0);
+    printing_.printer.ReadCorrections(profile);
 }
 
 // Failures are not reported: the list is a convenience, and the settings question has already
@@ -142,6 +144,7 @@ void CVelorineApp::SaveStdProfileSettings() {
     recentFiles_.WriteList(profile);
     if (printing_.previewPages != 0)
         profile.SetInt(kSettings, "PreviewPages", printing_.previewPages);
+    if (mainFrame_) mainFrame_->Zoom().Write(profile);
     profile.Save();
 }
 

@@ -43,7 +43,7 @@ public:
     CMainFrame* MainFrame() const { return mainFrame_.get(); }
     UserInteraction& Interaction() const { return *user_; }
     // The one printer set-up of the program, used by every print and preview.
-    QPrinter& Printer() { return printing_.printer; }
+    CalibratedPrinter& Printer() { return printing_.printer; }
     RecentFileList& RecentFiles() { return recentFiles_; }
     // The profile file of this run (DefaultProfilePath at construction).
     const std::string& ProfilePath() const { return profilePath_; }
