@@ -1,9 +1,14 @@
-// What one paint of the cover view costs: the pass drawn as the view draws it, into a
-// 1600 x 1200 window at 96 dpi, for every example film, with the default look and with the
-// tiled background of examples/mosaique.INI, with the film's own poster or a larger one.
+// What one paint of the cover view costs: the desktop program's own view (CVelorineView) painted
+// into a 1600 x 1200 image, for every example film, with the default look and with the tiled
+// background of examples/mosaique.INI, with the film's own poster or a larger one, at the
+// physical size and fitted to the window. Beside it, the same pass drawn as the view drew it
+// before it kept its pictures (every paint decoding them afresh), and the first paint after a
+// change (the film or the settings), which decodes them once.
+//
+// The example films are read from examples/ beside this source.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -13,9 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "app/document/FilmDocument.h"
+#include "app/document/VelorineView.h"
+#include "app/document/ViewZoom.h"
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
-#include "platform/qt/DibImageCache.h"
 #include "render/CoverPage.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
@@ -23,10 +30,9 @@
 
 namespace velorine {
 
-namespace {
-
 constexpr int kWindowWidth = 1600, kWindowHeight = 1200;
-constexpr double kDpi = 96;
+
+namespace {
 
 std::filesystem::path SourceRoot() {
     return std::filesystem::path(__FILE__).parent_path().parent_path();
@@ -35,7 +41,7 @@ std::filesystem::path SourceRoot() {
 const char* const kFilms[] = {"cent-ans-plus-tard", "comedie-a-l-ete", "le-chat-et-la-souris",
                               "le-long-dimanche", "le-voyage"};
 
-// A poster of side x side pixels of 128 colours, as the JPEG reader gives one.
+// A poster of side x side pixels in 128 colours, as the JPEG reader gives one.
 std::unique_ptr<CImageObject> BigPoster(int side) {
     auto poster = std::make_unique<CImageObject>();
     poster->Create(side, side, 8, -1);
@@ -49,73 +55,95 @@ std::unique_ptr<CImageObject> BigPoster(int side) {
     std::uint8_t* bits = poster->GetBits();
     const std::size_t stride = std::size_t(poster->GetStride());
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) bits[y * stride + std::size_t(x)] = std::uint8_t((x / 7 + y / 5) & 127);
+        for (int x = 0; x < side; ++x)
+            bits[std::size_t(y) * stride + std::size_t(x)] = std::uint8_t((x / 7 + y / 5) & 127);
     return poster;
 }
 
-struct Case {
-    std::unique_ptr<CVelorineDoc> film;
-    CoverStyleRecord style;
+// One open film: its document and a view of it at the window's size.
+struct OpenFilm {
+    std::shared_ptr<FilmDocument> document;
+    std::unique_ptr<CVelorineView> view;
 };
 
-Case& Film(const std::string& name, int posterSide, bool mosaic) {
-    static std::map<std::string, Case> cases;
-    const std::string key = name + "/" + std::to_string(posterSide) + (mosaic ? "/m" : "");
-    Case& c = cases[key];
-    if (!c.film) {
-        c.film = std::make_unique<CVelorineDoc>();
+OpenFilm& Film(const std::string& name, int posterSide) {
+    static std::map<std::string, OpenFilm> films;
+    OpenFilm& film = films[name + "/" + std::to_string(posterSide)];
+    if (!film.document) {
+        auto doc = std::make_unique<CVelorineDoc>();
         std::string error;
         const std::string path = (SourceRoot() / "examples" / (name + ".Film")).string();
-        if (!c.film->OnOpenDocument(path, error)) {
+        if (!doc->OnOpenDocument(path, error)) {
             std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
             std::exit(1);
         }
-        if (posterSide > 0) c.film->m_pAffiche = BigPoster(posterSide);
-        if (mosaic) {
-            std::filesystem::current_path(SourceRoot());
-            LoadCoverStyle((SourceRoot() / "examples" / "mosaique.INI").string());
-            c.style = CoverStyle;
-        }
+        if (posterSide > 0) doc->m_pAffiche = BigPoster(posterSide);
+        film.document =
+            std::make_shared<FilmDocument>(std::move(doc), QString::fromStdString(path));
+        film.view = std::make_unique<CVelorineView>(film.document);
+        film.view->resize(kWindowWidth, kWindowHeight);
     }
-    return c;
+    return film;
 }
 
-PageSetup ScreenSetup() {
-    PageSetup setup;
-    setup.page = {kWindowWidth * 25.4 / kDpi, kWindowHeight * 25.4 / kDpi};
-    setup.dpi = kDpi;
-    setup.printing = false;
-    setup.raster = true;
-    return setup;
+// The default look, or the tiled one of examples/mosaique.INI (its picture path is relative to
+// the source folder).
+void UseLook(bool mosaic) {
+    static int current = -1;
+    if (current == int(mosaic)) return;
+    current = int(mosaic);
+    CoverStyle = CoverStyleRecord{};
+    BackgroundImage.Load("", -1);
+    if (mosaic) {
+        std::filesystem::current_path(SourceRoot());
+        LoadCoverStyle((SourceRoot() / "examples" / "mosaique.INI").string());
+    }
 }
+
+enum class Kind { View, FirstAfterChange, Uncached };
 
 void Paint(benchmark::State& state, const std::string& name, int posterSide, bool mosaic,
-           bool cache) {
-    Case& c = Film(name, posterSide, mosaic);
+           ViewMode mode, Kind kind) {
+    UseLook(mosaic);
+    OpenFilm& film = Film(name, posterSide);
+    ViewZoom zoom;
+    if (mode == ViewMode::Fit) zoom.SetFit();
+    film.view->SetZoom(&zoom);
     QImage window(kWindowWidth, kWindowHeight, QImage::Format_ARGB32_Premultiplied);
-    DibImageCache images;
-    PageSetup setup = ScreenSetup();
-    if (cache) setup.images = &images;
+    film.view->render(&window);  // the first paint decodes
     for (auto _ : state) {
-        window.fill(Qt::white);
-        QPainter painter(&window);
-        DrawCoverPage(painter, *c.film, c.style, mosaic ? &BackgroundImage : nullptr, setup);
+        if (kind == Kind::FirstAfterChange) film.document->UpdateAllViews();
+        if (kind == Kind::Uncached) {
+            // The view's paint as it was: the pass at physical size, every picture decoded.
+            window.fill(Qt::white);
+            QPainter painter(&window);
+            DrawCoverPage(painter, film.document->Doc(), CoverStyle, &BackgroundImage,
+                          film.view->ScreenPageSetup());
+        } else {
+            film.view->render(&window);
+        }
     }
+    film.view->SetZoom(nullptr);
 }
 
 void Register() {
     for (const char* film : kFilms)
         for (const int side : {0, 4000, 11000})
-            for (const bool mosaic : {false, true})
-                for (const bool cache : {false, true}) {
-                    const std::string name = std::string("Paint/") + film + "/poster" +
-                                             (side ? std::to_string(side) : "Own") +
-                                             (mosaic ? "/mosaic" : "/plain") +
-                                             (cache ? "/cache" : "/nocache");
-                    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) {
-                        Paint(s, film, side, mosaic, cache);
-                    })->Unit(benchmark::kMillisecond);
-                }
+            for (const bool mosaic : {false, true}) {
+                const std::string base = std::string(film) + "/poster" +
+                                         (side ? std::to_string(side) : "Own") +
+                                         (mosaic ? "/mosaic" : "/plain");
+                const auto add = [&](const std::string& what, ViewMode mode, Kind kind) {
+                    benchmark::RegisterBenchmark(
+                        ("Paint/" + base + "/" + what).c_str(),
+                        [=](benchmark::State& s) { Paint(s, film, side, mosaic, mode, kind); })
+                        ->Unit(benchmark::kMillisecond);
+                };
+                add("physical", ViewMode::PhysicalSize, Kind::View);
+                add("fit", ViewMode::Fit, Kind::View);
+                add("afterChange", ViewMode::PhysicalSize, Kind::FirstAfterChange);
+                add("uncached", ViewMode::PhysicalSize, Kind::Uncached);
+            }
 }
 
 }  // namespace
@@ -123,10 +151,23 @@ void Register() {
 }  // namespace velorine
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+    // A screen the size of the window, so that the cover at its physical size shows whole.
+    const std::string config =
+        (std::filesystem::temp_directory_path() / "velorine-view-bench-screen.json").string();
+    if (std::FILE* f = std::fopen(config.c_str(), "w")) {
+        std::fprintf(f,
+                     "{\"screens\": [{\"name\": \"bench\", \"width\": %d, \"height\": %d, "
+                     "\"logicalDpi\": 96}]}\n",
+                     velorine::kWindowWidth, velorine::kWindowHeight);
+        std::fclose(f);
+    }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     velorine::Register();
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

@@ -167,11 +167,22 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
     painter_.setRenderHint(QPainter::LosslessImageRendering,
                            rop != SRCCOPY || qint64(picture.width()) * picture.height() <= 65536);
     if (options_.raster) {
-        if (rop == SRCAND)
-            painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        else if (rop == SRCPAINT)
-            painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        painter_.drawImage(target, picture, source);
+        QPoint at;
+        // On screen a picture drawn again is drawn as it was shown the paint before, unscaled.
+        const QImage shown = rop == SRCCOPY && options_.screenPictures
+                                 ? options_.screenPictures->Shown(picture, source, target,
+                                                                  painter_.worldTransform(), at)
+                                 : QImage();
+        if (!shown.isNull()) {
+            painter_.resetTransform();
+            painter_.drawImage(at, shown);
+        } else {
+            if (rop == SRCAND)
+                painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            else if (rop == SRCPAINT)
+                painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            painter_.drawImage(target, picture, source);
+        }
     } else {
         QImage drawn = picture;
         if (rop == SRCAND)

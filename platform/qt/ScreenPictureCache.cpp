@@ -1,5 +1,6 @@
 #include "platform/qt/ScreenPictureCache.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -16,6 +17,7 @@ namespace {
 // Paints a picture stays for without being drawn: enough for the windows of one film taking
 // turns, few enough that the sizes a resized window went through do not pile up.
 constexpr int kKeptPaints = 8;
+constexpr int kKeptCopyPaints = 2;
 // Row bytes looked at to tell a picture from another put in its place.
 constexpr std::size_t kSampledBytes = 256;
 
@@ -123,9 +125,39 @@ QImage ScreenPictureCache::MaskedPicture(const QImage& mask, const QImage& pictu
     return made;
 }
 
+QImage ScreenPictureCache::Shown(const QImage& picture, const QRectF& source, const QRectF& target,
+                                 const QTransform& device, QPoint& at) {
+    if (device.type() > QTransform::TxScale) return {};
+    const QRect bounds = device.mapRect(target).toAlignedRect();
+    at = bounds.topLeft();
+    const QTransform placed = device * QTransform::fromTranslate(-at.x(), -at.y());
+    for (Drawn& d : drawn_)
+        if (d.picture == picture.cacheKey() && d.source == source && d.target == target &&
+            d.placed == placed) {
+            d.lastPaint = paint_;
+            return d.image;
+        }
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setTransform(placed);
+        painter.drawImage(target, picture, source);
+    }
+    try {
+        drawn_.push_back({picture.cacheKey(), source, target, placed, image, paint_});
+    } catch (const std::bad_alloc&) {
+    }
+    return image;
+}
+
 void ScreenPictureCache::EndPaint() {
     ++paint_;
     entries_.remove_if([this](const Entry& e) { return paint_ - e.lastPaint > kKeptPaints; });
+    // Copies at a window's size are quick to make again: a window resized leaves few behind.
+    std::erase_if(drawn_,
+                  [this](const Drawn& d) { return paint_ - d.lastPaint > kKeptCopyPaints; });
     std::erase_if(masked_, [this](const Masked& m) {
         return std::none_of(entries_.begin(), entries_.end(),
                             [&](const Entry& e) { return e.image.cacheKey() == m.mask; }) ||
@@ -137,12 +169,14 @@ void ScreenPictureCache::EndPaint() {
 void ScreenPictureCache::Clear() {
     entries_.clear();
     masked_.clear();
+    drawn_.clear();
 }
 
 std::size_t ScreenPictureCache::KeptBytes() const {
     std::size_t bytes = 0;
     for (const Entry& e : entries_) bytes += std::size_t(e.image.sizeInBytes());
     for (const Masked& m : masked_) bytes += std::size_t(m.image.sizeInBytes());
+    for (const Drawn& d : drawn_) bytes += std::size_t(d.image.sizeInBytes());
     return bytes;
 }
 

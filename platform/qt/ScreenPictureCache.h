@@ -36,6 +36,12 @@ public:
                    bool* outOfMemory = nullptr);
     // decoder's MaskedPicture of two pictures this cache gave, made once while both are kept.
     QImage MaskedPicture(const QImage& mask, const QImage& picture, DibImageCache& decoder);
+    // The pixels that drawing source of picture into target through device (a scale and a
+    // shift, mirrored or not, without smoothing) gives, over transparency, and at where their
+    // top-left corner goes in device pixels: drawn there unscaled, they are that drawing, made
+    // once. Null for a transform that turns or shears.
+    QImage Shown(const QImage& picture, const QRectF& source, const QRectF& target,
+                 const QTransform& device, QPoint& at);
 
     // A paint has ended: what the last few paints did not draw goes.
     void EndPaint();
@@ -60,10 +66,19 @@ private:
         qint64 mask = 0, picture = 0;  // cacheKeys of the two pictures
         QImage image;
     };
+    // A picture as one draw shows it: what it was drawn from, and how, relative to its place.
+    struct Drawn {
+        qint64 picture = 0;
+        QRectF source, target;
+        QTransform placed;  // the draw's transform, shifted to the copy's own corner
+        QImage image;
+        int lastPaint = 0;
+    };
 
     QSize screen_;
     std::list<Entry> entries_;
     std::vector<Masked> masked_;
+    std::vector<Drawn> drawn_;
     int paint_ = 0;
     int decodes_ = 0;
 };
