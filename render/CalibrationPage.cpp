@@ -103,10 +103,11 @@ void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer) {
         "Le cadre et ses plis sont ceux d'une jaquette (260 × 197 mm).");
     const LOGFONT bold = dc.CreatePointFontIndirect(Font(120, FW_BOLD));
     dc.SelectObject(bold);
-    const RECT titleBox{c.Xc - 12600, c.Yc + 9500, c.Xc - 800, c.Yc + 8800};
+    // Left of the spine's fold, clear of the vertical ruler.
+    const RECT titleBox{c.Xc - 12600, c.Yc + 9500, c.Xc - 1900, c.Yc + 8800};
     dc.DrawText(title, titleBox, DT_WORDBREAK | DT_NOPREFIX);
     dc.SelectObject(dc.CreatePointFontIndirect(Font(90, FW_NORMAL)));
-    const RECT box{c.Xc - 12600, c.Yc + 8700, c.Xc - 800, c.Yc + 800};
+    const RECT box{c.Xc - 12600, c.Yc + 8700, c.Xc - 1900, c.Yc + 800};
     dc.DrawText(text, box, DT_WORDBREAK | DT_NOPREFIX);
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);

@@ -70,7 +70,8 @@ constexpr Command kCommands[] = {
      .menu = Menu::File,
      .group = 1,
      .text = "&Calibrer l'imprimante...",
-     .prompt = "Imprime une page de calibration et corrige la position des jaquettes imprim\u00e9es",
+     .prompt =
+         "Imprime une page de calibration et corrige la position des jaquettes imprim\u00e9es",
      .toolTip = "Calibrer l'imprimante",
      .slot = [](CVelorineApp& app, bool) { OnCalibratePrinter(app); }},
     {.id = ID_FILE_EXPORT,

@@ -51,8 +51,8 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     CreateMenus(commands);
     CreateToolBar(commands);
     CreateStatusBar();
-    zoomControls_ = new ViewZoomControls(zoom_, Action(ID_VIEW_ACTUAL_SIZE), Action(ID_VIEW_FIT),
-                                         this);
+    zoomControls_ =
+        new ViewZoomControls(zoom_, Action(ID_VIEW_ACTUAL_SIZE), Action(ID_VIEW_FIT), this);
     statusBar()->insertPermanentWidget(0, zoomControls_->Pane());
     UpdateRecentFileMenu();
     UpdateMenus();

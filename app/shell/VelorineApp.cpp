@@ -9,6 +9,7 @@
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/printing/CoverPrinting.h"
+#include "app/printing/PrinterCalibration.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
@@ -70,6 +71,10 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     ConnectCommands();
 
     const CommandLineInfo info = ParseCommandLine(arguments);
+    if (info.m_nShellCommand == CommandLineInfo::PrintCalibration) {
+        exitCode_ = PrintCalibrationDirect() ? 0 : 1;
+        return false;
+    }
     if (!info.m_strFileName.isEmpty() && !ProcessShellCommand(info)) return false;
 
     mainFrame_->show();
@@ -118,6 +123,14 @@ bool CVelorineApp::PrintDirect(FilmDocument& document) {
     }
     return PrintCover(printing_.printer, document, mainFrame_.get(), *user_) ==
            PrintOutcome::Printed;
+}
+
+bool CVelorineApp::PrintCalibrationDirect() {
+    if (!PrinterReady(printing_.printer)) {
+        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        return false;
+    }
+    return PrintCalibrationPage(printing_.printer, *user_) == PrintOutcome::Printed;
 }
 
 int CVelorineApp::ExitInstance() {

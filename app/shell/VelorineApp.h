@@ -73,6 +73,8 @@ private:
     // The film of the command line, opened and, for "p" or "pt", printed. False ends the program.
     bool ProcessShellCommand(const CommandLineInfo& info);
     bool PrintDirect(FilmDocument& document);
+    // "calibrate": the calibration page on the default printer, without a window.
+    bool PrintCalibrationDirect();
     void Report(const QString& text);
 
     std::unique_ptr<UserInteraction> qtUser_;

@@ -31,6 +31,8 @@ TEST(CommandLineTest, Table) {
          "lp0"},
         {{"a.Film", "-PT", "Bureau"}, Command::FilePrintTo, "a.Film", "Bureau", "", ""},
         {{"/dde"}, Command::FileDDE, "", "", "", ""},
+        {{"/calibrate"}, Command::PrintCalibration, "", "", "", ""},
+        {{"-Calibrate", "a.Film"}, Command::PrintCalibration, "a.Film", "", "", ""},
         {{"-unregister"}, Command::AppUnregister, "", "", "", ""},
         {{"/Unregserver", "a.Film"}, Command::AppUnregister, "a.Film", "", "", ""},
         // Unknown switches starting with '-' are dropped; with '/', they are paths.

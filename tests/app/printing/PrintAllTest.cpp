@@ -1,0 +1,94 @@
+// "Imprimer tous les films ouverts...": one job of a page per film in window order, a page range
+// choosing among them, and "Annuler" ending the job after the page in hand.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "AppTestSupport.h"
+#include "app/printing/PrintProgressDialog.h"
+#include "app/shell/CommandTable.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
+#include "support/RunTool.h"
+
+using namespace velorine;
+
+namespace {
+
+class PrintAllTest : public RunningAppTest {
+protected:
+    QStringList Arguments() const override { return {ExampleFilm()}; }
+    void SetUp() override {
+        RunningAppTest::SetUp();
+        for (const char* title : {"Le Deuxieme", "Le Troisieme"}) {
+            const std::string path = scratch.File(std::string(title) + ".Film");
+            WriteBytes(path, std::string(title) + "\nX\n1980\nFrance\nDrame\n90 mn\nUn\nR.\n");
+            ASSERT_NE(app->OpenDocumentFile(QString::fromStdString(path)), nullptr);
+        }
+    }
+    void PrintToPdf(int from = 0, int to = 0) {
+        user.print = [this, from, to](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
+            printer.setFromTo(from, to);
+            return true;
+        };
+    }
+    // The titles on the printed pages, one a page.
+    std::vector<std::string> PrintedTitles() {
+        std::vector<std::string> titles;
+        const std::string info = RunTool("pdfinfo", {pdf}, scratch.Path()).out;
+        const auto at = info.find("Pages:");
+        const int pages = at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+        for (int page = 1; page <= pages; ++page) {
+            const std::string n = std::to_string(page);
+            const std::string text =
+                RunTool("pdftotext", {"-f", n, "-l", n, pdf, "-"}, scratch.Path()).out;
+            for (const char* title : {"Le Voyage", "Le Deuxieme", "Le Troisieme"})
+                if (text.find(title) != std::string::npos) titles.push_back(title);
+        }
+        return titles;
+    }
+
+    std::string pdf = scratch.File("tous.pdf");
+};
+
+TEST_F(PrintAllTest, EveryFilmOnAPageOfItsOwnInOneJob) {
+    PrintToPdf();
+    frame->Action(ID_FILE_PRINT_ALL)->trigger();
+    EXPECT_EQ(user.printDialogs, 1);
+    EXPECT_EQ(PrintedTitles(),
+              std::vector<std::string>({"Le Voyage", "Le Deuxieme", "Le Troisieme"}));
+
+    PrintToPdf(2, 3);
+    frame->Action(ID_FILE_PRINT_ALL)->trigger();
+    EXPECT_EQ(PrintedTitles(), std::vector<std::string>({"Le Deuxieme", "Le Troisieme"}));
+}
+
+TEST_F(PrintAllTest, CancelStopsAfterThePageInHand) {
+    PrintToPdf();
+    // "Annuler" pressed while the box counts the second page.
+    QStringList counted;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<PrintProgressDialog*>(w);
+            if (!box || !box->isVisible()) continue;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (label->text().startsWith("Page ") && !counted.contains(label->text())) {
+                    counted << label->text();
+                    if (label->text() == "Page 2 sur 3")
+                        box->findChild<QPushButton*>()->click();  // "Annuler"
+                }
+        }
+    });
+    watch.start(0);
+    frame->Action(ID_FILE_PRINT_ALL)->trigger();
+    watch.stop();
+    EXPECT_EQ(counted, QStringList({"Page 1 sur 3", "Page 2 sur 3"}));
+    EXPECT_EQ(PrintedTitles(), std::vector<std::string>({"Le Voyage", "Le Deuxieme"}));
+}
+
+}  // namespace
