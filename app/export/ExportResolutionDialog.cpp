@@ -34,6 +34,7 @@ ExportResolutionDialog::ExportResolutionDialog(const PageSize& page, QWidget* pa
     connect(dpi_, &QSpinBox::valueChanged, this, [this] { pixels_->setText(PixelText()); });
     pixels_->setText(PixelText());
     dpi_->selectAll();
+    setMinimumWidth(300);
 }
 
 int ExportResolutionDialog::Dpi() const { return dpi_->value(); }

@@ -42,8 +42,9 @@ CalibrationDialog::CalibrationDialog(const QString& printer, const PageCorrectio
                  "Plus de 100 % agrandit la page imprimée");
 
     auto* intro = new QLabel(
-        QStringLiteral("Valeurs lues sur la page de calibration imprimée par « %1 », là où "
-                       "passent les plis du milieu de la feuille :")
+        QStringLiteral("Valeurs lues sur les règles de la page de calibration imprimée par "
+                       "« %1 », là où passent les plis du milieu de la feuille (les règles "
+                       "comptent vers la droite et vers le haut) :")
             .arg(printer),
         this);
     intro->setWordWrap(true);

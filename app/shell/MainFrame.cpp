@@ -50,10 +50,9 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     CreateActions(commands);
     CreateMenus(commands);
     CreateToolBar(commands);
-    CreateStatusBar();
     zoomControls_ =
         new ViewZoomControls(zoom_, Action(ID_VIEW_ACTUAL_SIZE), Action(ID_VIEW_FIT), this);
-    statusBar()->insertPermanentWidget(0, zoomControls_->Pane());
+    CreateStatusBar();
     UpdateRecentFileMenu();
     UpdateMenus();
 
@@ -194,6 +193,7 @@ void CMainFrame::CreateStatusBar() {
     message_ = new QLabel(this);
     message_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(message_, 1);
+    statusBar()->addPermanentWidget(zoomControls_->Pane());
     for (int i = 0; i < 3; ++i) {
         indicators_[i] = new QLabel(this);
         indicators_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
