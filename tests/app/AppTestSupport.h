@@ -56,8 +56,8 @@ public:
         exportQuestions.push_back({caption, suggested, filters});
         const ExportAnswer answer = Next(exports).value_or(ExportAnswer());
         if (selectedFilter)
-            *selectedFilter =
-                answer.filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0) : answer.filter;
+            *selectedFilter = answer.filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0)
+                                                      : answer.filter;
         return answer.path;
     }
     std::optional<COLORREF> ChooseColour(QWidget*, COLORREF initial) override {
@@ -85,6 +85,16 @@ public:
     bool RunPrintSetup(QWidget*, QPrinter&) override {
         ++printSetups;
         return false;
+    }
+    // The print dialog's answer: print to the PDF file at path, pages from..to (0: all).
+    void PrintToFile(const std::string& path, int from = 0, int to = 0) {
+        print = [path, from, to](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(path));
+            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
+            printer.setFromTo(from, to);
+            return true;
+        };
     }
     // onModal acts on the dialog as the user would and returns its result; without it the
     // dialog is cancelled.

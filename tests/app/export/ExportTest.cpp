@@ -1,13 +1,10 @@
 // "Exporter..." and "Exporter tous les films ouverts...": the renderer's files of the active film
 // or of every open one, the format by name or by the type chosen, and failures told in French
 // with the file's path.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QSpinBox>
 #include <QTest>
-#include <csignal>
 #include <sstream>
 
 #include "AppTestSupport.h"
@@ -18,6 +15,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/VelorineApp.h"
 #include "platform/FailureReason.h"
+#include "support/FileSizeLimit.h"
 #include "support/RunTool.h"
 
 using namespace velorine;
@@ -106,15 +104,10 @@ TEST_F(ExportTest, FailuresAreToldWithThePathAndTheSystemsReasonInFrench) {
     WriteBytes(full, "ancien");
     user.exports = {{QString::fromStdString(full), {}}};
     user.onModal = [](QDialog&) { return int(QDialog::Accepted); };
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    frame->Action(ID_FILE_EXPORT)->trigger();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    {
+        const FileSizeLimit limit(4096);
+        frame->Action(ID_FILE_EXPORT)->trigger();
+    }
     EXPECT_EQ(Told(),
               "Impossible d'exporter dans « " + full + " ».\n" + FrenchText(SystemFailure(EFBIG)));
     EXPECT_EQ(ReadBytes(full), "ancien");

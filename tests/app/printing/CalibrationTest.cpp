@@ -95,11 +95,7 @@ TEST_F(CalibrationTest, MeasuresAreKeptForEachPrinterByName) {
 }
 
 TEST_F(CalibrationTest, AFileIsNoPrinterToCalibrate) {
-    user.print = [this](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(scratch.File("page.pdf")));
-        return true;
-    };
+    user.PrintToFile(scratch.File("page.pdf"));
     frame->Action(ID_FILE_CALIBRATE)->trigger();
     EXPECT_EQ(user.printDialogs, 1);
     ASSERT_EQ(user.asked.size(), 1u);

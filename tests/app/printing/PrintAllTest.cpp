@@ -27,15 +27,7 @@ protected:
             ASSERT_NE(app->OpenDocumentFile(QString::fromStdString(path)), nullptr);
         }
     }
-    void PrintToPdf(int from = 0, int to = 0) {
-        user.print = [this, from, to](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString(pdf));
-            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
-            printer.setFromTo(from, to);
-            return true;
-        };
-    }
+    void PrintToPdf(int from = 0, int to = 0) { user.PrintToFile(pdf, from, to); }
     // The titles on the printed pages, one a page.
     std::vector<std::string> PrintedTitles() {
         std::vector<std::string> titles;

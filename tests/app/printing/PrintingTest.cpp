@@ -51,15 +51,7 @@ protected:
         pdf = scratch.File("cover.pdf");
     }
     // The print dialog's answer: print to the PDF file, pages from..to (0: all).
-    void PrintToPdf(int from = 0, int to = 0) {
-        user.print = [this, from, to](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString(pdf));
-            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
-            printer.setFromTo(from, to);
-            return true;
-        };
-    }
+    void PrintToPdf(int from = 0, int to = 0) { user.PrintToFile(pdf, from, to); }
 
     std::string pdf;
 };
