@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kUsage = R"(Usage: velorine [FILM.Film]
   or:  velorine /p FILM.Film
   or:  velorine /pt FILM.Film PRINTER DRIVER PORT
+  or:  velorine /calibrate
 Designs and prints video-cassette covers: opens FILM.Film in a window of its own.
 
   /p FILM.Film    print the film's cover on the default printer, then quit
@@ -23,6 +24,8 @@ Designs and prints video-cassette covers: opens FILM.Film in a window of its own
                   PORT are not used); the arguments after /pt are taken as
                   they come, even when they start with '-' or '/', and all
                   three are needed
+  /calibrate      print the printer calibration page on the default printer,
+                  then quit (see "Fichier > Calibrer l'imprimante...")
   --help          display this help and exit
   --version       output version information and exit
 
@@ -30,7 +33,8 @@ A switch starts with '/' or '-' (-p, -pt) in any case; other switches are
 ignored, and an argument starting with '/' that is not a switch is a path.
 Settings and recent films: $XDG_CONFIG_HOME/velorine.INI or ~/.config/velorine.INI.
 
-Exit status: 0, or 1 when the film cannot be opened or its cover not printed.
+Exit status: 0, or 1 when the film cannot be opened or its cover (or the
+calibration page) not printed.
 )";
 
 }  // namespace

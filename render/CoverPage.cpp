@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "cover/CoverGeometry.h"
 #include "cover/DrawCover.h"
 
 namespace velorine {
@@ -17,6 +18,7 @@ QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
     o.printing = setup.printing;
     o.raster = setup.raster;
     o.images = setup.images;
+    o.screenPictures = setup.screenPictures;
     o.pictureSkipped = setup.pictureSkipped;
     o.textDrawn = setup.textDrawn;
     o.pictureStandIn = setup.pictureStandIn;
@@ -32,8 +34,24 @@ void DrawCoverPage(QPainter& painter, const CVelorineDoc& film, const CoverStyle
                    CImageObject* background, const PageSetup& setup) {
     if (setup.whitePaper)
         painter.fillRect(QRect(QPoint(0, 0), PixelSize(setup.page, setup.dpi)), Qt::white);
+    CorrectedPage corrected(painter, setup);
     QPainterSurface surface(painter, SurfaceOptionsFor(setup));
     DrawCover(surface, film, style, background);
+}
+
+CorrectedPage::CorrectedPage(QPainter& painter, const PageSetup& setup)
+    : painter_(setup.printing && !setup.page.correction.IsNone() ? &painter : nullptr) {
+    if (!painter_) return;
+    // The page centre the pass measures from, in device pixels.
+    const CoverCentre c =
+        PageCentre(WholeMillimetres(setup.page.widthMm), WholeMillimetres(setup.page.heightMm));
+    const QPointF centre(c.Xc * setup.dpi / 2540, -c.Yc * setup.dpi / 2540);
+    painter_->save();
+    painter_->setTransform(CorrectionTransform(setup.page.correction, setup.dpi, centre), true);
+}
+
+CorrectedPage::~CorrectedPage() {
+    if (painter_) painter_->restore();
 }
 
 }  // namespace velorine

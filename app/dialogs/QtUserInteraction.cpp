@@ -26,6 +26,29 @@ QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
     return dialog.selectedFiles().value(0);
 }
 
+QString QtUserInteraction::ChooseExportFile(QWidget* parent, const QString& caption,
+                                            const QString& suggested, const QString& filters,
+                                            QString* selectedFilter) {
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    // The suffix follows the type chosen, and is added before the dialog asks about an existing
+    // file of that name.
+    const auto suffixOf = [](const QString& filter) {
+        return filter.section(QStringLiteral("(*."), 1).section(u')', 0, 0).section(u' ', 0, 0);
+    };
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
+    dialog.setDefaultSuffix(suffixOf(dialog.nameFilters().value(0)));
+    if (!suggested.isEmpty()) dialog.selectFile(suggested);
+    MakeFileDialogFrench(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
+}
+
 std::optional<COLORREF> QtUserInteraction::ChooseColour(QWidget* parent, COLORREF initial) {
     // Qt keeps custom colours in its own settings across runs; ours start white every run.
     static const bool reset = [] {

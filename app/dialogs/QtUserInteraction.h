@@ -13,6 +13,8 @@ namespace velorine {
 class QtUserInteraction : public UserInteraction {
 public:
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& filters) override;
+    QString ChooseExportFile(QWidget* parent, const QString& caption, const QString& suggested,
+                             const QString& filters, QString* selectedFilter) override;
     // QColorDialog, whose sixteen custom colours are one set for the whole run, all white at the
     // first choice, whatever an earlier run left in Qt's own settings.
     std::optional<COLORREF> ChooseColour(QWidget* parent, COLORREF initial) override;

@@ -24,6 +24,13 @@ public:
     // filters separated by ";;", the first one selected.
     virtual QString OpenFileName(QWidget* parent, const QString& caption,
                                  const QString& filters) = 0;
+    // A file to write the covers to, starting from suggested (a full path), or an empty string
+    // when the chooser was cancelled. filters are Qt name filters separated by ";;", the first
+    // one selected; selectedFilter gets the one chosen. A name typed without an extension gets
+    // the chosen filter's, and an existing file is written over only once the user agreed.
+    virtual QString ChooseExportFile(QWidget* parent, const QString& caption,
+                                     const QString& suggested, const QString& filters,
+                                     QString* selectedFilter) = 0;
     // The colour the user chose, or nothing when the chooser was cancelled.
     virtual std::optional<COLORREF> ChooseColour(QWidget* parent, COLORREF initial) = 0;
     // A picture to open, starting from the file current (may be empty). filter is in the

@@ -1,17 +1,24 @@
 // The cover view: the window inside a document frame that shows the film's cover. Every paint
-// runs the whole cover pass; the view repaints whenever its document changes.
+// runs the whole cover pass; the view repaints whenever its document changes. It shows the cover
+// at its physical size where the display's size puts it (without scroll bars), fitted to the
+// window, or zoomed with scroll bars, as its ViewZoom says: only the painter's transform
+// differs. The pictures it draws are kept from one paint to the next, for each film.
 #pragma once
 
-#include <QWidget>
+#include <QAbstractScrollArea>
+#include <QPointer>
 #include <memory>
+#include <optional>
 
+#include "app/document/CoverViewLayout.h"
 #include "render/CoverPage.h"
 
 namespace velorine {
 
 class FilmDocument;
+class ViewZoom;
 
-class CVelorineView : public QWidget {
+class CVelorineView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit CVelorineView(std::shared_ptr<FilmDocument> document, QWidget* parent = nullptr);
@@ -23,22 +30,51 @@ public:
     // The document changed: the whole view is redrawn.
     void OnUpdate();
 
-    // How this widget draws: the display's reported size in whole millimetres, at its device
-    // pixel density, for the screen.
+    // The mode to follow (every window's); without one, the physical size.
+    void SetZoom(ViewZoom* zoom);
+    ViewZoom* Zoom() const { return zoom_; }
+
+    // How this widget draws at physical size: the display's reported size in whole
+    // millimetres, at its device pixel density, for the screen.
     PageSetup ScreenPageSetup() const;
-    // The right and bottom edges of the cover, in widget pixels: the size that shows it whole.
+    // The right and bottom edges of the cover at physical size, in widget pixels: the size that
+    // shows it whole.
     QSize CoverExtent() const;
+    // Where the cover is shown now, in the scrolled area, and at what zoom.
+    CoverViewLayout Layout() const;
+    // The cover's rectangle in the viewport, scrolling included.
+    QRectF CoverInViewport() const;
+    double ShownPercent() const { return Layout().percent; }
 
     int PaintCount() const { return paintCount_; }
     int UpdateCount() const { return updateCount_; }
 
-    QSize sizeHint() const override { return CoverExtent(); }
+    QSize sizeHint() const override;
+
+signals:
+    // The zoom shown changed (the mode, or a fitted window's size).
+    void shownPercentChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The cover's rectangle in the drawing at physical size, and its fold marks' reach.
+    QRectF CoverInDrawing(double* marks = nullptr) const;
+    QPointF Scroll() const;
+    void FollowZoom();
+    void UpdateScrollBars();
+
     std::shared_ptr<FilmDocument> document_;
+    QPointer<ViewZoom> zoom_;
+    // What the last layout showed, and the viewport point that stays put when the zoom changes
+    // (the pointer's for Ctrl + wheel; the middle otherwise).
+    CoverViewLayout shown_;
+    std::optional<QPointF> anchor_;
+    int wheelAngle_ = 0;
     int paintCount_ = 0;
     int updateCount_ = 0;
 };

@@ -1,6 +1,8 @@
-// One cover on one printed page, through the same cover pass as the screen: the page is the
+// Covers on printed pages, one a page, through the same cover pass as the screen: the page is the
 // printable area at the printer's resolution, drawn as for paper.
 #pragma once
+
+#include <vector>
 
 #include "app/printing/PrintJob.h"
 #include "render/CoverPage.h"
@@ -15,7 +17,8 @@ class CVelorineDoc;
 class FilmDocument;
 class UserInteraction;
 
-// The printer's printable area in millimetres at its resolution, for paper.
+// The printer's printable area in millimetres at its resolution, for paper, with the
+// correction measured for the printer (CalibratedPrinter).
 PageSetup PrinterPageSetup(const QPrinter& printer);
 // The cover pass on a painter already open on printer (a real job or the preview's).
 void DrawCoverOnPrinter(QPainter& painter, const QPrinter& printer, const CVelorineDoc& film);
@@ -24,8 +27,15 @@ void DrawCoverOnPrinter(QPainter& painter, const QPrinter& printer, const CVelor
 // named after the film's title.
 PrintOutcome PrintCover(QPrinter& printer, const FilmDocument& film, QWidget* parent,
                         UserInteraction& user);
-// The print dialog on printer, then the page when the user prints.
+// "Imprimer tous les films ouverts...": films in their order in one job, one a page, a page
+// range choosing among them; the progress box counts the pages ("Page n sur N"). "Annuler"
+// stops the job after the page in hand, and then takes it back as any job (PrintJob.h).
+PrintOutcome PrintCovers(QPrinter& printer, const std::vector<const FilmDocument*>& films,
+                         QWidget* parent, UserInteraction& user);
+// The print dialog on printer, then the page, or the pages, when the user prints.
 void PrintWithDialog(QPrinter& printer, const FilmDocument& film, QWidget* parent,
                      UserInteraction& user);
+void PrintWithDialog(QPrinter& printer, const std::vector<const FilmDocument*>& films,
+                     QWidget* parent, UserInteraction& user);
 
 }  // namespace velorine

@@ -24,13 +24,15 @@ constexpr int kShowWaitMs = 2000;
 // the window manager's buttons.
 constexpr int kWidthInCharacters = 40;
 
-// Runs what is needed on the widget's own thread, from whichever thread asks.
+// Runs what is needed on the widget's own thread, from whichever thread asks; the step waits for
+// it, so that the box says what is printing before it is drawn. (The widget's thread runs its
+// events all the while a step runs.)
 template <typename F>
 void OnWidgetThread(QWidget* widget, F f) {
     if (QThread::currentThread() == widget->thread())
         f();
     else
-        QMetaObject::invokeMethod(widget, f, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(widget, f, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace
@@ -128,10 +130,12 @@ void PrintProgressDialog::SetDocName(const QString& docName) {
     OnWidgetThread(this, [this, docName] { docName_->setText(docName); });
 }
 
-void PrintProgressDialog::SetPage(int page) {
-    OnWidgetThread(this, [this, page] {
-        page_->setText(QStringLiteral("Page %1").arg(page));
+void PrintProgressDialog::SetPage(int page, int pages) {
+    OnWidgetThread(this, [this, page, pages] {
+        page_->setText(pages > 0 ? QStringLiteral("Page %1 sur %2").arg(page).arg(pages)
+                                 : QStringLiteral("Page %1").arg(page));
         page_->show();
+        emit pageShown();
     });
 }
 

@@ -32,14 +32,19 @@ public:
     // "Annuler" was pressed (or Escape, or the close button). Safe from the step's thread.
     bool Cancelled() const { return cancelled_; }
 
-    // For a job of several films: the film now printing, and the "Page n" line under the
-    // printer. Safe from the step's thread.
+    // For a job of several films: the film now printing, and the line under the printer,
+    // "Page n", or "Page n sur N" when the job's page count is known. Safe from the step's
+    // thread, which waits until the box has it.
     void SetDocName(const QString& docName);
-    void SetPage(int page);
+    void SetPage(int page, int pages = 0);
 
     // The lines shown, top to bottom, and the button.
     QStringList Lines() const;
     QPushButton* CancelButton() const { return cancel_; }
+
+signals:
+    // The page line has changed; the step goes on once this has returned.
+    void pageShown();
 
 public slots:
     // Cancels the job; the box stays until the step in progress has returned.

@@ -4,13 +4,15 @@
 
 #include <QPrinter>
 
+#include "app/printing/CalibratedPrinter.h"
+
 namespace velorine {
 
 struct PrintSettings {
     // The cover is wider than it is tall.
     PrintSettings() { printer.setPageOrientation(QPageLayout::Landscape); }
 
-    QPrinter printer{QPrinter::HighResolution};
+    CalibratedPrinter printer{QPrinter::HighResolution};
     // The preview's one- or two-page display, as the profile holds it ("PreviewPages"); 0 when
     // never set.
     int previewPages = 0;

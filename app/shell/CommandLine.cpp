@@ -10,7 +10,7 @@ bool Named(const QString& flag, const char* name) {
 
 bool KnownSwitch(const QString& flag) {
     for (const char* name :
-         {"p", "pt", "dde", "Automation", "Embedding", "Unregister", "Unregserver"})
+         {"p", "pt", "dde", "Automation", "Embedding", "Unregister", "Unregserver", "calibrate"})
         if (Named(flag, name)) return true;
     return false;
 }
@@ -28,6 +28,8 @@ void ParseFlag(const QString& flag, CommandLineInfo& info) {
         info.m_bRunEmbedded = true;
     else if (Named(flag, "Automation"))
         info.m_bRunAutomated = true;
+    else if (Named(flag, "calibrate"))
+        info.m_nShellCommand = CommandLineInfo::PrintCalibration;
 }
 
 void ParseNotFlag(const QString& param, CommandLineInfo& info) {

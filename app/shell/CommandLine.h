@@ -13,7 +13,15 @@
 namespace velorine {
 
 struct CommandLineInfo {
-    enum ShellCommand { FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
+    // PrintCalibration: "calibrate", the printer's calibration page on the default printer.
+    enum ShellCommand {
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileDDE,
+        AppUnregister,
+        PrintCalibration
+    };
     ShellCommand m_nShellCommand = FileOpen;
     bool m_bRunEmbedded = false;   // "Embedding"
     bool m_bRunAutomated = false;  // "Automation"

@@ -23,6 +23,7 @@
 #include "app/resources/ShellResources.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/RecentFileList.h"
+#include "app/shell/ViewZoomControls.h"
 #include "app/shell/WindowCycling.h"
 
 namespace velorine {
@@ -52,6 +53,8 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     CreateActions(commands);
     CreateMenus(commands);
     CreateToolBar(commands);
+    zoomControls_ =
+        new ViewZoomControls(zoom_, Action(ID_VIEW_ACTUAL_SIZE), Action(ID_VIEW_FIT), this);
     CreateStatusBar();
     windowCycling_ = CreateWindowCycling(*this, *mdiArea_);
     UpdateRecentFileMenu();
@@ -192,6 +195,7 @@ void CMainFrame::CreateStatusBar() {
     message_ = new QLabel(this);
     message_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(message_, 1);
+    statusBar()->addPermanentWidget(zoomControls_->Pane());
     for (int i = 0; i < 3; ++i) {
         indicators_[i] = new QLabel(this);
         indicators_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -269,6 +273,7 @@ void CMainFrame::UpdateMenus() {
     for (QAction* action : documentActions_ + windowCycling_)
         action->setEnabled(child != nullptr && !previewing);
     for (QAction* action : recentActions_) action->setEnabled(!previewing);
+    if (zoomControls_) zoomControls_->Follow(child ? child->View() : nullptr);
     // A maximised window shows its own title, number included, in brackets after the program's.
     QString title = QString::fromUtf8(kAppTitle);
     if (child && child->isMaximized())
@@ -315,6 +320,7 @@ void CMainFrame::UpdateRecentFileMenu() {
 
 CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document) {
     auto* child = new CChildFrame(std::move(document));
+    child->View()->SetZoom(&zoom_);
     mdiArea_->addSubWindow(child);
     if (isVisible())
         FitToArea(child);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 
+#include "app/document/ViewZoom.h"
 #include "app/shell/CommandTable.h"
 
 class QLabel;
@@ -26,6 +27,7 @@ class CChildFrame;
 class FilmDocument;
 class PrintPreviewPane;
 class RecentFileList;
+class ViewZoomControls;
 struct PrintSettings;
 
 class CMainFrame : public QMainWindow {
@@ -42,6 +44,9 @@ public:
     // The active document window, or null. While the preview shows, the window it previews.
     CChildFrame* ActiveMdiChild() const;
     QMdiArea* MdiArea() const { return mdiArea_; }
+    // How every document window shows its cover, and its commands and pane.
+    ViewZoom& Zoom() { return zoom_; }
+    ViewZoomControls& ZoomControls() const { return *zoomControls_; }
 
     // The action of a command (the menus' and toolbar's, shared between both menu bars).
     QAction* Action(CommandId id) const { return actions_.value(id); }
@@ -125,6 +130,8 @@ private:
     QPointer<CChildFrame> previewed_;
     bool toolBarBeforePreview_ = true;
     QList<QPointer<CChildFrame>> unsized_;
+    ViewZoom zoom_;
+    ViewZoomControls* zoomControls_ = nullptr;
 };
 
 }  // namespace velorine

@@ -10,6 +10,7 @@
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/printing/CoverPrinting.h"
+#include "app/printing/PrinterCalibration.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
@@ -68,9 +69,14 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     LoadStdProfileSettings();
 
     mainFrame_ = std::make_unique<CMainFrame>(Commands(), recentFiles_, printing_);
+    mainFrame_->Zoom().Read(ProfileFile::Load(profilePath_));
     ConnectCommands();
 
     const CommandLineInfo info = ParseCommandLine(arguments);
+    if (info.m_nShellCommand == CommandLineInfo::PrintCalibration) {
+        exitCode_ = PrintCalibrationDirect() ? 0 : 1;
+        return false;
+    }
     if (!info.m_strFileName.isEmpty() && !ProcessShellCommand(info)) return false;
 
     ShowAtPlacement(*mainFrame_, placement_);
@@ -131,6 +137,15 @@ bool CVelorineApp::PrintDirect(FilmDocument& document) {
            PrintOutcome::Printed;
 }
 
+bool CVelorineApp::PrintCalibrationDirect() {
+    if (!PrinterReady(printing_.printer)) {
+        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        return false;
+    }
+    return PrintCalibrationPage(printing_.printer, mainFrame_.get(), *user_) ==
+           PrintOutcome::Printed;
+}
+
 int CVelorineApp::ExitInstance() {
     if (exited_) return exitCode_;
     exited_ = true;
@@ -146,6 +161,7 @@ void CVelorineApp::LoadStdProfileSettings() {
     recentFiles_.ReadList(profile);
     printing_.previewPages = profile.GetInt(kSettings, "PreviewPages", 0);
     placement_ = ReadWindowPlacement(profile);
+    printing_.printer.ReadCorrections(profile);
 }
 
 // Failures are not reported: the list is a convenience, and the settings question has already
@@ -157,6 +173,7 @@ void CVelorineApp::SaveStdProfileSettings() {
         profile.SetInt(kSettings, "PreviewPages", printing_.previewPages);
     // Only a window that was on screen has a place to come back to.
     if (shown_) WriteWindowPlacement(profile, mainFrame_->saveGeometry());
+    if (mainFrame_) mainFrame_->Zoom().Write(profile);
     profile.Save();
 }
 

@@ -44,7 +44,7 @@ public:
     CMainFrame* MainFrame() const { return mainFrame_.get(); }
     UserInteraction& Interaction() const { return *user_; }
     // The one printer set-up of the program, used by every print and preview.
-    QPrinter& Printer() { return printing_.printer; }
+    CalibratedPrinter& Printer() { return printing_.printer; }
     RecentFileList& RecentFiles() { return recentFiles_; }
     // The profile file of this run (DefaultProfilePath at construction).
     const std::string& ProfilePath() const { return profilePath_; }
@@ -74,6 +74,8 @@ private:
     // The film of the command line, opened and, for "p" or "pt", printed. False ends the program.
     bool ProcessShellCommand(const CommandLineInfo& info);
     bool PrintDirect(FilmDocument& document);
+    // "calibrate": the calibration page on the default printer, without a window.
+    bool PrintCalibrationDirect();
     void Report(const QString& text);
 
     std::unique_ptr<UserInteraction> qtUser_;

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "platform/AsciiCase.h"
+#include "render/CoverFiles.h"
+#include "render/PageCorrection.h"
 
 namespace velorine {
 
@@ -55,6 +57,11 @@ Options:
                        of --dpi: a file manager's thumbnail (OUT is a PNG whatever its
                        name, unless it ends in .pdf, .svg or .trace), e.g.
                        velorine-render --fit 256 --no-progress FILM -o OUT.png
+  --offset DX,DY       move the whole page DX millimetres to the right and DY upward (each
+                       from -20 to 20, e.g. --offset=-1.5,2): the correction of a printer that
+                       prints off its place, as the desktop program's calibration measures it
+  --scale P            scale the whole page about its centre by P per cent (95 to 105), for a
+                       printer that enlarges or shrinks the page; neither applies to .trace
   --profile FILE       the appearance settings (an INI file in the desktop program's format);
                        default: the user's profile, $XDG_CONFIG_HOME/velorine.INI or
                        ~/.config/velorine.INI; missing keys or file: the default look (a
@@ -133,6 +140,8 @@ const OptionSpec kOptions[] = {
     {{"dpi"}, "--dpi needs a number"},
     {{"fit"}, "--fit needs a number"},
     {{"j", "jobs"}, " needs a number"},
+    {{"offset"}, "--offset needs DX,DY in millimetres"},
+    {{"scale"}, "--scale needs a percentage"},
     {{"profile"}, "--profile needs a file name"},
     {{"preset"}, "--preset needs noir or blanc"},
     {{"no-progress"}, nullptr},
@@ -244,6 +253,20 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
                    "' (A4, A4-portrait, letter, letter-portrait or WxH in mm)";
         options.page = *page;
     }
+    if (given("offset")) {
+        const auto shift = ParseShift(value("offset"));
+        if (!shift)
+            return "--offset takes DX,DY in millimetres, each from -20 to 20, not '" +
+                   value("offset") + "'";
+        options.page.correction.dxMm = shift->dxMm;
+        options.page.correction.dyMm = shift->dyMm;
+    }
+    if (given("scale")) {
+        const auto scale = ParseScale(value("scale"));
+        if (!scale)
+            return "--scale takes a percentage from 95 to 105, not '" + value("scale") + "'";
+        options.page.correction.scalePercent = *scale;
+    }
     if (given("jobs") && !ParseWhole(value("jobs"), 1, 256, options.jobs))
         return "--jobs takes a whole number from 1 to 256, not '" + value("jobs") + "'";
     if (given("dpi") && !ParseWhole(value("dpi"), 30, 2400, options.dpi))
@@ -262,6 +285,9 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
     if (options.help || options.version) return std::nullopt;
     if (options.output.empty()) return "no output file: give -o OUT (.pdf, .png, .svg or .trace)";
     if (options.films.empty()) return "no film to render";
+    if (!options.page.correction.IsNone() && OutputKindOf(options.output) == OutputKind::Trace)
+        return "--offset and --scale move the printed page: a .trace lists the cover's own "
+               "calls, which they do not change";
     return std::nullopt;
 }
 

@@ -49,14 +49,14 @@ _velorine_render()
                 _velorine_files ini
                 return
                 ;;
-            --dpi | --fit | -j | --jobs)
+            --dpi | --fit | -j | --jobs | --offset | --scale)
                 return
                 ;;
         esac
         $split && return
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W '-o --output --page --dpi --fit --profile --preset
-                --no-progress -j --jobs -h --help --version' -- "$cur"))
+            COMPREPLY=($(compgen -W '-o --output --page --dpi --fit --offset --scale
+                --profile --preset --no-progress -j --jobs -h --help --version' -- "$cur"))
             return
         fi
     fi
@@ -142,7 +142,7 @@ _velorine()
         fi
         case $word in
             -pt | /pt) printing_to=true ;;
-            -* | /p | /dde | /automation | /embedding | /unregister | /unregserver) ;;
+            -* | /p | /dde | /automation | /embedding | /unregister | /unregserver | /calibrate) ;;
             *) arguments=$((arguments + 1)) ;;
         esac
     done
@@ -150,10 +150,10 @@ _velorine()
     if ((arguments == 0)); then
         case $cur in
             -*)
-                COMPREPLY=($(compgen -W '-p -pt --help --version' -- "$cur"))
+                COMPREPLY=($(compgen -W '-p -pt -calibrate --help --version' -- "$cur"))
                 return
                 ;;
-            /*) COMPREPLY=($(compgen -W '/p /pt' -- "$cur")) ;;
+            /*) COMPREPLY=($(compgen -W '/p /pt /calibrate' -- "$cur")) ;;
         esac
         _velorine_files film
     elif $printing_to && ((arguments == 1)); then

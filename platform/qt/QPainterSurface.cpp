@@ -12,6 +12,7 @@
 #include "platform/qt/DibImageCache.h"
 #include "platform/qt/PictureStore.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/ScreenPictureCache.h"
 
 namespace velorine {
 
@@ -166,11 +167,22 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
     painter_.setRenderHint(QPainter::LosslessImageRendering,
                            rop != SRCCOPY || qint64(picture.width()) * picture.height() <= 65536);
     if (options_.raster) {
-        if (rop == SRCAND)
-            painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        else if (rop == SRCPAINT)
-            painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        painter_.drawImage(target, picture, source);
+        QPoint at;
+        // On screen a picture drawn again is drawn as it was shown the paint before, unscaled.
+        const QImage shown = rop == SRCCOPY && options_.screenPictures
+                                 ? options_.screenPictures->Shown(picture, source, target,
+                                                                  painter_.worldTransform(), at)
+                                 : QImage();
+        if (!shown.isNull()) {
+            painter_.resetTransform();
+            painter_.drawImage(at, shown);
+        } else {
+            if (rop == SRCAND)
+                painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            else if (rop == SRCPAINT)
+                painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            painter_.drawImage(target, picture, source);
+        }
     } else {
         QImage drawn = picture;
         if (rop == SRCAND)
@@ -200,13 +212,40 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
     painter_.restore();
 }
 
+QImage QPainterSurface::StretchedPicture(const std::uint8_t* dib, const std::uint8_t* bits,
+                                         unsigned usage, QSize size, QSizeF shown,
+                                         bool& outOfMemory, QSizeF& scale) {
+    scale = QSizeF(1, 1);
+    // An output that stores pictures as indices is handed them so, not as colours to index again.
+    if (!options_.raster || !options_.screenPictures || size.isEmpty())
+        return cache_->Decode(dib, bits, usage, palette_, &outOfMemory,
+                              !options_.raster && options_.pictureStandIn);
+    // In the screen's pixels, through whatever the view's transform makes of the painter's.
+    const QTransform& view = painter_.worldTransform();
+    shown = QSizeF(shown.width() * std::hypot(view.m11(), view.m12()),
+                   shown.height() * std::hypot(view.m21(), view.m22()));
+    QImage picture =
+        options_.screenPictures->Picture(dib, bits, usage, palette_, shown, *cache_, &outOfMemory);
+    if (!picture.isNull())
+        scale = QSizeF(double(picture.width()) / size.width(),
+                       double(picture.height()) / size.height());
+    return picture;
+}
+
 int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc,
                                    int ySrc, int srcWidth, int srcHeight, const std::uint8_t* bits,
                                    const std::uint8_t* dib, unsigned usage, std::uint32_t rop) {
+    const double x0 = ToDeviceX(xDest), y0 = ToDeviceY(yDest);
+    const double x1 = ToDeviceX(xDest + destWidth), y1 = ToDeviceY(yDest + destHeight);
+    int width = 0, height = 0;
+    QSizeF shown;
+    if (srcWidth != 0 && srcHeight != 0 && DibPictureSize(dib, width, height))
+        shown = QSizeF(std::fabs(x1 - x0) * width / std::abs(srcWidth),
+                       std::fabs(y1 - y0) * height / std::abs(srcHeight));
     bool outOfMemory = false;
-    // An output that stores pictures as indices is handed them so, not as colours to index again.
-    const QImage picture = cache_->Decode(dib, bits, usage, palette_, &outOfMemory,
-                                          !options_.raster && options_.pictureStandIn);
+    QSizeF scale;
+    const QImage picture =
+        StretchedPicture(dib, bits, usage, QSize(width, height), shown, outOfMemory, scale);
     if (picture.isNull()) {
         FlushPendingMask();
         if (outOfMemory) PictureSkipped(dib);
@@ -214,11 +253,12 @@ int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int dest
     }
     // Source y counts from the bottom row of the picture; the decoded rows are top-down.
     PendingMask blit{picture,
-                     QRectF(xSrc, picture.height() - ySrc - srcHeight, srcWidth, srcHeight),
-                     ToDeviceX(xDest),
-                     ToDeviceY(yDest),
-                     ToDeviceX(xDest + destWidth),
-                     ToDeviceY(yDest + destHeight)};
+                     QRectF(xSrc * scale.width(), (height - ySrc - srcHeight) * scale.height(),
+                            srcWidth * scale.width(), srcHeight * scale.height()),
+                     x0,
+                     y0,
+                     x1,
+                     y1};
     // The transparent-picture idiom, a black-and-white mask ANDed then the picture ORed onto
     // the same place, leaves exactly the picture where the mask is black and the destination
     // where it is white. On a raster device the pair is drawn as that one picture with its
@@ -229,7 +269,10 @@ int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int dest
         return srcHeight;
     }
     if (pending_ && rop == SRCPAINT && pending_->SamePlace(blit)) {
-        const QImage combined = cache_->MaskedPicture(pending_->picture, picture);
+        const QImage combined =
+            options_.screenPictures
+                ? options_.screenPictures->MaskedPicture(pending_->picture, picture, *cache_)
+                : cache_->MaskedPicture(pending_->picture, picture);
         if (!combined.isNull()) {
             pending_.reset();
             Blit(combined, blit.source, blit.x0, blit.y0, blit.x1, blit.y1, SRCCOPY);

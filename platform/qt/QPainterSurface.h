@@ -21,6 +21,7 @@ namespace velorine {
 
 class DibImageCache;
 class PictureStore;
+class ScreenPictureCache;
 
 // What became of one text that was drawn, for a caller that tells which texts do not show whole.
 struct TextFit {
@@ -46,6 +47,9 @@ struct QPainterSurfaceOptions {
     bool raster = true;
     // Decoded pictures shared beyond this surface (all pages of one PDF); null: the surface's own.
     DibImageCache* images = nullptr;
+    // Raster only: stretched pictures kept between paints at the size they are shown at (the
+    // screen's), taken from and kept there in place of decoding them. Null: none.
+    ScreenPictureCache* screenPictures = nullptr;
     // Told of each draw of a picture left out because the picture is too large to hold in
     // memory (its size in pixels); everything else is drawn all the same. Null: nobody is told.
     std::function<void(int width, int height)> pictureSkipped;
@@ -107,6 +111,10 @@ private:
               double y1, std::uint32_t rop);
     void PictureSkipped(int width, int height) const;
     void PictureSkipped(const std::uint8_t* dib) const;
+    // The picture a stretched blit of a block of size pixels draws, shown at shown device
+    // pixels, and the scale from the block's pixels to its own.
+    QImage StretchedPicture(const std::uint8_t* dib, const std::uint8_t* bits, unsigned usage,
+                            QSize size, QSizeF shown, bool& outOfMemory, QSizeF& scale);
 
     // A raster SRCAND blit held back to see whether the SRCPAINT of the same picture follows.
     struct PendingMask {

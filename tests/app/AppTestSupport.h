@@ -47,6 +47,19 @@ public:
         lastFilters = filters;
         return Next(files).value_or(QString());
     }
+    // The next of exports: a path, and the filter chosen (the first one when empty).
+    struct ExportAnswer {
+        QString path, filter;
+    };
+    QString ChooseExportFile(QWidget*, const QString& caption, const QString& suggested,
+                             const QString& filters, QString* selectedFilter) override {
+        exportQuestions.push_back({caption, suggested, filters});
+        const ExportAnswer answer = Next(exports).value_or(ExportAnswer());
+        if (selectedFilter)
+            *selectedFilter = answer.filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0)
+                                                      : answer.filter;
+        return answer.path;
+    }
     std::optional<COLORREF> ChooseColour(QWidget*, COLORREF initial) override {
         colourInitials.push_back(initial);
         return Next(colours).value_or(std::nullopt);
@@ -73,6 +86,16 @@ public:
         ++printSetups;
         return false;
     }
+    // The print dialog's answer: print to the PDF file at path, pages from..to (0: all).
+    void PrintToFile(const std::string& path, int from = 0, int to = 0) {
+        print = [path, from, to](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(path));
+            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
+            printer.setFromTo(from, to);
+            return true;
+        };
+    }
     // onModal acts on the dialog as the user would and returns its result; without it the
     // dialog is cancelled.
     int RunModal(QDialog& dialog) override {
@@ -82,6 +105,11 @@ public:
 
     std::deque<QString> files;
     QString lastCaption, lastFilters;
+    std::deque<ExportAnswer> exports;
+    struct ExportQuestion {
+        QString caption, suggested, filters;
+    };
+    std::vector<ExportQuestion> exportQuestions;
     std::deque<std::optional<COLORREF>> colours;
     std::vector<COLORREF> colourInitials;
     std::deque<std::optional<std::string>> pictures;

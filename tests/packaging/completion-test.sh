@@ -57,6 +57,8 @@ check 'dossier|out.pdf' velorine-render --output ''
 check 'dossier|profil.INI' velorine-render --profile ''
 check '' velorine-render --dpi ''
 check '' velorine-render -j ''
+check '' velorine-render --offset ''
+check '--offset' velorine-render --of
 check '--no-progress' velorine-render --no
 check '--page|--preset|--profile' velorine-render --p
 check "$films_and_collections" velorine-render -- --page ''
@@ -80,7 +82,8 @@ check '--into' velorine-import --i
 check "$collections" velorine-import -- --into ''
 
 check "$films" velorine ''
-check '--help|--version|-p|-pt' velorine -
+check '--help|--version|-calibrate|-p|-pt' velorine -
+check '/calibrate' velorine /c
 check "$films" velorine /p ''
 check "$films" velorine -PT ''
 check 'Bureau|Salon' velorine /pt 'Le Voyage.Film' ''

@@ -16,6 +16,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 #include "support/Deadline.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDir.h"
 
 using namespace velorine;
@@ -35,26 +36,6 @@ std::vector<std::string> Listing(const fs::path& dir) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// A file-size limit makes writes fail part-way, as a full disk would (also for root).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*handler_)(int);
-};
 
 TEST(AtomicFile, ReplacesWholeKeepingPermissionsAndLeavesNothingElse) {
     for (Temporary t : kBoth) {

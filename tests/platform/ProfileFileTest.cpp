@@ -13,6 +13,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/RegularFile.h"
 #include "support/Deadline.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDir.h"
 
 using namespace velorine;
@@ -264,16 +265,11 @@ TEST(ProfileFileSave, FailedWriteKeepsTheOldFileWhole) {
     ProfileFile profile = ProfileFile::Load(path);
     profile.SetString("Settings", "Long", std::string(4096, 'x'));
 
-    // A file-size limit makes the write fail part-way, as a full disk would (also for root).
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = profile.Save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved_ok = false;
+    {
+        const FileSizeLimit limit(64);
+        saved_ok = profile.Save();
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(ReadBytes(path), old);

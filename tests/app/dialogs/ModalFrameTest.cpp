@@ -10,6 +10,8 @@
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/QtUserInteraction.h"
+#include "app/export/ExportResolutionDialog.h"
+#include "app/printing/CalibrationDialog.h"
 #include "app/printing/PrintProgressDialog.h"
 
 using namespace velorine;
@@ -24,6 +26,9 @@ TEST_F(ModalFrameTest, ModalDialogsHaveACaptionAndACloseButtonOnly) {
         {"options", [this] { return std::make_unique<COptionsDialog>(user); }},
         {"message", [] { return MakeMessageBox("Un message.", "Velorine", MB_OK); }},
         {"question", [] { return MakeMessageBox("Une question ?", "Velorine", MB_YESNO); }},
+        {"calibration",
+         [] { return std::make_unique<CalibrationDialog>("Bureau", PageCorrection()); }},
+        {"resolution", [] { return std::make_unique<ExportResolutionDialog>(PageSize()); }},
         {"print progress",
          [] { return std::make_unique<PrintProgressDialog>("voyage.Film", PrintDestination{}); }},
     };

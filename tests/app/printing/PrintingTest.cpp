@@ -53,15 +53,7 @@ protected:
         pdf = scratch.File("cover.pdf");
     }
     // The print dialog's answer: print to the PDF file, pages from..to (0: all).
-    void PrintToPdf(int from = 0, int to = 0) {
-        user.print = [this, from, to](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString(pdf));
-            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
-            printer.setFromTo(from, to);
-            return true;
-        };
-    }
+    void PrintToPdf(int from = 0, int to = 0) { user.PrintToFile(pdf, from, to); }
 
     std::string pdf;
 };
@@ -175,9 +167,11 @@ TEST_F(PrintingTest, PreviewDisablesTheCommandsBehindIt) {
         QTest::keyClick(frame, keys.key(), keys.keyboardModifiers());
     EXPECT_EQ(user.printDialogs, 0);
     EXPECT_EQ(app->Documents().size(), 2u);
-    for (const Command& command : Commands())
-        if (QAction* action = frame->Action(command.id))
+    for (const Command& command : Commands()) {
+        if (QAction* action = frame->Action(command.id)) {
             EXPECT_EQ(action->isEnabled(), command.duringPreview) << command.text;
+        }
+    }
 
     frame->ClosePreview();
     EXPECT_EQ(frame->MdiArea()->currentSubWindow(), previewed);

@@ -49,6 +49,8 @@ TEST(CommandLineTest, Table) {
         {{"a.Film", "-PT", "Bureau"}, Command::FilePrintTo, "a.Film", "Bureau", "", "", 1},
         {{"-pt", "a.Film"}, Command::FilePrintTo, "a.Film", "", "", "", 0},
         {{"/dde"}, Command::FileDDE, "", "", "", ""},
+        {{"/calibrate"}, Command::PrintCalibration, "", "", "", ""},
+        {{"-Calibrate", "a.Film"}, Command::PrintCalibration, "a.Film", "", "", ""},
         {{"-unregister"}, Command::AppUnregister, "", "", "", ""},
         {{"/Unregserver", "a.Film"}, Command::AppUnregister, "a.Film", "", "", ""},
         // Unknown switches starting with '-' are dropped; with '/', they are paths.

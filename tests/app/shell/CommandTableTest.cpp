@@ -117,31 +117,51 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
     const QString setup =
         "  C&onfiguration de l'impression... | Change les options d'imprimante et "
         "d'impression | Configuration de l'impression";
+    const QString calibrate =
+        "  &Calibrer l'imprimante... | Imprime une page de calibration et corrige la position "
+        "des jaquettes imprim\u00e9es | Calibrer l'imprimante";
     const QString recent = "  Fichier r\u00e9cent |  | Fichier r\u00e9cent";
     const QString exit =
         "  &Quitter\tCtrl+Q | Ferme l'application ; propose d'enregistrer les documents | "
         "Quitter";
     EXPECT_EQ(items(MenuBar::NoDocument),
-              text(QStringList({"&Fichier", open, setup, recent, exit}) + colours + view + help));
+              text(QStringList({"&Fichier", open, setup, calibrate, recent, exit}) + colours +
+                   view + help));
     EXPECT_EQ(
         items(MenuBar::Document),
-        text(QStringList(
-                 {"&Fichier", open, "  &Fermer | Ferme le document actif | Fermer",
-                  "  &Imprimer...\tCtrl+P | Imprime le document actif | Imprimer",
-                  "  Aper\u00e7u a&vant impression | Affiche des pages enti\u00e8res | Aper\u00e7u "
-                  "avant impression",
-                  setup, recent, exit}) +
-             colours + view +
-             QStringList(
-                 {"Fe&n\u00eatre",
-                  "  &Nouvelle fen\u00eatre | Ouvre une nouvelle fen\u00eatre pour le document "
-                  "actif | Nouvelle fen\u00eatre",
-                  "  &Cascade | R\u00e9organise les fen\u00eatres en cascade | Cascade",
-                  "  &Mosa\u00efque | R\u00e9organise les fen\u00eatres en une mosa\u00efque | "
-                  "Mosa\u00efque",
-                  "  &R\u00e9organiser les ic\u00f4nes | R\u00e9organise les ic\u00f4nes en bas de "
-                  "la fen\u00eatre | R\u00e9organise les ic\u00f4nes"}) +
-             help));
+        text(
+            QStringList(
+                {"&Fichier", open, "  &Fermer | Ferme le document actif | Fermer",
+                 "  &Imprimer...\tCtrl+P | Imprime le document actif | Imprimer",
+                 "  Imprimer to&us les films ouverts... | Imprime les jaquettes de tous les "
+                 "films ouverts, une par page | Imprimer tous les films",
+                 "  Aper\u00e7u a&vant impression | Affiche des pages enti\u00e8res | Aper\u00e7u "
+                 "avant impression",
+                 setup, calibrate,
+                 "  E&xporter... | Enregistre la jaquette du document actif en PDF, PNG ou SVG | "
+                 "Exporter",
+                 "  Exporter &tous les films ouverts... | Enregistre les jaquettes de tous les "
+                 "films ouverts dans un PDF, une par page | Exporter tous les films",
+                 recent, exit}) +
+            colours + view +
+            QStringList(
+                {"  Ta&ille r\u00e9elle | Affiche les jaquettes \u00e0 leur taille r\u00e9elle | "
+                 "Taille r\u00e9elle",
+                 "  &Ajuster \u00e0 la fen\u00eatre | Affiche chaque jaquette enti\u00e8re dans sa "
+                 "fen\u00eatre | Ajuster \u00e0 la fen\u00eatre",
+                 "  Zoom a&vant\tCtrl++ | Agrandit l'affichage des jaquettes | Zoom avant",
+                 "  Zoom a&rri\u00e8re\tCtrl+- | R\u00e9duit l'affichage des jaquettes | Zoom "
+                 "arri\u00e8re"}) +
+            QStringList(
+                {"Fe&n\u00eatre",
+                 "  &Nouvelle fen\u00eatre | Ouvre une nouvelle fen\u00eatre pour le document "
+                 "actif | Nouvelle fen\u00eatre",
+                 "  &Cascade | R\u00e9organise les fen\u00eatres en cascade | Cascade",
+                 "  &Mosa\u00efque | R\u00e9organise les fen\u00eatres en une mosa\u00efque | "
+                 "Mosa\u00efque",
+                 "  &R\u00e9organiser les ic\u00f4nes | R\u00e9organise les ic\u00f4nes en bas de "
+                 "la fen\u00eatre | R\u00e9organise les ic\u00f4nes"}) +
+            help));
 }
 
 }  // namespace

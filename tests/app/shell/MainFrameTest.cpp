@@ -80,12 +80,14 @@ TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
 
 TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
-              "&Ouvrir...\tCtrl+O | - | C&onfiguration de l'impression... | - | "
-              "Fichier récent (grisé) | - | &Quitter\tCtrl+Q");
+              "&Ouvrir...\tCtrl+O | - | C&onfiguration de l'impression... | "
+              "&Calibrer l'imprimante... | - | Fichier récent (grisé) | - | &Quitter\tCtrl+Q");
     OpenFilm();
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
               "&Ouvrir...\tCtrl+O | &Fermer | - | &Imprimer...\tCtrl+P | "
-              "Aperçu a&vant impression | C&onfiguration de l'impression... | - | "
+              "Imprimer to&us les films ouverts... | Aperçu a&vant impression | "
+              "C&onfiguration de l'impression... | &Calibrer l'imprimante... | - | "
+              "E&xporter... | Exporter &tous les films ouverts... | - | "
               "&1 /.../le-voyage.Film | - | &Quitter\tCtrl+Q");
 }
 

@@ -1,0 +1,14 @@
+// The reason a cover file could not be written, in French. The writers of velorine-render give
+// theirs in its English words, the system's text among them ("No space left on device"); the
+// desktop program shows the system's reason in French, as it does for every other file, on a
+// line of its own.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace velorine {
+
+QString FrenchWriterReason(const std::string& englishReason);
+
+}  // namespace velorine
