@@ -1,7 +1,6 @@
 #include "film/FilmLines.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "film/FilmReader.h"
 #include "film/TextCoding.h"
@@ -190,15 +189,21 @@ void FilmLines::FollowReader(std::size_t readerReplaced, const FilmRecord& read)
     }
 }
 
-bool FilmLines::Load(const std::string& path, FilmLines& lines, std::string& error) {
+bool FilmLines::Load(const std::string& path, FilmLines& lines, FailureReason& reason) {
     std::string bytes;
     if (const int failure = ReadRegularFile(path, kMaxFilmBytes, bytes); failure != 0) {
-        error = SystemReason(failure);
-        if (failure == EFBIG) error += " (a film has at most 1 MiB)";
+        reason = FileFailure(failure, SizeLimit::kFilm);
         return false;
     }
     lines = FromBytes(std::move(bytes));
     return true;
+}
+
+bool FilmLines::Load(const std::string& path, FilmLines& lines, std::string& error) {
+    FailureReason reason;
+    if (Load(path, lines, reason)) return true;
+    error = EnglishText(reason);
+    return false;
 }
 
 FilmTexts FilmLines::Texts() const {

@@ -10,6 +10,7 @@
 
 #include "film/FilmTexts.h"
 #include "film/VelorineDoc.h"
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -58,7 +59,8 @@ public:
     // The lines of any bytes, as the film reader reads them.
     static FilmLines FromBytes(std::string bytes);
     // The same from a file, read as films are (a regular file of at most kMaxFilmBytes); false
-    // with the reason in error (LoadFilmFile's wording) and lines unchanged.
+    // with the reason (in English in error, LoadFilmFile's wording) and lines unchanged.
+    static bool Load(const std::string& path, FilmLines& lines, FailureReason& reason);
     static bool Load(const std::string& path, FilmLines& lines, std::string& error);
 
     bool HasFile() const { return hasFile_; }

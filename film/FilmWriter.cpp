@@ -250,10 +250,17 @@ FilmWrite WriteFilm(const FilmLines& original, const FilmTexts& texts) {
     return write;
 }
 
-bool SaveFilmFile(const std::string& path, const std::string& bytes, std::string& error) {
+bool SaveFilmFile(const std::string& path, const std::string& bytes, FailureReason& reason) {
     int failure = 0;
     if (WriteFileAtomically(path, bytes, failure)) return true;
-    error = SystemReason(failure);
+    reason = SystemFailure(failure);
+    return false;
+}
+
+bool SaveFilmFile(const std::string& path, const std::string& bytes, std::string& error) {
+    FailureReason reason;
+    if (SaveFilmFile(path, bytes, reason)) return true;
+    error = EnglishText(reason);
     return false;
 }
 

@@ -28,6 +28,7 @@
 #include "film/FilmLines.h"
 #include "film/FilmTexts.h"
 #include "film/VelorineDoc.h"
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -83,7 +84,8 @@ FilmWrite WriteFilm(const FilmLines& original, const FilmTexts& texts);
 inline FilmWrite WriteFilm(const FilmTexts& texts) { return WriteFilm(FilmLines(), texts); }
 
 // bytes as the file at path, atomically (the old file stays on any failure); false with the
-// system's reason in error.
+// system's reason (in English in error).
+bool SaveFilmFile(const std::string& path, const std::string& bytes, FailureReason& reason);
 bool SaveFilmFile(const std::string& path, const std::string& bytes, std::string& error);
 
 }  // namespace velorine

@@ -19,7 +19,7 @@ bool IsJpeg(std::string_view bytes) { return bytes.substr(0, 3) == "\xFF\xD8\xFF
 
 }  // namespace
 
-std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
+std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, FailureReason& reason) {
     auto image = std::make_unique<CImageObject>();
     image->CreateImpl("", IMAGE_JPEG);
     auto* reader = static_cast<CImageImplJPEG*>(image->GetImpl());
@@ -27,22 +27,29 @@ std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::strin
         jpeg.empty() ? nullptr : ::fmemopen(const_cast<char*>(jpeg.data()), jpeg.size(), "rb"),
         &std::fclose);
     if (!file) {
-        error = jpeg.empty() ? "empty file" : SystemReason(errno);
+        reason = jpeg.empty() ? FailureReason(ReasonCode::kEmptyFile) : SystemFailure(errno);
         return nullptr;
     }
     reader->Read(file.get());
     // As the document keeps a poster: whatever has a size, even when decoding stopped short.
     if (image->GetWidth() > 0 && image->GetHeight() > 0) return image;
-    error = reader->LastError();
+    reason = reader->LastReason();
     return nullptr;
 }
 
-bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
+std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
+    FailureReason reason;
+    auto image = DecodePosterJpeg(jpeg, reason);
+    if (!image) error = EnglishText(reason);
+    return image;
+}
+
+bool ImportPosterBytes(std::string_view bytes, Poster& poster, FailureReason& reason,
                        PosterImage wanted) {
     Poster made;
     // A JPEG that the cover shows as it is needs no conversion, and loses nothing by none.
     if (IsJpeg(bytes)) {
-        std::string unused;
+        FailureReason unused;
         if (auto image = DecodePosterJpeg(bytes, unused);
             image && image->GetWidth() <= kPosterMaxSide && image->GetHeight() <= kPosterMaxSide) {
             made.jpeg.assign(bytes);
@@ -56,8 +63,8 @@ bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& erro
         }
     }
     DecodedPicture picture;
-    if (!DecodePicture(bytes, kPosterMaxSide, picture, error)) return false;
-    if (!EncodeJpeg(picture.pixels, kPosterJpegQuality, made.jpeg, error)) return false;
+    if (!DecodePicture(bytes, kPosterMaxSide, picture, reason)) return false;
+    if (!EncodeJpeg(picture.pixels, kPosterJpegQuality, made.jpeg, reason)) return false;
     made.format = picture.format;
     made.sourceWidth = picture.sourceSize.width();
     made.sourceHeight = picture.sourceSize.height();
@@ -65,27 +72,50 @@ bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& erro
     made.height = picture.pixels.height();
     made.scaled = picture.pixels.size() != picture.sourceSize;
     if (wanted == PosterImage::Decoded) {
-        made.image = DecodePosterJpeg(made.jpeg, error);
+        made.image = DecodePosterJpeg(made.jpeg, reason);
         if (!made.image) return false;
     }
     poster = std::move(made);
     return true;
 }
 
-bool ImportPoster(const std::string& path, Poster& poster, std::string& error, PosterImage wanted) {
+bool ImportPoster(const std::string& path, Poster& poster, FailureReason& reason,
+                  PosterImage wanted) {
     std::string bytes;
     if (const int failure = ReadRegularFile(path, kMaxPosterSourceBytes, bytes); failure != 0) {
-        error = SystemReason(failure);
-        if (failure == EFBIG) error += " (a picture has at most 256 MiB)";
+        reason = FileFailure(failure, SizeLimit::kPosterSource);
         return false;
     }
-    return ImportPosterBytes(bytes, poster, error, wanted);
+    return ImportPosterBytes(bytes, poster, reason, wanted);
+}
+
+bool ImportPoster(const std::string& path, Poster& poster, std::string& error,
+                  PosterImage wanted) {
+    FailureReason reason;
+    if (ImportPoster(path, poster, reason, wanted)) return true;
+    error = EnglishText(reason);
+    return false;
+}
+
+bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
+                       PosterImage wanted) {
+    FailureReason reason;
+    if (ImportPosterBytes(bytes, poster, reason, wanted)) return true;
+    error = EnglishText(reason);
+    return false;
+}
+
+bool WritePoster(const std::string& filmPath, std::string_view jpeg, FailureReason& reason) {
+    int failure = 0;
+    if (WriteFileAtomically(BuildPosterPath(filmPath), jpeg, failure)) return true;
+    reason = SystemFailure(failure);
+    return false;
 }
 
 bool WritePoster(const std::string& filmPath, std::string_view jpeg, std::string& error) {
-    int failure = 0;
-    if (WriteFileAtomically(BuildPosterPath(filmPath), jpeg, failure)) return true;
-    error = SystemReason(failure);
+    FailureReason reason;
+    if (WritePoster(filmPath, jpeg, reason)) return true;
+    error = EnglishText(reason);
     return false;
 }
 

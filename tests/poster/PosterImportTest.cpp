@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -212,6 +213,18 @@ TEST(PosterImport, PictureThatCannotBeReadSaysWhy) {
     EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(ImportPoster(dir.Path().string(), poster, error));
     EXPECT_EQ(error, "Is a directory");
+
+    // The same reasons for the desktop program, in French.
+    FailureReason reason;
+    WriteBytes(dir.File("text"), "Le Voyage\r\n");
+    EXPECT_FALSE(ImportPoster(dir.File("text"), poster, reason));
+    EXPECT_EQ(FrenchText(reason).rfind("ce n'est pas une image d'un genre que ce programme lit (BMP, "
+                                       "GIF, PNG, JPEG",
+                                       0),
+              0u)
+        << FrenchText(reason);
+    EXPECT_FALSE(ImportPoster(dir.File("absent.png"), poster, reason));
+    EXPECT_EQ(reason, SystemFailure(ENOENT));
 }
 
 TEST(PosterImport, WrittenBesideTheFilmUnderItsName) {
