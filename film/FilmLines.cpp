@@ -146,10 +146,11 @@ FilmLines FilmLines::FromBytes(std::string bytes) {
             splitter.Feed({byte, Cp1252ToUnicode(byte), i, i + 1});
         }
     } else {
-        DecodeCharacters(all, lines.encoding_, [&](char32_t code, std::size_t begin, std::size_t end) {
-            const int byte = code == Utf8Decoder::kInvalid ? -1 : UnicodeToCp1252(code);
-            splitter.Feed({byte < 0 ? '?' : byte, code, begin, end});
-        });
+        DecodeCharacters(
+            all, lines.encoding_, [&](char32_t code, std::size_t begin, std::size_t end) {
+                const int byte = code == Utf8Decoder::kInvalid ? -1 : UnicodeToCp1252(code);
+                splitter.Feed({byte < 0 ? '?' : byte, code, begin, end});
+            });
     }
     splitter.Finish(all.size());
     lines.tailBegin_ = splitter.TailBegin();

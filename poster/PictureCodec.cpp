@@ -116,8 +116,7 @@ bool DecodeWithQt(std::string_view bytes, int maxSide, DecodedPicture& picture,
 }
 
 // The layer's reader of the type on the bytes; null with the reason on failure.
-std::unique_ptr<CImageImpl> ReadWithLayer(std::string_view bytes, int type,
-                                          FailureReason& reason) {
+std::unique_ptr<CImageImpl> ReadWithLayer(std::string_view bytes, int type, FailureReason& reason) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::unique_ptr<CImageImpl> impl;
     int ok = 0;

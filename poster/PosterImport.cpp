@@ -89,8 +89,7 @@ bool ImportPoster(const std::string& path, Poster& poster, FailureReason& reason
     return ImportPosterBytes(bytes, poster, reason, wanted);
 }
 
-bool ImportPoster(const std::string& path, Poster& poster, std::string& error,
-                  PosterImage wanted) {
+bool ImportPoster(const std::string& path, Poster& poster, std::string& error, PosterImage wanted) {
     FailureReason reason;
     if (ImportPoster(path, poster, reason, wanted)) return true;
     error = EnglishText(reason);

@@ -274,8 +274,8 @@ TEST(FilmWriter, Utf16FilmIsReadAsTheReaderReadsItAndStaysUtf16) {
         EXPECT_EQ(write.encoding, lines.Encoding());
         EXPECT_FALSE(write.reencoded);
         const std::size_t year = lines.Line(FilmField::Year).begin;
-        EXPECT_EQ(write.bytes, bytes.substr(0, year) +
-                                   Utf16("1980 \xC3\xA9t\xC3\xA9\nFrance", bigEndian) + "!");
+        EXPECT_EQ(write.bytes,
+                  bytes.substr(0, year) + Utf16("1980 \xC3\xA9t\xC3\xA9\nFrance", bigEndian) + "!");
         EXPECT_EQ(Read(write.bytes).m_strAnnee, "1980 \xE9t\xE9");
         EXPECT_EQ(FilmLines::FromBytes(write.bytes).Texts(), texts);
 

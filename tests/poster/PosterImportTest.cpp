@@ -218,10 +218,11 @@ TEST(PosterImport, PictureThatCannotBeReadSaysWhy) {
     FailureReason reason;
     WriteBytes(dir.File("text"), "Le Voyage\r\n");
     EXPECT_FALSE(ImportPoster(dir.File("text"), poster, reason));
-    EXPECT_EQ(FrenchText(reason).rfind("ce n'est pas une image d'un genre que ce programme lit (BMP, "
-                                       "GIF, PNG, JPEG",
-                                       0),
-              0u)
+    EXPECT_EQ(
+        FrenchText(reason).rfind("ce n'est pas une image d'un genre que ce programme lit (BMP, "
+                                 "GIF, PNG, JPEG",
+                                 0),
+        0u)
         << FrenchText(reason);
     EXPECT_FALSE(ImportPoster(dir.File("absent.png"), poster, reason));
     EXPECT_EQ(reason, SystemFailure(ENOENT));
