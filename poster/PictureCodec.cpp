@@ -190,6 +190,14 @@ std::string AcceptedFormats() {
 
 }  // namespace
 
+bool HasPictureSignature(std::string_view head) {
+    if (LayerTypeOf(head) != IMAGE_UNKNOWN) return true;
+    const bool webp = head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP";
+    const bool tiff = head.substr(0, 4) == std::string_view("II*\0", 4) ||
+                      head.substr(0, 4) == std::string_view("MM\0*", 4);
+    return webp || tiff;
+}
+
 QSize FittedSize(QSize size, int maxSide) {
     const int longer = std::max(size.width(), size.height());
     if (longer <= maxSide) return size;

@@ -23,6 +23,10 @@ bool DecodePicture(std::string_view bytes, int maxSide, DecodedPicture& picture,
 // The JPEG of pixels (any format) at quality; false with the writer's reason.
 bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, FailureReason& reason);
 
+// Whether the first bytes of a file (a dozen are enough) are those of a kind of picture that
+// DecodePicture reads, by its signature: what a picture dropped on a film is told apart by.
+bool HasPictureSignature(std::string_view head);
+
 // The size that fits size within maxSide x maxSide, keeping its proportions (at least 1 x 1).
 QSize FittedSize(QSize size, int maxSide);
 

@@ -17,6 +17,11 @@ QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
     return QFileDialog::getOpenFileName(parent, caption, QString(), filters);
 }
 
+QString QtUserInteraction::SaveFileName(QWidget* parent, const QString& caption,
+                                        const QString& proposed, const QString& filters) {
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filters);
+}
+
 std::optional<COLORREF> QtUserInteraction::ChooseColour(QWidget* parent, COLORREF initial) {
     // Qt keeps custom colours in its own settings across runs; ours start white every run.
     static const bool reset = [] {
@@ -51,7 +56,10 @@ std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
 
 int QtUserInteraction::Ask(const QString& text, const QString& caption, unsigned type) {
     const int answer = MakeMessageBox(text, caption, type)->exec();
-    if (type == MB_YESNO) return answer == QMessageBox::Yes ? IDYES : IDNO;
+    if (type == MB_YESNOCANCEL && answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return IDCANCEL;
+    if (type == MB_YESNO || type == MB_YESNOCANCEL)
+        return answer == QMessageBox::Yes ? IDYES : IDNO;
     return IDOK;
 }
 
@@ -77,10 +85,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowTitle(caption);
     box->setText(text);
-    if (type == MB_YESNO) {
+    if (type == MB_YESNO || type == MB_YESNOCANCEL) {
         box->setIcon(QMessageBox::Question);
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setStandardButtons(type == MB_YESNO
+                                    ? QMessageBox::Yes | QMessageBox::No
+                                    : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box->setDefaultButton(QMessageBox::Yes);
+        if (type == MB_YESNOCANCEL) box->setEscapeButton(QMessageBox::Cancel);
     } else {
         box->setIcon(QMessageBox::Warning);
         box->setStandardButtons(QMessageBox::Ok);

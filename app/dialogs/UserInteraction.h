@@ -24,6 +24,11 @@ public:
     // filters separated by ";;", the first one selected.
     virtual QString OpenFileName(QWidget* parent, const QString& caption,
                                  const QString& filters) = 0;
+    // The file to save to, starting from proposed (a path, or a name in the current folder), or
+    // an empty string when the chooser was cancelled. The chooser has asked whether to replace
+    // a file that exists.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                 const QString& filters) = 0;
     // The colour the user chose, or nothing when the chooser was cancelled.
     virtual std::optional<COLORREF> ChooseColour(QWidget* parent, COLORREF initial) = 0;
     // A picture to open, starting from the file current (may be empty). filter is in the
@@ -31,8 +36,8 @@ public:
     // full path in the file system's encoding, or nothing when the chooser was cancelled.
     virtual std::optional<std::string> ChoosePicture(QWidget* parent, const std::string& current,
                                                      const QString& filter) = 0;
-    // A message box: type MB_OK (a message) or MB_YESNO (a question); returns IDOK, IDYES or
-    // IDNO.
+    // A message box: type MB_OK (a message), MB_YESNO or MB_YESNOCANCEL (a question); returns
+    // IDOK, IDYES, IDNO or IDCANCEL.
     virtual int Ask(const QString& text, const QString& caption, unsigned type) = 0;
     // The print dialog on printer; true to print (the printer then holds the user's choices).
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
@@ -46,5 +51,8 @@ public:
 void Tell(UserInteraction& user, const QString& text);
 // A question with Yes and No, captioned with the program's name; true for Yes.
 bool AskYesNo(UserInteraction& user, const QString& text);
+// A question with Yes, No and Cancel, captioned with the program's name: IDYES, IDNO or
+// IDCANCEL.
+int AskYesNoCancel(UserInteraction& user, const QString& text);
 
 }  // namespace velorine

@@ -1,5 +1,6 @@
 #include "app/document/VelorineView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -64,6 +65,10 @@ void CVelorineView::paintEvent(QPaintEvent*) {
     const double ratio = devicePixelRatioF();
     painter.scale(1 / ratio, 1 / ratio);
     DrawCoverPage(painter, document_->Doc(), CoverStyle, &BackgroundImage, ScreenPageSetup());
+}
+
+void CVelorineView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) document_->OnProperties();
 }
 
 }  // namespace velorine

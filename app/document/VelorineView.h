@@ -36,6 +36,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Asks for the film's properties.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::shared_ptr<FilmDocument> document_;

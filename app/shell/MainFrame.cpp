@@ -14,6 +14,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 #include "app/document/ChildFrame.h"
@@ -217,6 +218,8 @@ void CMainFrame::UpdateIndicators() {
 
 QString CMainFrame::MessageText() const { return message_->text(); }
 
+void CMainFrame::ShowMessage(const QString& message) { message_->setText(message); }
+
 void CMainFrame::ShowPrompt(const QString& prompt) {
     // An empty prompt inside an open menu is an item without one: the pane stays empty. Outside
     // menus it means the pointer left a button.
@@ -240,7 +243,20 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     ClosePreview();
-    // Documents are never modified: their windows close without a question.
+    // Each modified film is offered for saving, in the order the films were opened; "Annuler"
+    // keeps the program running, and nothing closes.
+    std::vector<FilmDocument*> documents;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = qobject_cast<CChildFrame*>(window))
+            if (std::find(documents.begin(), documents.end(), child->GetDocument()) ==
+                documents.end())
+                documents.push_back(child->GetDocument());
+    for (FilmDocument* document : documents) {
+        if (document->SaveModified()) continue;
+        event->ignore();
+        return;
+    }
+    for (FilmDocument* document : documents) document->SetClosing();
     mdiArea_->closeAllSubWindows();
     event->accept();
     emit frameClosed();
@@ -267,7 +283,7 @@ void CMainFrame::UpdateMenus() {
     if (child && child->isMaximized())
         title += QStringLiteral(" - [") + child->windowTitle() + ']';
     else if (child)
-        title += QStringLiteral(" - ") + child->GetDocument()->Title();
+        title += QStringLiteral(" - ") + child->GetDocument()->ShownTitle();
     setWindowTitle(title);
     UpdateWindowMenu();
 }

@@ -52,6 +52,8 @@ public:
     QToolBar* ToolBar() const { return toolBar_; }
     // The status bar's message pane and its three lock-key panes ("MAJ", "NUM", "DEF").
     QString MessageText() const;
+    // A message in the message pane, until the next prompt.
+    void ShowMessage(const QString& message);
     QLabel* IndicatorPane(int index) const { return indicators_[index]; }
 
     // The recent-file items of both "&Fichier" menus, from the list.

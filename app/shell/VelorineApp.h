@@ -16,7 +16,9 @@
 namespace velorine {
 
 class CMainFrame;
+class FileDrops;
 class FilmDocument;
+class FilmSaving;
 class UserInteraction;
 
 class CVelorineApp : public QObject {
@@ -51,8 +53,11 @@ public:
     std::vector<FilmDocument*> Documents() const;
 
     // Opens the film in a new document window, or activates the first window of a film already
-    // open. Null when it cannot be read: the reason is reported in a message box.
+    // open (offering first to save it or drop its changes when it is modified). Null when it
+    // cannot be read: the reason is reported in a message box.
     FilmDocument* OpenDocumentFile(const QString& path);
+    // Saving films and the question before a modified one closes (null before InitInstance).
+    FilmSaving* Saving() const { return saving_.get(); }
     // Every view of every document redraws from the current settings.
     void RefreshAllViews();
 
@@ -63,6 +68,11 @@ public:
     void OnFilePrintSetup();
     void OnOpenRecentFile(int index);
     void OnAppExit();
+    // Commands of the films being made and edited.
+    void OnFileNew();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilmProperties();
 
 private:
     class CoreMessages;
@@ -74,6 +84,10 @@ private:
     bool ProcessShellCommand(const CommandLineInfo& info);
     bool PrintDirect(FilmDocument& document);
     void Report(const QString& text);
+    // document among the open films, in a window of its own, asked to save before it closes.
+    void AddDocument(const std::shared_ptr<FilmDocument>& document);
+    void EditProperties(FilmDocument& document);
+    FilmDocument* ActiveDocument() const;
 
     std::unique_ptr<UserInteraction> qtUser_;
     UserInteraction* user_;
@@ -83,6 +97,8 @@ private:
     PrintSettings printing_;
     RecentFileList recentFiles_;
     std::vector<std::weak_ptr<FilmDocument>> documents_;
+    std::unique_ptr<FilmSaving> saving_;
+    std::unique_ptr<FileDrops> drops_;
     int exitCode_ = 0;
     bool exited_ = false;
 };

@@ -39,13 +39,20 @@ inline void Settle() {
 }
 
 // Records what the program asks and answers from scripts: a queue per kind of question, and
-// "cancelled" (No, or OK, for a message box) once a queue runs out.
+// "cancelled" (No, Cancel, or OK, for a message box) once a queue runs out.
 class ScriptedInteraction : public UserInteraction {
 public:
     QString OpenFileName(QWidget*, const QString& caption, const QString& filters) override {
         lastCaption = caption;
         lastFilters = filters;
         return Next(files).value_or(QString());
+    }
+    QString SaveFileName(QWidget*, const QString& caption, const QString& proposed,
+                         const QString& filters) override {
+        lastCaption = caption;
+        lastFilters = filters;
+        saveProposals.push_back(proposed);
+        return Next(saveFiles).value_or(QString());
     }
     std::optional<COLORREF> ChooseColour(QWidget*, COLORREF initial) override {
         colourInitials.push_back(initial);
@@ -63,7 +70,9 @@ public:
     };
     int Ask(const QString& text, const QString& caption, unsigned type) override {
         asked.push_back({text.toStdString(), caption.toStdString(), type});
-        return Next(answers).value_or(type == MB_YESNO ? IDNO : IDOK);
+        return Next(answers).value_or(type == MB_YESNO         ? IDNO
+                                      : type == MB_YESNOCANCEL ? IDCANCEL
+                                                               : IDOK);
     }
     bool RunPrintDialog(QWidget*, QPrinter& printer) override {
         ++printDialogs;
@@ -81,6 +90,8 @@ public:
     }
 
     std::deque<QString> files;
+    std::deque<QString> saveFiles;
+    std::vector<QString> saveProposals;
     QString lastCaption, lastFilters;
     std::deque<std::optional<COLORREF>> colours;
     std::vector<COLORREF> colourInitials;

@@ -113,6 +113,8 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
         "&?",
         "  &A propos de Velorine... | Affiche des informations sur le programme, le "
         "num\u00e9ro de version et le copyright | A propos de"};
+    const QString newFilm =
+        "  &Nouveau film\tCtrl+N | Cr\u00e9e une nouvelle jaquette | Nouveau film";
     const QString open = "  &Ouvrir...\tCtrl+O | Ouvre un document existant | Ouvrir";
     const QString setup =
         "  C&onfiguration de l'impression... | Change les options d'imprimante et "
@@ -121,11 +123,17 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
     const QString exit =
         "  &Quitter | Ferme l'application ; propose d'enregistrer les documents | Quitter";
     EXPECT_EQ(items(MenuBar::NoDocument),
-              text(QStringList({"&Fichier", open, setup, recent, exit}) + colours + view + help));
+              text(QStringList({"&Fichier", newFilm, open, setup, recent, exit}) + colours + view +
+                   help));
     EXPECT_EQ(
         items(MenuBar::Document),
         text(QStringList(
-                 {"&Fichier", open, "  &Fermer | Ferme le document actif | Fermer",
+                 {"&Fichier", newFilm, open, "  &Fermer | Ferme le document actif | Fermer",
+                  "  &Enregistrer\tCtrl+S | Enregistre le document actif | Enregistrer",
+                  "  Enregistrer &sous... | Enregistre le document actif sous un nouveau nom | "
+                  "Enregistrer sous",
+                  "  &Propri\u00e9t\u00e9s du film...\tAlt+Entr\u00e9e | Modifie les textes et "
+                  "l'affiche du film actif | Propri\u00e9t\u00e9s du film",
                   "  &Imprimer...\tCtrl+P | Imprime le document actif | Imprimer",
                   "  Aper\u00e7u a&vant impression | Affiche des pages enti\u00e8res | Aper\u00e7u "
                   "avant impression",

@@ -77,13 +77,14 @@ TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
 
 TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
-              "&Ouvrir...\tCtrl+O | - | C&onfiguration de l'impression... | - | "
-              "Fichier récent (grisé) | - | &Quitter");
+              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | - | "
+              "C&onfiguration de l'impression... | - | Fichier récent (grisé) | - | &Quitter");
     OpenFilm();
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
-              "&Ouvrir...\tCtrl+O | &Fermer | - | &Imprimer...\tCtrl+P | "
-              "Aperçu a&vant impression | C&onfiguration de l'impression... | - | "
-              "&1 /.../le-voyage.Film | - | &Quitter");
+              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | &Fermer | &Enregistrer\tCtrl+S | "
+              "Enregistrer &sous... | - | &Propriétés du film...\tAlt+Entrée | - | "
+              "&Imprimer...\tCtrl+P | Aperçu a&vant impression | "
+              "C&onfiguration de l'impression... | - | &1 /.../le-voyage.Film | - | &Quitter");
 }
 
 TEST_F(MainFrameTest, WindowMenuListsTheOpenWindows) {
@@ -137,7 +138,9 @@ TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
     QToolBar* bar = frame->ToolBar();
     QStringList layout;
     for (QAction* a : bar->actions()) layout << (a->isSeparator() ? "-" : a->toolTip());
-    EXPECT_EQ(layout, QStringList({"Ouvrir", "-", "Imprimer", "-", "A propos de"}));
+    EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "A propos de"}));
+    // Each button shows its own picture.
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isFloatable());
 
