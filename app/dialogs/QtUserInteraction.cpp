@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -42,12 +43,16 @@ std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
                                                             const QString& filter) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // A typed name need not exist: a file that cannot be read simply gives no picture.
+    // A typed name need not exist: a file that cannot be read simply gives no picture. current
+    // may also be a folder to start in.
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
-    if (!current.empty()) dialog.selectFile(QFile::decodeName(current.c_str()));
+    if (const QString start = QFile::decodeName(current.c_str()); QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else if (!start.isEmpty())
+        dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;

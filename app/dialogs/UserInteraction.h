@@ -31,8 +31,8 @@ public:
                                  const QString& filters) = 0;
     // The colour the user chose, or nothing when the chooser was cancelled.
     virtual std::optional<COLORREF> ChooseColour(QWidget* parent, COLORREF initial) = 0;
-    // A picture to open, starting from the file current (may be empty). filter is in the
-    // platform's form: "name|patterns|name|patterns||", patterns separated by ';'. Returns the
+    // A picture to open, starting from the file current (may be empty, or a folder). filter is in
+    // the platform's form: "name|patterns|name|patterns||", patterns separated by ';'. Returns the
     // full path in the file system's encoding, or nothing when the chooser was cancelled.
     virtual std::optional<std::string> ChoosePicture(QWidget* parent, const std::string& current,
                                                      const QString& filter) = 0;

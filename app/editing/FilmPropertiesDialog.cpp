@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
@@ -83,10 +86,11 @@ void FilmPropertiesDialog::CreateControls() {
         if (field == FilmField::Cast || field == FilmField::Summary) {
             auto* box = new QPlainTextEdit(this);
             box->setTabChangesFocus(true);
-            const int lines = field == FilmField::Cast ? 4 : 6;
+            const int lines = field == FilmField::Cast ? 5 : 7;
             box->setFixedHeight(box->fontMetrics().lineSpacing() * lines +
                                 2 * (box->frameWidth() + int(box->document()->documentMargin())));
             if (field == FilmField::Cast) box->setLineWrapMode(QPlainTextEdit::NoWrap);
+            box->installEventFilter(this);
             connect(box, &QPlainTextEdit::textChanged, this, &FilmPropertiesDialog::OnEdited);
             edit = box;
         } else {
@@ -158,7 +162,7 @@ void FilmPropertiesDialog::CreateControls() {
     fields_[0]->setFocus();
 
     // Wide enough for a long title, as tall as the fields need (within a 768-pixel screen).
-    setMinimumWidth(fontMetrics().averageCharWidth() * 90);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 100);
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
@@ -244,15 +248,46 @@ void FilmPropertiesDialog::UpdateHints() {
     for (std::size_t i = 0; i < hints.size(); ++i) ShowMessage(hints_[i], hints[i]);
 }
 
+void FilmPropertiesDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (placed_ || !owner) return;
+    placed_ = true;
+    const QRect area = owner->geometry();
+    QRect frame = frameGeometry();
+    frame.moveTopRight(QPoint(area.right() - fontMetrics().averageCharWidth() * 2,
+                              area.top() + (area.height() - frame.height()) / 2));
+    if (const QScreen* display = owner->screen()) {
+        const QRect screen = display->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() - frame.width()));
+        frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() - frame.height()));
+    }
+    move(frame.topLeft());
+}
+
+bool FilmPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void FilmPropertiesDialog::accept() {
     // Return in a field presses OK even while it is unavailable.
     if (ok_->isEnabled()) QDialog::accept();
 }
 
 void FilmPropertiesDialog::OnChoose() {
-    const CVelorineDoc& doc = document_.Doc();
-    const std::string current =
-        !doc.m_strPosterPath.empty() ? doc.m_strPosterPath : document_.PosterChange().source;
+    // From the picture chosen, the poster beside the film, or the film's folder.
+    std::string current = document_.PosterChange().source;
+    if (current.empty() && document_.PosterFileThere()) current = document_.Doc().m_strPosterPath;
+    if (current.empty() && !document_.PathName().isEmpty())
+        current = QFile::encodeName(QFileInfo(document_.PathName()).path()).toStdString();
     const std::optional<std::string> path =
         user_.ChoosePicture(this, current, PosterPictureFilter());
     if (!path) return;

@@ -53,6 +53,13 @@ public:
 
     void accept() override;
 
+protected:
+    // At the right of the window it belongs to, over the front panel, so that the back texts
+    // and the spine it changes stay in sight.
+    void showEvent(QShowEvent* event) override;
+    // Ctrl+Return in the two boxes, where Return starts a line, is OK.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void ShowTexts();
@@ -79,6 +86,7 @@ private:
     QPushButton* ok_ = nullptr;
     QTimer* hintTimer_ = nullptr;
     bool filling_ = false;
+    bool placed_ = false;
 };
 
 // Runs the dialog on document over parent; true when it was accepted, false when cancelled
