@@ -192,7 +192,8 @@ std::string AcceptedFormats() {
 
 bool HasPictureSignature(std::string_view head) {
     if (LayerTypeOf(head) != IMAGE_UNKNOWN) return true;
-    const bool webp = head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP";
+    const bool webp =
+        head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP";
     const bool tiff = head.substr(0, 4) == std::string_view("II*\0", 4) ||
                       head.substr(0, 4) == std::string_view("MM\0*", 4);
     return webp || tiff;

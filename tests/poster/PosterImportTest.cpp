@@ -104,7 +104,14 @@ TEST(PosterImport, EveryAcceptedFormatBecomesAJpegTheCoverDraws) {
         EXPECT_EQ(poster.image->GetWidth(), 40);
         EXPECT_EQ(poster.image->GetHeight(), 30);
         ExpectQuadrants(*poster.image, c.format);
+        // A dropped file is told a picture by its first bytes.
+        EXPECT_TRUE(HasPictureSignature(c.bytes.substr(0, 12))) << c.format;
     }
+    EXPECT_TRUE(HasPictureSignature(Encoded(picture, "JPEG").substr(0, 12)));
+    using namespace std::string_literals;
+    for (const std::string& other :
+         {""s, "Le Voyage\r\n"s, "RIFF\x10\0\0\0WAVEfmt "s, "RIFF\x10"s, "II"s, "%PDF-1.7"s})
+        EXPECT_FALSE(HasPictureSignature(other)) << other;
 }
 
 TEST(PosterImport, JpegIsCopiedByteForByte) {
