@@ -255,6 +255,15 @@ TEST_F(FilmPropertiesTest, PosterChosenFromAPictureAndTakenAway) {
                              "programme lit (BMP, GIF, PNG, JPEG";
     EXPECT_EQ(user.asked[0].text.rfind(told, 0), 0u) << user.asked[0].text;
     EXPECT_EQ(film->Doc().m_pAffiche->GetWidth(), 30);
+    user.asked.clear();
+
+    // A picture larger than any cover needs is made smaller, and the dialog says so.
+    user.pictures = {Picture("large.bmp", 4100, 20, "BMP")};
+    dialog.ChooseButton()->click();
+    EXPECT_NE(dialog.PosterText()->text().indexOf("BMP de 4100 × 20 pixels, réduite à 4000 × 20 "
+                                                   "pour l'affiche (JPEG, qualité 90)"),
+              -1)
+        << dialog.PosterText()->text().toStdString();
 
     // With no file beside the film, taking it away leaves nothing to do at the save.
     dialog.RemoveButton()->click();

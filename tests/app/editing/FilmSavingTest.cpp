@@ -97,24 +97,33 @@ TEST_F(FilmSavingTest, NewFilmIsWrittenAsTypedWithItsPoster) {
     EXPECT_EQ(film->Doc().m_pAffiche->GetFileName(), scratch.File("Kate & Leopold.jpg"));
 }
 
+// Every stored film, saved as it was opened, is the file it was read from; an edit rewrites its
+// line and the status bar names the file's encoding.
 TEST_F(FilmSavingTest, FilmSavedUnchangedIsTheFileItWasReadFrom) {
-    for (const char* example : {"le-voyage.Film", "comedie-a-l-ete.Film"}) {
-        const std::string bytes = ReadBytes(SourcePath(std::string("examples/") + example));
-        FilmDocument* film = app->OpenDocumentFile(FilmOf(example, bytes));
-        frame->Action(ID_FILE_SAVE)->trigger();
-        EXPECT_EQ(ReadBytes(scratch.File(example)), bytes) << example;
-        EXPECT_TRUE(user.saveProposals.empty());
-        // An edit changes its line only, and the status bar says the file's encoding.
-        Edit(*film, [](FilmTexts& t) { t.year = "1999"; });
-        frame->Action(ID_FILE_SAVE)->trigger();
-        EXPECT_EQ(FilmLines::FromBytes(ReadBytes(scratch.File(example))).Texts(),
-                  film->Edit().Texts());
-        EXPECT_NE(Status().indexOf(std::string_view(example) == "le-voyage.Film"
-                                       ? "enregistré en Windows-1252."
-                                       : "enregistré en UTF-8."),
-                  -1)
-            << Status().toStdString();
+    for (const char* folder : {"examples", "fuzz/corpus/film"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(SourcePath(folder))) {
+            if (entry.path().extension() != ".Film") continue;
+            const std::string name = entry.path().filename().string();
+            SCOPED_TRACE(std::string(folder) + "/" + name);
+            const std::string bytes = ReadBytes(entry.path().string());
+            FilmDocument* film = app->OpenDocumentFile(FilmOf(name, bytes));
+            ASSERT_NE(film, nullptr);
+            frame->Action(ID_FILE_SAVE)->trigger();
+            EXPECT_EQ(ReadBytes(scratch.File(name)), bytes);
+            EXPECT_TRUE(user.saveProposals.empty());
+            EXPECT_TRUE(user.asked.empty());
+
+            Edit(*film, [](FilmTexts& t) { t.year = "1999"; });
+            frame->Action(ID_FILE_SAVE)->trigger();
+            EXPECT_EQ(FilmLines::FromBytes(ReadBytes(scratch.File(name))).Texts(),
+                      film->Edit().Texts());
+            EXPECT_EQ(Status().indexOf("enregistré en "), QString::fromStdString(name).size() + 5)
+                << Status().toStdString();
+            frame->Action(ID_FILE_CLOSE)->trigger();
+            Settle();
+        }
     }
+    EXPECT_TRUE(app->Documents().empty());
 }
 
 TEST_F(FilmSavingTest, CharacterBeyondWindows1252MakesTheFilmUtf8AndTheStatusBarSaysSo) {
