@@ -35,6 +35,8 @@ protected:
         image.save(QString::fromStdString(path), format);
         return path;
     }
+    // kKateFilm opened from the scratch folder as Kate.Film.
+    FilmDocument* OpenKate();
     // The film open in the active window.
     FilmDocument* Active() const { return frame->ActiveMdiChild()->GetDocument(); }
 
@@ -60,5 +62,11 @@ protected:
 inline const std::string kKateFilm =
     "Kate && Leopold\r\nJ&acques Tati\r\n2001\r\n\xC9tats-Unis\r\nCom\xE9"
     "die\r\n118 mn\r\nMeg Ryan;Hugh Jackman\r\nUn duc tombe dans le New York de 2001.\r\n";
+
+inline FilmDocument* EditingTest::OpenKate() {
+    FilmDocument* film = app->OpenDocumentFile(FilmOf("Kate.Film", kKateFilm));
+    EXPECT_NE(film, nullptr);
+    return film;
+}
 
 }  // namespace velorine

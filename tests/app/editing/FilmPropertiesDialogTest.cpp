@@ -19,14 +19,7 @@ using namespace velorine;
 
 namespace {
 
-class FilmPropertiesTest : public EditingTest {
-protected:
-    FilmDocument* OpenKate() {
-        FilmDocument* film = app->OpenDocumentFile(FilmOf("Kate.Film", kKateFilm));
-        EXPECT_NE(film, nullptr);
-        return film;
-    }
-};
+using FilmPropertiesTest = EditingTest;
 
 // The letter after the '&' of a label or button.
 std::optional<QChar> Mnemonic(const QString& text) {

@@ -20,11 +20,6 @@ namespace {
 
 class FilmSavingTest : public EditingTest {
 protected:
-    FilmDocument* OpenKate() {
-        FilmDocument* film = app->OpenDocumentFile(FilmOf("Kate.Film", kKateFilm));
-        EXPECT_NE(film, nullptr);
-        return film;
-    }
     // The film's texts changed as the dialog would change them.
     static void Edit(FilmDocument& film, void (*change)(FilmTexts&)) {
         FilmTexts texts = film.Edit().Texts();
