@@ -254,7 +254,7 @@ TEST_F(FilmPropertiesTest, PosterChosenFromAPictureAndTakenAway) {
     user.pictures = {Picture("large.bmp", 4100, 20, "BMP")};
     dialog.ChooseButton()->click();
     EXPECT_NE(dialog.PosterText()->text().indexOf("BMP de 4100 × 20 pixels, réduite à 4000 × 20 "
-                                                   "pour l'affiche (JPEG, qualité 90)"),
+                                                  "pour l'affiche (JPEG, qualité 90)"),
               -1)
         << dialog.PosterText()->text().toStdString();
 
