@@ -1,7 +1,6 @@
 #include "film/FilmLines.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "film/FilmReader.h"
 #include "film/TextCoding.h"
@@ -13,7 +12,23 @@ namespace velorine {
 
 namespace {
 
-constexpr std::string_view kMark = "\xEF\xBB\xBF";
+bool IsUtf16(FilmEncoding encoding) {
+    return encoding == FilmEncoding::Utf16Le || encoding == FilmEncoding::Utf16Be;
+}
+
+// Calls sink(code, begin, end) for each character of the bytes in the encoding (but
+// Windows-1252), after its mark, with the offsets of its bytes in the whole.
+template <class Sink>
+void DecodeCharacters(std::string_view bytes, FilmEncoding encoding, Sink&& sink) {
+    const std::size_t start = EncodingMark(encoding).size();
+    auto shifted = [&](char32_t code, std::size_t begin, std::size_t end) {
+        sink(code, start + begin, start + end);
+    };
+    if (IsUtf16(encoding))
+        DecodeUtf16(bytes.substr(start), encoding == FilmEncoding::Utf16Be, shifted);
+    else
+        DecodeUtf8(bytes.substr(start), shifted);
+}
 
 // One character of the file: the byte the line rules see (its Windows-1252 byte, '?' when it
 // has none), the character itself, and where its bytes are.
@@ -23,8 +38,13 @@ struct FilmChar {
     std::size_t begin, end;
 };
 
+// In the reader's order: the UTF-16 marks, the UTF-8 mark, then UTF-8 throughout.
 FilmEncoding EncodingOf(std::string_view bytes) {
-    if (bytes.substr(0, kMark.size()) == kMark) return FilmEncoding::Utf8WithMark;
+    for (FilmEncoding marked :
+         {FilmEncoding::Utf16Le, FilmEncoding::Utf16Be, FilmEncoding::Utf8WithMark}) {
+        const std::string_view mark = EncodingMark(marked);
+        if (bytes.substr(0, mark.size()) == mark) return marked;
+    }
     bool valid = true, multibyte = false;
     DecodeUtf8(bytes, [&](char32_t code, std::size_t, std::size_t) {
         if (code == Utf8Decoder::kInvalid) valid = false;
@@ -126,11 +146,11 @@ FilmLines FilmLines::FromBytes(std::string bytes) {
             splitter.Feed({byte, Cp1252ToUnicode(byte), i, i + 1});
         }
     } else {
-        const std::size_t start = lines.encoding_ == FilmEncoding::Utf8WithMark ? kMark.size() : 0;
-        DecodeUtf8(all.substr(start), [&](char32_t code, std::size_t begin, std::size_t end) {
-            const int byte = code == Utf8Decoder::kInvalid ? -1 : UnicodeToCp1252(code);
-            splitter.Feed({byte < 0 ? '?' : byte, code, start + begin, start + end});
-        });
+        DecodeCharacters(
+            all, lines.encoding_, [&](char32_t code, std::size_t begin, std::size_t end) {
+                const int byte = code == Utf8Decoder::kInvalid ? -1 : UnicodeToCp1252(code);
+                splitter.Feed({byte < 0 ? '?' : byte, code, begin, end});
+            });
     }
     splitter.Finish(all.size());
     lines.tailBegin_ = splitter.TailBegin();
@@ -170,15 +190,21 @@ void FilmLines::FollowReader(std::size_t readerReplaced, const FilmRecord& read)
     }
 }
 
-bool FilmLines::Load(const std::string& path, FilmLines& lines, std::string& error) {
+bool FilmLines::Load(const std::string& path, FilmLines& lines, FailureReason& reason) {
     std::string bytes;
     if (const int failure = ReadRegularFile(path, kMaxFilmBytes, bytes); failure != 0) {
-        error = SystemReason(failure);
-        if (failure == EFBIG) error += " (a film has at most 1 MiB)";
+        reason = FileFailure(failure, SizeLimit::kFilm);
         return false;
     }
     lines = FromBytes(std::move(bytes));
     return true;
+}
+
+bool FilmLines::Load(const std::string& path, FilmLines& lines, std::string& error) {
+    FailureReason reason;
+    if (Load(path, lines, reason)) return true;
+    error = EnglishText(reason);
+    return false;
 }
 
 FilmTexts FilmLines::Texts() const {
@@ -192,6 +218,47 @@ FilmTexts FilmLines::Texts() const {
         }
     }
     return texts;
+}
+
+std::string_view EncodingMark(FilmEncoding encoding) {
+    switch (encoding) {
+        case FilmEncoding::Utf8WithMark:
+            return "\xEF\xBB\xBF";
+        case FilmEncoding::Utf16Le:
+            return "\xFF\xFE";
+        case FilmEncoding::Utf16Be:
+            return "\xFE\xFF";
+        case FilmEncoding::Windows1252:
+        case FilmEncoding::Utf8:
+            break;
+    }
+    return {};
+}
+
+std::string EncodeFilmText(std::string_view text, FilmEncoding encoding) {
+    if (encoding == FilmEncoding::Windows1252) return Utf8ToCp1252(text);
+    if (!IsUtf16(encoding)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() * 2);
+    DecodeUtf8(text, [&](char32_t code, std::size_t, std::size_t) {
+        AppendUtf16(out, code == Utf8Decoder::kInvalid ? kReplacementCharacter : code,
+                    encoding == FilmEncoding::Utf16Be);
+    });
+    return out;
+}
+
+std::string DecodeFilmText(std::string_view bytes, FilmEncoding encoding) {
+    if (encoding == FilmEncoding::Windows1252) return Cp1252ToUtf8(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    auto append = [&](char32_t code, std::size_t, std::size_t) {
+        AppendUtf8(out, code == Utf8Decoder::kInvalid ? kReplacementCharacter : code);
+    };
+    if (IsUtf16(encoding))
+        DecodeUtf16(bytes, encoding == FilmEncoding::Utf16Be, append);
+    else
+        DecodeUtf8(bytes, append);
+    return out;
 }
 
 bool SameRecord(const FilmRecord& a, const FilmRecord& b) {

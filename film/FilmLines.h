@@ -10,6 +10,7 @@
 
 #include "film/FilmTexts.h"
 #include "film/VelorineDoc.h"
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -18,7 +19,18 @@ enum class FilmEncoding {
     Windows1252,   // the format's own
     Utf8,          // valid UTF-8 from the first byte to the last, with a character beyond ASCII
     Utf8WithMark,  // starts with the UTF-8 byte-order mark
+    Utf16Le,       // starts with FF FE, the little-endian UTF-16 mark
+    Utf16Be,       // starts with FE FF, the big-endian one
 };
+
+// The byte-order mark that starts a file in the encoding (empty for none).
+std::string_view EncodingMark(FilmEncoding encoding);
+// UTF-8 text as the bytes of the encoding, without a mark: a character Windows-1252 lacks as
+// '?'.
+std::string EncodeFilmText(std::string_view text, FilmEncoding encoding);
+// Bytes of the encoding (after its mark) as UTF-8: a sequence that is not of the encoding as
+// U+FFFD.
+std::string DecodeFilmText(std::string_view bytes, FilmEncoding encoding);
 
 // How a line ends in the file.
 enum class LineEnding {
@@ -47,7 +59,8 @@ public:
     // The lines of any bytes, as the film reader reads them.
     static FilmLines FromBytes(std::string bytes);
     // The same from a file, read as films are (a regular file of at most kMaxFilmBytes); false
-    // with the reason in error (LoadFilmFile's wording) and lines unchanged.
+    // with the reason (in English in error, LoadFilmFile's wording) and lines unchanged.
+    static bool Load(const std::string& path, FilmLines& lines, FailureReason& reason);
     static bool Load(const std::string& path, FilmLines& lines, std::string& error);
 
     bool HasFile() const { return hasFile_; }
@@ -61,7 +74,7 @@ public:
     const FilmLine& Line(FilmField field) const { return lines_[std::size_t(field)]; }
     // Where the bytes after the eighth line start (they are never read, and kept).
     std::size_t TailBegin() const { return tailBegin_; }
-    // The file's first LF or CR LF, or CR LF: the end of lines an edit adds.
+    // The file's first LF or CR LF, or CR LF, as text: the end of lines an edit adds.
     const std::string& LineEnd() const { return lineEnd_; }
 
     // What the film reader gives for the bytes: what the cover shows.

@@ -11,8 +11,6 @@ namespace velorine {
 
 namespace {
 
-constexpr std::string_view kMark = "\xEF\xBB\xBF";
-
 using LineTexts = std::array<std::string, kFilmFieldCount>;
 
 // The line that prints the field's text ('&' doubled, the names joined by ';').
@@ -51,22 +49,16 @@ void CheckText(std::string_view text, FilmField field, std::size_t name, bool in
     }
 }
 
-// Bytes of a line's text in the encoding (valid UTF-8 that fits when it is Windows-1252).
-std::string Encoded(std::string_view text, FilmEncoding encoding) {
-    return encoding == FilmEncoding::Windows1252 ? Utf8ToCp1252(text) : std::string(text);
-}
-
-// A line's text and its end. The only CR a line's text can hold is its last byte, a byte that
-// a CR took along: written as a CR taking it along, the line needs no other end.
-std::string WholeLine(std::string_view text, FilmEncoding encoding) {
-    std::string bytes = Encoded(text, encoding);
-    if (!bytes.empty() && bytes.back() == '\r') return bytes.insert(bytes.size() - 1, "\r");
-    return bytes + "\r\n";
+// A line's text and its end. The only CR a line's text can hold is its last character, one
+// that a CR took along: written as a CR taking it along, the line needs no other end.
+std::string WholeLine(const std::string& text, FilmEncoding encoding) {
+    return EncodeFilmText(!text.empty() && text.back() == '\r' ? text + "\r" : text + "\r\n",
+                          encoding);
 }
 
 // A new film, or one whose line places are not known: the eight lines, each ended by CR LF.
 std::string WriteWhole(const LineTexts& lines, FilmEncoding encoding) {
-    std::string out(encoding == FilmEncoding::Utf8WithMark ? kMark : "");
+    std::string out(EncodingMark(encoding));
     for (const std::string& line : lines) out += WholeLine(line, encoding);
     return out;
 }
@@ -76,12 +68,18 @@ std::string WriteWhole(const LineTexts& lines, FilmEncoding encoding) {
 std::string Splice(const FilmLines& original, const LineTexts& lines,
                    const std::array<bool, kFilmFieldCount>& edited, FilmEncoding encoding) {
     const std::string_view bytes = original.Bytes();
-    const bool convert =
-        original.Encoding() == FilmEncoding::Windows1252 && encoding != FilmEncoding::Windows1252;
+    // Utf8 and Utf8WithMark differ only by the mark, which is not in the lines.
+    const bool utf8Both =
+        (original.Encoding() == FilmEncoding::Utf8 ||
+         original.Encoding() == FilmEncoding::Utf8WithMark) &&
+        (encoding == FilmEncoding::Utf8 || encoding == FilmEncoding::Utf8WithMark);
+    const bool convert = encoding != original.Encoding() && !utf8Both;
     auto kept = [&](std::size_t begin, std::size_t end) {
         const std::string_view piece = bytes.substr(begin, end - begin);
-        return convert ? Cp1252ToUtf8(piece) : std::string(piece);
+        return convert ? EncodeFilmText(DecodeFilmText(piece, original.Encoding()), encoding)
+                       : std::string(piece);
     };
+    const std::string lineEnd = EncodeFilmText(original.LineEnd(), encoding);
     struct Piece {
         std::string text, end;
         bool open;  // its end is the end of the file: a line after it needs an end of its own
@@ -93,26 +91,26 @@ std::string Splice(const FilmLines& original, const LineTexts& lines,
         const FilmLine& line = original.Line(field);
         Piece& piece = pieces[i];
         if (edited[i]) {
-            piece.text = Encoded(lines[i], encoding);
+            piece.text = EncodeFilmText(lines[i], encoding);
             const bool ownEnd =
                 line.present && (line.ending == LineEnding::Lf || line.ending == LineEnding::CrLf ||
                                  line.ending == LineEnding::None);
-            piece.end = ownEnd ? kept(line.contentEnd, line.end) : original.LineEnd();
+            piece.end = ownEnd ? kept(line.contentEnd, line.end) : lineEnd;
             piece.open = ownEnd && line.ending == LineEnding::None;
         } else if (line.present) {
             piece.text = kept(line.begin, line.contentEnd);
             piece.end = kept(line.contentEnd, line.end);
             piece.open = line.ending == LineEnding::None || line.ending == LineEnding::CrAtEnd;
         } else {
-            piece.end = original.LineEnd();
+            piece.end = lineEnd;
             piece.open = false;
         }
         if (edited[i] || line.present) count = i + 1;
     }
-    std::string out(encoding == FilmEncoding::Utf8WithMark ? kMark : "");
+    std::string out(EncodingMark(encoding));
     for (std::size_t i = 0; i < count; ++i) {
         out += pieces[i].text;
-        out += pieces[i].open && i + 1 < count ? original.LineEnd() : pieces[i].end;
+        out += pieces[i].open && i + 1 < count ? lineEnd : pieces[i].end;
     }
     out += kept(original.TailBegin(), bytes.size());
     return out;
@@ -252,10 +250,17 @@ FilmWrite WriteFilm(const FilmLines& original, const FilmTexts& texts) {
     return write;
 }
 
-bool SaveFilmFile(const std::string& path, const std::string& bytes, std::string& error) {
+bool SaveFilmFile(const std::string& path, const std::string& bytes, FailureReason& reason) {
     int failure = 0;
     if (WriteFileAtomically(path, bytes, failure)) return true;
-    error = SystemReason(failure);
+    reason = SystemFailure(failure);
+    return false;
+}
+
+bool SaveFilmFile(const std::string& path, const std::string& bytes, std::string& error) {
+    FailureReason reason;
+    if (SaveFilmFile(path, bytes, reason)) return true;
+    error = EnglishText(reason);
     return false;
 }
 

@@ -6,7 +6,8 @@
 // the reader takes (a character Windows-1252 lacks is then kept in the file, and the cover,
 // which draws Windows-1252, shows it as '?'). An edited film keeps its file's encoding and line
 // ends, and only the lines whose text changed are written anew: every other byte stays, lines
-// after the eighth included. A Windows-1252 film that gains a character the code page lacks
+// after the eighth included. A UTF-16 film stays UTF-16 with its mark, as the editor that wrote
+// it expects to find it. A Windows-1252 film that gains a character the code page lacks
 // becomes UTF-8 with the mark as a whole. Whatever is written is read back through the film
 // reader before it is handed out: text whose Windows-1252 bytes the reader would take for UTF-8
 // ("Ã©") or for a byte-order mark is written in UTF-8 with the mark instead.
@@ -27,6 +28,7 @@
 #include "film/FilmLines.h"
 #include "film/FilmTexts.h"
 #include "film/VelorineDoc.h"
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -82,7 +84,8 @@ FilmWrite WriteFilm(const FilmLines& original, const FilmTexts& texts);
 inline FilmWrite WriteFilm(const FilmTexts& texts) { return WriteFilm(FilmLines(), texts); }
 
 // bytes as the file at path, atomically (the old file stays on any failure); false with the
-// system's reason in error.
+// system's reason (in English in error).
+bool SaveFilmFile(const std::string& path, const std::string& bytes, FailureReason& reason);
 bool SaveFilmFile(const std::string& path, const std::string& bytes, std::string& error);
 
 }  // namespace velorine

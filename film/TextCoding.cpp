@@ -25,6 +25,20 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
+void AppendUtf16(std::string& out, char32_t code, bool bigEndian) {
+    auto unit = [&](char32_t u) {
+        const char high = char(u >> 8), low = char(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    if (code < 0x10000) {
+        unit(code);
+    } else {
+        unit(0xD800 + ((code - 0x10000) >> 10));
+        unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -35,8 +35,12 @@ public:
     bool OnOpenDocument(const std::string& path, FailureReason& reason);
     // The same with the reason in English (the system's error text).
     bool OnOpenDocument(const std::string& path, std::string& error);
-    // The path of the file read, empty before.
+    // The path of the file read, empty before; after a save under another name, that name.
     const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& path) { m_strPathName = path; }
+    // The JPEG beside the film file (BuildPosterPath), kept only when it has a size: read when
+    // the film is opened, and again once a save has written or removed it.
+    void LoadPoster(const std::string& filmPath);
 
     // The poster, or null; when set, both its width and height are above 0.
     std::unique_ptr<CImageObject> m_pAffiche;
@@ -62,9 +66,6 @@ public:
     std::size_t m_nReplacedCharacters = 0;
 
 private:
-    // The JPEG beside the film file (BuildPosterPath), kept only when it has a size.
-    void LoadPoster(const std::string& filmPath);
-
     std::string m_strPathName;
 };
 

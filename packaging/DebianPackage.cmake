@@ -16,6 +16,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design and print video-cassette covers")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
 # Depends: from the libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A poster may be chosen from a WebP or TIFF picture, which Qt reads through these plug-ins.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-image-formats-plugins)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/StripPrograms.cmake)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Installed with DESTDIR, so the install rules leave the caches to the package's triggers.

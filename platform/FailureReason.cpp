@@ -20,6 +20,7 @@ constexpr Words kLimits[] = {
     {" (a film has at most 1 MiB)", " (un film fait au plus 1 Mio)"},
     {" (a profile has at most 1 MiB)", " (un profil fait au plus 1 Mio)"},
     {" (a picture has at most 2 GiB)", " (une image fait au plus 2 Gio)"},
+    {" (a picture has at most 256 MiB)", " (une image fait au plus 256 Mio)"},
 };
 constexpr Words kParts[] = {
     {"in the header", "dans l'en-tête"},
@@ -149,6 +150,10 @@ constexpr Texts kTexts[] = {
      "l'en-tête de l'image décrit plus d'octets qu'elle n'en contient"},
     {ReasonCode::kRowsBeyondBlock, "the picture's rows do not fit its block",
      "les lignes de l'image ne tiennent pas dans son bloc"},
+    {ReasonCode::kEmptyFile, "empty file", "fichier vide"},
+    {ReasonCode::kNotAPicture, "not a picture of a kind this program reads (%s)",
+     "ce n'est pas une image d'un genre que ce programme lit (%s)"},
+    {ReasonCode::kQtReader, "%t", "%t"},
 };
 
 std::string Render(const FailureReason& r, bool french) {
@@ -256,6 +261,18 @@ FailureReason PixelLimitFailure(std::int64_t width, std::int64_t height, std::in
 FailureReason UnknownPictureTypeFailure(std::string_view extension) {
     FailureReason r(ReasonCode::kUnknownPictureType);
     r.subject = extension;
+    return r;
+}
+
+FailureReason NotAPictureFailure(std::string_view kinds) {
+    FailureReason r(ReasonCode::kNotAPicture);
+    r.subject = kinds;
+    return r;
+}
+
+FailureReason QtReaderFailure(std::string_view text) {
+    FailureReason r(ReasonCode::kQtReader);
+    r.text = text;
     return r;
 }
 

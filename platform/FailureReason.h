@@ -42,10 +42,13 @@ enum class ReasonCode : std::uint8_t {
     kGifUnwritable,
     kHeaderBeyondBlock,
     kRowsBeyondBlock,
+    kEmptyFile,
+    kNotAPicture,  // subject: the kinds of picture read ("BMP, GIF, PNG, JPEG")
+    kQtReader,     // text: Qt's image reader's own, in the language of its translations
 };
 
 // The kinds of file read whole or up to a limit, for kTooLarge.
-enum class SizeLimit : std::uint8_t { kFilm, kProfile, kPicture };
+enum class SizeLimit : std::uint8_t { kFilm, kProfile, kPicture, kPosterSource };
 // Where a picture file was cut short, for kTruncated.
 enum class PicturePart : std::uint8_t {
     kHeader,
@@ -92,6 +95,8 @@ FailureReason UnsupportedDepthFailure(int bitsPerPixel, bool withoutPalette = fa
 FailureReason BadSizeFailure(std::int64_t width, std::int64_t height);
 FailureReason PixelLimitFailure(std::int64_t width, std::int64_t height, std::int64_t limit);
 FailureReason UnknownPictureTypeFailure(std::string_view extension);
+FailureReason NotAPictureFailure(std::string_view kinds);
+FailureReason QtReaderFailure(std::string_view text);
 
 // The English rendering, word for word what the tools have always printed: "No such file or
 // directory", "not a regular file", "File too large (a film has at most 1 MiB)", "truncated in

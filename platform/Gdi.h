@@ -159,6 +159,7 @@ constexpr int HALFTONE = 4;
 
 // Message boxes.
 constexpr unsigned MB_OK = 0x0;
+constexpr unsigned MB_YESNOCANCEL = 0x3;
 constexpr unsigned MB_YESNO = 0x4;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -82,7 +82,7 @@ QImage ScaledTo(const QImage& image, QSize size) {
 }
 
 bool DecodeWithQt(std::string_view bytes, int maxSide, DecodedPicture& picture,
-                  std::string& error) {
+                  FailureReason& reason) {
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -92,9 +92,8 @@ bool DecodeWithQt(std::string_view bytes, int maxSide, DecodedPicture& picture,
     if (!IsAccepted(format)) return false;
     QSize size = reader.size();
     if (size.isValid()) {
-        if (const std::string problem = PictureSizeProblem(size.width(), size.height(), 32);
-            !problem.empty()) {
-            error = problem;
+        if (FailureReason problem = PictureSizeFailure(size.width(), size.height(), 32)) {
+            reason = std::move(problem);
             return false;
         }
         reader.setScaledSize(FittedSize(size, maxSide));
@@ -102,13 +101,13 @@ bool DecodeWithQt(std::string_view bytes, int maxSide, DecodedPicture& picture,
     reader.setAllocationLimit(int(kMaxImagePixels * 4 >> 20));
     QImage image;
     if (!reader.read(&image)) {
-        error = reader.errorString().toStdString();
+        reason = QtReaderFailure(reader.errorString().toStdString());
         return false;
     }
     if (!size.isValid()) size = image.size();
     picture.pixels = OnWhite(ScaledTo(image, FittedSize(size, maxSide)));
     if (picture.pixels.isNull()) {
-        error = kOutOfMemoryReason;
+        reason = FailureReason(ReasonCode::kOutOfMemory);
         return false;
     }
     picture.format = format.toUpper().toStdString();
@@ -116,8 +115,8 @@ bool DecodeWithQt(std::string_view bytes, int maxSide, DecodedPicture& picture,
     return true;
 }
 
-// The layer's reader of the type on the bytes; null with the reason in error on failure.
-std::unique_ptr<CImageImpl> ReadWithLayer(std::string_view bytes, int type, std::string& error) {
+// The layer's reader of the type on the bytes; null with the reason on failure.
+std::unique_ptr<CImageImpl> ReadWithLayer(std::string_view bytes, int type, FailureReason& reason) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::unique_ptr<CImageImpl> impl;
     int ok = 0;
@@ -133,7 +132,7 @@ std::unique_ptr<CImageImpl> ReadWithLayer(std::string_view bytes, int type, std:
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
             ::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"), &std::fclose);
         if (!file) {
-            error = SystemReason(errno);
+            reason = SystemFailure(errno);
             return nullptr;
         }
         if (type == IMAGE_PNG) {
@@ -147,18 +146,18 @@ std::unique_ptr<CImageImpl> ReadWithLayer(std::string_view bytes, int type, std:
         }
     }
     if (ok && impl->imageWidth > 0 && impl->imageHeight > 0) return impl;
-    error = impl->LastError();
+    reason = impl->LastReason();
     return nullptr;
 }
 
 bool DecodeWithLayer(std::string_view bytes, int type, int maxSide, DecodedPicture& picture,
-                     std::string& error) {
-    const std::unique_ptr<CImageImpl> impl = ReadWithLayer(bytes, type, error);
+                     FailureReason& reason) {
+    const std::unique_ptr<CImageImpl> impl = ReadWithLayer(bytes, type, reason);
     if (!impl) return false;
     const int width = impl->imageWidth, height = impl->imageHeight;
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull()) {
-        error = kOutOfMemoryReason;
+        reason = FailureReason(ReasonCode::kOutOfMemory);
         return false;
     }
     // The buffer's rows are bottom-up; a GIF's transparent pixels are the paper's white.
@@ -191,6 +190,15 @@ std::string AcceptedFormats() {
 
 }  // namespace
 
+bool HasPictureSignature(std::string_view head) {
+    if (LayerTypeOf(head) != IMAGE_UNKNOWN) return true;
+    const bool webp =
+        head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP";
+    const bool tiff = head.substr(0, 4) == std::string_view("II*\0", 4) ||
+                      head.substr(0, 4) == std::string_view("MM\0*", 4);
+    return webp || tiff;
+}
+
 QSize FittedSize(QSize size, int maxSide) {
     const int longer = std::max(size.width(), size.height());
     if (longer <= maxSide) return size;
@@ -201,27 +209,25 @@ QSize FittedSize(QSize size, int maxSide) {
 }
 
 bool DecodePicture(std::string_view bytes, int maxSide, DecodedPicture& picture,
-                   std::string& error) {
+                   FailureReason& reason) {
     if (bytes.empty()) {
-        error = "empty file";
+        reason = FailureReason(ReasonCode::kEmptyFile);
         return false;
     }
-    std::string qtError;
-    if (DecodeWithQt(bytes, maxSide, picture, qtError)) return true;
+    FailureReason qtReason;
+    if (DecodeWithQt(bytes, maxSide, picture, qtReason)) return true;
     // The layer reads some files Qt refuses, and says more precisely why it cannot.
     if (const int type = LayerTypeOf(bytes); type != IMAGE_UNKNOWN)
-        return DecodeWithLayer(bytes, type, maxSide, picture, error);
-    error = qtError.empty()
-                ? "not a picture of a kind this program reads (" + AcceptedFormats() + ")"
-                : qtError;
+        return DecodeWithLayer(bytes, type, maxSide, picture, reason);
+    reason = qtReason ? qtReason : NotAPictureFailure(AcceptedFormats());
     return false;
 }
 
-bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, std::string& error) {
+bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, FailureReason& reason) {
     const QImage rgb = pixels.convertToFormat(QImage::Format_RGB888);
     CImageImplJPEG writer("");
     if (rgb.isNull() || writer.Create(rgb.width(), rgb.height(), 24, -1) == 0) {
-        error = rgb.isNull() ? std::string(kOutOfMemoryReason) : writer.LastError();
+        reason = rgb.isNull() ? FailureReason(ReasonCode::kOutOfMemory) : writer.LastReason();
         return false;
     }
     // Bottom-up rows of blue, green, red.
@@ -240,7 +246,7 @@ bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, std::strin
     std::size_t size = 0;
     std::FILE* file = ::open_memstream(&bytes, &size);
     if (!file) {
-        error = SystemReason(errno);
+        reason = SystemFailure(errno);
         return false;
     }
     const int written = writer.Write(file);
@@ -248,7 +254,7 @@ bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, std::strin
     if (written && closed) jpeg.assign(bytes, size);
     std::free(bytes);
     if (written && closed) return true;
-    error = written ? std::string(kOutOfMemoryReason) : writer.LastError();
+    reason = written ? FailureReason(ReasonCode::kOutOfMemory) : writer.LastReason();
     return false;
 }
 

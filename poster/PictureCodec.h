@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FailureReason.h"
+
 namespace velorine {
 
 struct DecodedPicture {
@@ -14,13 +16,16 @@ struct DecodedPicture {
     QSize sourceSize;    // before any scaling
 };
 
-// Decodes bytes, scaled down so that no side is longer than maxSide. False with the reason in
-// error.
+// Decodes bytes, scaled down so that no side is longer than maxSide. False with the reason.
 bool DecodePicture(std::string_view bytes, int maxSide, DecodedPicture& picture,
-                   std::string& error);
+                   FailureReason& reason);
 
-// The JPEG of pixels (any format) at quality; false with the writer's reason in error.
-bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, std::string& error);
+// The JPEG of pixels (any format) at quality; false with the writer's reason.
+bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, FailureReason& reason);
+
+// Whether the first bytes of a file (a dozen are enough) are those of a kind of picture that
+// DecodePicture reads, by its signature: what a picture dropped on a film is told apart by.
+bool HasPictureSignature(std::string_view head);
 
 // The size that fits size within maxSide x maxSide, keeping its proportions (at least 1 x 1).
 QSize FittedSize(QSize size, int maxSide);

@@ -20,7 +20,7 @@ bool IsJpeg(std::string_view bytes) { return bytes.substr(0, 3) == "\xFF\xD8\xFF
 // jpeg read by the image layer's reader, as the cover reads a poster, at 1/scale of its size,
 // with the size the file declares; null with the reader's reason when it gives it no size.
 std::unique_ptr<CImageObject> ReadJpeg(std::string_view jpeg, int scale, int& width, int& height,
-                                       std::string& error) {
+                                       FailureReason& reason) {
     auto image = std::make_unique<CImageObject>();
     image->CreateImpl("", IMAGE_JPEG);
     auto* reader = static_cast<CImageImplJPEG*>(image->GetImpl());
@@ -29,7 +29,7 @@ std::unique_ptr<CImageObject> ReadJpeg(std::string_view jpeg, int scale, int& wi
         jpeg.empty() ? nullptr : ::fmemopen(const_cast<char*>(jpeg.data()), jpeg.size(), "rb"),
         &std::fclose);
     if (!file) {
-        error = jpeg.empty() ? "empty file" : SystemReason(errno);
+        reason = jpeg.empty() ? FailureReason(ReasonCode::kEmptyFile) : SystemFailure(errno);
         return nullptr;
     }
     reader->Read(file.get());
@@ -37,18 +37,25 @@ std::unique_ptr<CImageObject> ReadJpeg(std::string_view jpeg, int scale, int& wi
     height = reader->fileHeight;
     // As the document keeps a poster: whatever has a size, even when decoding stopped short.
     if (image->GetWidth() > 0 && image->GetHeight() > 0) return image;
-    error = reader->LastError();
+    reason = reader->LastReason();
     return nullptr;
 }
 
 }  // namespace
 
-std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
+std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, FailureReason& reason) {
     int width = 0, height = 0;
-    return ReadJpeg(jpeg, 1, width, height, error);
+    return ReadJpeg(jpeg, 1, width, height, reason);
 }
 
-bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
+std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
+    FailureReason reason;
+    auto image = DecodePosterJpeg(jpeg, reason);
+    if (!image) error = EnglishText(reason);
+    return image;
+}
+
+bool ImportPosterBytes(std::string_view bytes, Poster& poster, FailureReason& reason,
                        PosterImage wanted) {
     Poster made;
     // A JPEG that the cover shows as it is needs no conversion, and loses nothing by none. When
@@ -56,7 +63,7 @@ bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& erro
     // decoded and checked all the same, in a quarter of the time.
     if (IsJpeg(bytes)) {
         int width = 0, height = 0;
-        std::string unused;
+        FailureReason unused;
         std::unique_ptr<CImageObject> image =
             ReadJpeg(bytes, wanted == PosterImage::Decoded ? 1 : 8, width, height, unused);
         if (image && width <= kPosterMaxSide && height <= kPosterMaxSide) {
@@ -71,8 +78,8 @@ bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& erro
         }
     }
     DecodedPicture picture;
-    if (!DecodePicture(bytes, kPosterMaxSide, picture, error)) return false;
-    if (!EncodeJpeg(picture.pixels, kPosterJpegQuality, made.jpeg, error)) return false;
+    if (!DecodePicture(bytes, kPosterMaxSide, picture, reason)) return false;
+    if (!EncodeJpeg(picture.pixels, kPosterJpegQuality, made.jpeg, reason)) return false;
     made.format = picture.format;
     made.sourceWidth = picture.sourceSize.width();
     made.sourceHeight = picture.sourceSize.height();
@@ -80,27 +87,49 @@ bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& erro
     made.height = picture.pixels.height();
     made.scaled = picture.pixels.size() != picture.sourceSize;
     if (wanted == PosterImage::Decoded) {
-        made.image = DecodePosterJpeg(made.jpeg, error);
+        made.image = DecodePosterJpeg(made.jpeg, reason);
         if (!made.image) return false;
     }
     poster = std::move(made);
     return true;
 }
 
-bool ImportPoster(const std::string& path, Poster& poster, std::string& error, PosterImage wanted) {
+bool ImportPoster(const std::string& path, Poster& poster, FailureReason& reason,
+                  PosterImage wanted) {
     std::string bytes;
     if (const int failure = ReadRegularFile(path, kMaxPosterSourceBytes, bytes); failure != 0) {
-        error = SystemReason(failure);
-        if (failure == EFBIG) error += " (a picture has at most 256 MiB)";
+        reason = FileFailure(failure, SizeLimit::kPosterSource);
         return false;
     }
-    return ImportPosterBytes(bytes, poster, error, wanted);
+    return ImportPosterBytes(bytes, poster, reason, wanted);
+}
+
+bool ImportPoster(const std::string& path, Poster& poster, std::string& error, PosterImage wanted) {
+    FailureReason reason;
+    if (ImportPoster(path, poster, reason, wanted)) return true;
+    error = EnglishText(reason);
+    return false;
+}
+
+bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
+                       PosterImage wanted) {
+    FailureReason reason;
+    if (ImportPosterBytes(bytes, poster, reason, wanted)) return true;
+    error = EnglishText(reason);
+    return false;
+}
+
+bool WritePoster(const std::string& filmPath, std::string_view jpeg, FailureReason& reason) {
+    int failure = 0;
+    if (WriteFileAtomically(BuildPosterPath(filmPath), jpeg, failure)) return true;
+    reason = SystemFailure(failure);
+    return false;
 }
 
 bool WritePoster(const std::string& filmPath, std::string_view jpeg, std::string& error) {
-    int failure = 0;
-    if (WriteFileAtomically(BuildPosterPath(filmPath), jpeg, failure)) return true;
-    error = SystemReason(failure);
+    FailureReason reason;
+    if (WritePoster(filmPath, jpeg, reason)) return true;
+    error = EnglishText(reason);
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "image/ImageObject.h"
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -43,18 +44,25 @@ struct Poster {
 enum class PosterImage { Decoded, NotNeeded };
 
 // The poster of the picture at path (a regular file of at most kMaxPosterSourceBytes), or of
-// a picture's bytes. False with the reason in error, poster unchanged.
+// a picture's bytes. False with the reason, poster unchanged.
+bool ImportPoster(const std::string& path, Poster& poster, FailureReason& reason,
+                  PosterImage image = PosterImage::Decoded);
+bool ImportPosterBytes(std::string_view bytes, Poster& poster, FailureReason& reason,
+                       PosterImage image = PosterImage::Decoded);
+// The same with the reason in English.
 bool ImportPoster(const std::string& path, Poster& poster, std::string& error,
                   PosterImage image = PosterImage::Decoded);
 bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
                        PosterImage image = PosterImage::Decoded);
 
 // A poster's JPEG as the cover draws it, read by the image layer's JPEG reader; null with the
-// reason in error when it has no size.
+// reason when it has no size.
+std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, FailureReason& reason);
 std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error);
 
 // jpeg as the poster of the film at filmPath (BuildPosterPath), atomically: the old poster stays
-// on any failure. False with the system's reason in error.
+// on any failure. False with the system's reason.
+bool WritePoster(const std::string& filmPath, std::string_view jpeg, FailureReason& reason);
 bool WritePoster(const std::string& filmPath, std::string_view jpeg, std::string& error);
 
 }  // namespace velorine

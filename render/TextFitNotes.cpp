@@ -26,9 +26,16 @@ const BoxName kBoxNames[] = {
     {&FilmRecord::m_strType, "genre"},   {&FilmRecord::m_strDuree, "running time"},
 };
 
-const char* BoxNameOf(const FilmRecord& film, std::string_view text) {
+const char* NameOf(const std::string FilmRecord::*field) {
     for (const BoxName& box : kBoxNames)
-        if (text.data() == (film.*box.text).data()) return box.name;
+        if (box.text == field) return box.name;
+    return "";
+}
+
+// The field of film whose bytes text is, or null.
+const std::string FilmRecord::*FieldOf(const FilmRecord& film, std::string_view text) {
+    for (const BoxName& box : kBoxNames)
+        if (text.data() == (film.*box.text).data()) return box.text;
     return nullptr;
 }
 
@@ -38,9 +45,9 @@ constexpr double kSpineRoom = 15600;  // 0.01 mm
 
 std::string Lines(int n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
 
-std::string ClippedNote(const char* name, const TextFit& fit) {
+std::string ClippedNote(const TextFitReport::Clipped& fit) {
     const std::string sides = "at the sides: a word wider than its box";
-    std::string note = std::string(name) + " clipped ";
+    std::string note = std::string(NameOf(fit.field)) + " clipped ";
     if (!fit.cutBelow) return note + sides;
     note += fit.wholeLines > 0 ? "after " + Lines(fit.wholeLines) : "to less than a line";
     return fit.cutAtSides ? note + ", and " + sides : note;
@@ -56,42 +63,74 @@ void TextFitRecorder::Record(const TextFit& fit) {
         spineShown_ = spineShown_ || !fit.text.empty();
         spineExtent_ = std::max(spineExtent_, fit.extent);
     } else if (fit.cutBelow || fit.cutAtSides) {
-        if (const char* name = BoxNameOf(film_, fit.text)) back_.push_back(ClippedNote(name, fit));
+        if (const auto field = FieldOf(film_, fit.text))
+            back_.push_back({field, fit.wholeLines, fit.cutBelow, fit.cutAtSides});
     }
+}
+
+TextFitReport TextFitRecorder::Report() const {
+    TextFitReport report;
+    if (!film_.m_strTitre.empty() && !spineShown_)
+        report.spineTitle = spineDrawn_ ? TextFitReport::SpineTitle::NoSpaceToCut
+                                        : TextFitReport::SpineTitle::TooLong;
+    report.spineOverruns = spineExtent_ > kSpineRoom;
+    report.clipped = back_;
+    return report;
 }
 
 std::vector<std::string> TextFitRecorder::Notes() const {
     // The spine is drawn first: its notes come first.
+    const TextFitReport report = Report();
     std::vector<std::string> notes;
-    if (!film_.m_strTitre.empty() && !spineShown_)
-        notes.push_back(spineDrawn_ ? "title too long for the spine without a space to split "
-                                      "it: not drawn"
-                                    : "title too long for the spine: not drawn");
-    if (spineExtent_ > kSpineRoom)
+    if (report.spineTitle == TextFitReport::SpineTitle::NoSpaceToCut)
+        notes.push_back("title too long for the spine without a space to split it: not drawn");
+    if (report.spineTitle == TextFitReport::SpineTitle::TooLong)
+        notes.push_back("title too long for the spine: not drawn");
+    if (report.spineOverruns)
         notes.push_back(
             "title longer than the spine: runs over the small poster and off the cover");
-    notes.insert(notes.end(), back_.begin(), back_.end());
+    for (const TextFitReport::Clipped& clipped : report.clipped)
+        notes.push_back(ClippedNote(clipped));
     return notes;
 }
 
-std::vector<std::string> TextFitNotes(const CVelorineDoc& film, const CoverStyleRecord& style,
-                                      const PageSetup& setup) {
-    // The texts alone decide: the pass runs on a copy without the poster and with no background
-    // picture, onto a recording device (its fonts measure as every other device's do).
-    CVelorineDoc texts;
-    static_cast<FilmRecord&>(texts) = film;
-    TextFitRecorder recorder(texts);
+namespace {
+
+// The pass on film's texts onto a recording device, told to recorder.
+void LayOutTexts(const CVelorineDoc& texts, const CoverStyleRecord& style, const PageSetup& setup,
+                 TextFitRecorder& recorder) {
     QPainterSurfaceOptions options = SurfaceOptionsFor(setup);
     options.images = nullptr;
     options.pictureSkipped = nullptr;
     options.textDrawn = [&recorder](const TextFit& fit) { recorder.Record(fit); };
     QPicture page;
-    {
-        QPainter painter(&page);
-        QPainterSurface surface(painter, options);
-        DrawCover(surface, texts, style, nullptr);
-    }
-    return recorder.Notes();
+    QPainter painter(&page);
+    QPainterSurface surface(painter, options);
+    DrawCover(surface, texts, style, nullptr);
+}
+
+// The texts alone decide: the pass runs on a copy without the poster and with no background
+// picture (a recording device's fonts measure as every other device's do).
+template <class Result>
+Result OfTexts(const CVelorineDoc& film, const CoverStyleRecord& style, const PageSetup& setup,
+               Result (TextFitRecorder::*result)() const) {
+    CVelorineDoc texts;
+    static_cast<FilmRecord&>(texts) = film;
+    TextFitRecorder recorder(texts);
+    LayOutTexts(texts, style, setup, recorder);
+    return (recorder.*result)();
+}
+
+}  // namespace
+
+std::vector<std::string> TextFitNotes(const CVelorineDoc& film, const CoverStyleRecord& style,
+                                      const PageSetup& setup) {
+    return OfTexts(film, style, setup, &TextFitRecorder::Notes);
+}
+
+TextFitReport TextFitReportOf(const CVelorineDoc& film, const CoverStyleRecord& style,
+                              const PageSetup& setup) {
+    return OfTexts(film, style, setup, &TextFitRecorder::Report);
 }
 
 }  // namespace velorine

@@ -1,6 +1,7 @@
 // Why something failed, as the program's messages say it: the French rendering of the reason,
-// on a line of its own and so begun with a capital ("Ce n'est pas un fichier ordinaire"). A
-// library's own words (libjpeg, libpng) stay as the library gives them.
+// on a line of its own and so begun with a capital ("Ce n'est pas un fichier ordinaire"), or
+// within a sentence as it is. A library's own words (libjpeg, libpng) stay as the library gives
+// them.
 #pragma once
 
 #include <QString>
@@ -9,9 +10,10 @@
 
 namespace velorine {
 
-inline QString FrenchReason(const FailureReason& reason) {
+inline QString FrenchReason(const FailureReason& reason, bool ownLine = true) {
     QString text = QString::fromStdString(FrenchText(reason));
-    if (reason.code != ReasonCode::kLibrary && !text.isEmpty()) text[0] = text[0].toUpper();
+    if (ownLine && reason.code != ReasonCode::kLibrary && !text.isEmpty())
+        text[0] = text[0].toUpper();
     return text;
 }
 

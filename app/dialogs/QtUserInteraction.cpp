@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -26,9 +27,9 @@ QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
     return dialog.selectedFiles().value(0);
 }
 
-QString QtUserInteraction::ChooseExportFile(QWidget* parent, const QString& caption,
-                                            const QString& suggested, const QString& filters,
-                                            QString* selectedFilter) {
+QString QtUserInteraction::SaveFileName(QWidget* parent, const QString& caption,
+                                        const QString& proposed, const QString& filters,
+                                        QString* selectedFilter) {
     QFileDialog dialog(parent, caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -42,7 +43,7 @@ QString QtUserInteraction::ChooseExportFile(QWidget* parent, const QString& capt
         &dialog, &QFileDialog::filterSelected, &dialog,
         [&dialog, suffixOf](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
     dialog.setDefaultSuffix(suffixOf(dialog.nameFilters().value(0)));
-    if (!suggested.isEmpty()) dialog.selectFile(suggested);
+    if (!proposed.isEmpty()) dialog.selectFile(proposed);
     MakeFileDialogFrench(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
@@ -69,12 +70,16 @@ std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
                                                             const QString& filter) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // A typed name need not exist: a file that cannot be read simply gives no picture.
+    // A typed name need not exist: a file that cannot be read simply gives no picture. current
+    // may also be a folder to start in.
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
-    if (!current.empty()) dialog.selectFile(QFile::decodeName(current.c_str()));
+    if (const QString start = QFile::decodeName(current.c_str()); QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else if (!start.isEmpty())
+        dialog.selectFile(start);
     MakeFileDialogFrench(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -84,7 +89,10 @@ std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
 
 int QtUserInteraction::Ask(const QString& text, const QString& caption, unsigned type) {
     const int answer = MakeMessageBox(text, caption, type)->exec();
-    if (type == MB_YESNO) return answer == QMessageBox::Yes ? IDYES : IDNO;
+    if (type == MB_YESNOCANCEL && answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return IDCANCEL;
+    if (type == MB_YESNO || type == MB_YESNOCANCEL)
+        return answer == QMessageBox::Yes ? IDYES : IDNO;
     return IDOK;
 }
 
@@ -111,10 +119,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     box->setWindowFlags(kModalFrameFlags);
     box->setWindowTitle(caption);
     box->setText(text);
-    if (type == MB_YESNO) {
+    if (type == MB_YESNO || type == MB_YESNOCANCEL) {
         box->setIcon(QMessageBox::Question);
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setStandardButtons(type == MB_YESNO
+                                    ? QMessageBox::Yes | QMessageBox::No
+                                    : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box->setDefaultButton(QMessageBox::Yes);
+        if (type == MB_YESNOCANCEL) box->setEscapeButton(QMessageBox::Cancel);
     } else {
         box->setIcon(QMessageBox::Warning);
         box->setStandardButtons(QMessageBox::Ok);

@@ -13,8 +13,8 @@ namespace velorine {
 class QtUserInteraction : public UserInteraction {
 public:
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& filters) override;
-    QString ChooseExportFile(QWidget* parent, const QString& caption, const QString& suggested,
-                             const QString& filters, QString* selectedFilter) override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                         const QString& filters, QString* selectedFilter = nullptr) override;
     // QColorDialog, whose sixteen custom colours are one set for the whole run, all white at the
     // first choice, whatever an earlier run left in Qt's own settings.
     std::optional<COLORREF> ChooseColour(QWidget* parent, COLORREF initial) override;
@@ -27,8 +27,9 @@ public:
     int RunModal(QDialog& dialog) override;
 };
 
-// The box Ask shows: a question with Yes and No, Yes the default, for MB_YESNO; a warning with
-// OK otherwise. Parented to the active window when there is one (a free-standing box at exit).
+// The box Ask shows: a question with Yes and No, Yes the default, for MB_YESNO; the same with
+// Cancel, which Escape gives, for MB_YESNOCANCEL; a warning with OK otherwise. Parented to the
+// active window when there is one (a free-standing box at exit).
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             unsigned type);
 

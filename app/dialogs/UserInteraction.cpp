@@ -12,4 +12,8 @@ bool AskYesNo(UserInteraction& user, const QString& text) {
     return user.Ask(text, QString::fromUtf8(kAppTitle), MB_YESNO) == IDYES;
 }
 
+int AskYesNoCancel(UserInteraction& user, const QString& text) {
+    return user.Ask(text, QString::fromUtf8(kAppTitle), MB_YESNOCANCEL);
+}
+
 }  // namespace velorine

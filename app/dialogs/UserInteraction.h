@@ -24,22 +24,22 @@ public:
     // filters separated by ";;", the first one selected.
     virtual QString OpenFileName(QWidget* parent, const QString& caption,
                                  const QString& filters) = 0;
-    // A file to write the covers to, starting from suggested (a full path), or an empty string
-    // when the chooser was cancelled. filters are Qt name filters separated by ";;", the first
-    // one selected; selectedFilter gets the one chosen. A name typed without an extension gets
-    // the chosen filter's, and an existing file is written over only once the user agreed.
-    virtual QString ChooseExportFile(QWidget* parent, const QString& caption,
-                                     const QString& suggested, const QString& filters,
-                                     QString* selectedFilter) = 0;
+    // A file to write to, starting from proposed (a full path), or an empty string when the
+    // chooser was cancelled. filters are Qt name filters separated by ";;", the first one
+    // selected; selectedFilter, when given, gets the one chosen. A name typed without an
+    // extension gets the chosen filter's, and a file that exists is written over only once the
+    // user agreed.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                 const QString& filters, QString* selectedFilter = nullptr) = 0;
     // The colour the user chose, or nothing when the chooser was cancelled.
     virtual std::optional<COLORREF> ChooseColour(QWidget* parent, COLORREF initial) = 0;
-    // A picture to open, starting from the file current (may be empty). filter is in the
-    // platform's form: "name|patterns|name|patterns||", patterns separated by ';'. Returns the
+    // A picture to open, starting from the file current (may be empty, or a folder). filter is in
+    // the platform's form: "name|patterns|name|patterns||", patterns separated by ';'. Returns the
     // full path in the file system's encoding, or nothing when the chooser was cancelled.
     virtual std::optional<std::string> ChoosePicture(QWidget* parent, const std::string& current,
                                                      const QString& filter) = 0;
-    // A message box: type MB_OK (a message) or MB_YESNO (a question); returns IDOK, IDYES or
-    // IDNO.
+    // A message box: type MB_OK (a message), MB_YESNO or MB_YESNOCANCEL (a question); returns
+    // IDOK, IDYES, IDNO or IDCANCEL.
     virtual int Ask(const QString& text, const QString& caption, unsigned type) = 0;
     // The print dialog on printer; true to print (the printer then holds the user's choices).
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
@@ -53,5 +53,8 @@ public:
 void Tell(UserInteraction& user, const QString& text);
 // A question with Yes and No, captioned with the program's name; true for Yes.
 bool AskYesNo(UserInteraction& user, const QString& text);
+// A question with Yes, No and Cancel, captioned with the program's name: IDYES, IDNO or
+// IDCANCEL.
+int AskYesNoCancel(UserInteraction& user, const QString& text);
 
 }  // namespace velorine

@@ -21,6 +21,11 @@ CChildFrame::CChildFrame(std::shared_ptr<FilmDocument> document, QWidget* parent
 // Out of the document's windows as soon as it closes: the remaining ones renumber at once,
 // before this one is deleted.
 void CChildFrame::closeEvent(QCloseEvent* event) {
+    // The last window of a modified film asks whether to save it first.
+    if (!GetDocument()->CanCloseFrame(this)) {
+        event->ignore();
+        return;
+    }
     QMdiSubWindow::closeEvent(event);
     if (event->isAccepted()) LeaveDocument();
 }

@@ -1,5 +1,6 @@
 #include "app/document/VelorineView.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -182,6 +183,10 @@ void CVelorineView::paintEvent(QPaintEvent*) {
     setup.screenPictures = &pictures;
     DrawCoverPage(painter, document_->Doc(), CoverStyle, &BackgroundImage, setup);
     pictures.EndPaint();
+}
+
+void CVelorineView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) document_->OnProperties();
 }
 
 }  // namespace velorine

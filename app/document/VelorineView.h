@@ -60,6 +60,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Asks for the film's properties.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // The cover's rectangle in the drawing at physical size, and its fold marks' reach.

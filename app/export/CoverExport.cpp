@@ -13,6 +13,7 @@
 #include "app/export/PdfExport.h"
 #include "app/export/WriterFailure.h"
 #include "app/resources/ShellResources.h"
+#include "film/FilmFileName.h"
 #include "render/CoverFiles.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
@@ -38,11 +39,17 @@ QString Filters() {
     return filters.join(QStringLiteral(";;"));
 }
 
-// The film's own folder and name, with the extension of the format.
+// The film's own folder and name, with the extension of the format; a film never saved is named
+// after its title, as "Enregistrer sous..." names it, in the current folder.
 QString Suggested(const FilmDocument& film, const QString& name, const char* extension) {
     const QFileInfo file(film.PathName());
-    return file.dir().filePath((name.isEmpty() ? file.completeBaseName() : name) + u'.' +
-                               QString::fromLatin1(extension));
+    QString base = name;
+    if (base.isEmpty())
+        base = film.PathName().isEmpty()
+                   ? QString::fromStdString(FilmFileName(film.Edit().Texts().title))
+                   : file.completeBaseName();
+    const QDir folder = film.PathName().isEmpty() ? QDir::current() : file.dir();
+    return folder.filePath(base + u'.' + QString::fromLatin1(extension));
 }
 
 CoverJob Job(const PageSize& page, int dpi) {
@@ -86,8 +93,8 @@ ExportFormat ExportFormatFor(QString& path, const QString& filter) {
 void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
                  const PageSize& page) {
     QString filter;
-    QString path = user.ChooseExportFile(parent, QStringLiteral("Exporter la jaquette"),
-                                         Suggested(film, QString(), "pdf"), Filters(), &filter);
+    QString path = user.SaveFileName(parent, QStringLiteral("Exporter la jaquette"),
+                                     Suggested(film, QString(), "pdf"), Filters(), &filter);
     if (path.isEmpty()) return;
     const ExportFormat format = ExportFormatFor(path, filter);
     int dpi = ExportResolutionDialog::kDefaultDpi;
@@ -122,9 +129,9 @@ void ExportAllCovers(UserInteraction& user, QWidget* parent,
                      const std::vector<const FilmDocument*>& films, const PageSize& page) {
     if (films.empty()) return;
     const QString pdf = QString::fromUtf8(kFormats[0].filter);
-    QString path = user.ChooseExportFile(
-        parent, QStringLiteral("Exporter tous les films ouverts"),
-        Suggested(*films.front(), QStringLiteral("jaquettes"), "pdf"), pdf, nullptr);
+    QString path = user.SaveFileName(parent, QStringLiteral("Exporter tous les films ouverts"),
+                                     Suggested(*films.front(), QStringLiteral("jaquettes"), "pdf"),
+                                     pdf, nullptr);
     if (path.isEmpty()) return;
     if (ExportFormatFor(path, pdf) != ExportFormat::Pdf) path += QStringLiteral(".pdf");
 

@@ -24,7 +24,7 @@ QIcon DocumentIcon() {
 }
 
 std::vector<QIcon> ToolbarIcons() {
-    constexpr int kCellWidth = 16, kCellHeight = 15, kCells = 3;
+    constexpr int kCellWidth = 16, kCellHeight = 15, kCells = 4;
     const QImage bitmap(QStringLiteral(":/toolbar.png"));
     if (bitmap.width() < kCellWidth * kCells || bitmap.height() < kCellHeight) return {};
     std::vector<QIcon> icons;

@@ -15,7 +15,8 @@ QIcon ApplicationIcon();
 // The document icon: the document windows.
 QIcon DocumentIcon();
 // The 16 x 15 cells of the toolbar's picture strip, left to right: one per button in the order
-// of the toolbar (open, print, about). Empty when the strip is missing or too small for three.
+// of the toolbar (new film, open, print, about). Empty when the strip is missing or too small
+// for four.
 std::vector<QIcon> ToolbarIcons();
 
 }  // namespace velorine

@@ -13,11 +13,13 @@ namespace velorine {
 class CVelorineApp;
 
 // The ids the actions carry: the usual numbers of a desktop shell's standard commands, and the
-// program's own three of the "&Couleurs" menu.
+// program's own: the three of the "&Couleurs" menu and the film's properties.
 enum CommandId : unsigned {
     ID_COULEURS_NOIR = 0x8003,
     ID_COULEURS_BLANC = 0x8004,
     ID_COULEURS_OPTIONS = 0x8005,
+    // Making and editing films.
+    ID_FILM_PROPERTIES = 0x8010,
     // Seeing, exporting and printing every cover, and the printer's calibration.
     ID_VIEW_ACTUAL_SIZE = 0x8020,
     ID_VIEW_FIT = 0x8021,
@@ -27,8 +29,11 @@ enum CommandId : unsigned {
     ID_FILE_EXPORT_ALL = 0x8025,
     ID_FILE_PRINT_ALL = 0x8026,
     ID_FILE_CALIBRATE = 0x8027,
+    ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,
     ID_FILE_CLOSE = 0xE102,
+    ID_FILE_SAVE = 0xE103,
+    ID_FILE_SAVE_AS = 0xE104,
     ID_FILE_PRINT_SETUP = 0xE106,
     ID_FILE_PRINT = 0xE107,
     ID_FILE_PRINT_PREVIEW = 0xE109,
@@ -86,10 +91,13 @@ struct Command {
 // The table; its slots call the application object and the main window.
 std::span<const Command> Commands();
 
-// The menu item's text: the text, then a tab and the shortcut when there is one.
+// The menu item's text: the text, then a tab and the shortcut when there is one, its keys named
+// as a French keyboard labels them.
 inline QString MenuText(const Command& command) {
     QString text = QString::fromUtf8(command.text);
-    if (*command.keys) text += u'\t' + QString::fromLatin1(command.keys);
+    if (*command.keys)
+        text += u'\t' + QString::fromLatin1(command.keys)
+                            .replace(QStringLiteral("Return"), QStringLiteral("Entr\u00e9e"));
     return text;
 }
 

@@ -1,9 +1,6 @@
 #include "app/shell/CoverOutputCommands.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPrinter>
-#include <algorithm>
 
 #include "app/document/ChildFrame.h"
 #include "app/export/CoverExport.h"
@@ -14,14 +11,14 @@
 
 namespace velorine {
 
-std::vector<const FilmDocument*> FilmsInWindowOrder(const CMainFrame& frame) {
-    std::vector<const FilmDocument*> films;
-    for (QMdiSubWindow* window : frame.MdiArea()->subWindowList(QMdiArea::CreationOrder))
-        if (auto* child = qobject_cast<CChildFrame*>(window))
-            if (std::find(films.begin(), films.end(), child->GetDocument()) == films.end())
-                films.push_back(child->GetDocument());
-    return films;
+namespace {
+
+std::vector<const FilmDocument*> OpenFilms(const CVelorineApp& app) {
+    const std::vector<FilmDocument*> films = app.MainFrame()->FilmsInWindowOrder();
+    return {films.begin(), films.end()};
 }
+
+}  // namespace
 
 PageSize ExportPage(const QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
@@ -37,12 +34,11 @@ void OnFileExport(CVelorineApp& app) {
 }
 
 void OnFileExportAll(CVelorineApp& app) {
-    ExportAllCovers(app.Interaction(), app.MainFrame(), FilmsInWindowOrder(*app.MainFrame()),
-                    ExportPage(app.Printer()));
+    ExportAllCovers(app.Interaction(), app.MainFrame(), OpenFilms(app), ExportPage(app.Printer()));
 }
 
 void OnFilePrintAll(CVelorineApp& app) {
-    const auto films = FilmsInWindowOrder(*app.MainFrame());
+    const auto films = OpenFilms(app);
     if (!films.empty()) PrintWithDialog(app.Printer(), films, app.MainFrame(), app.Interaction());
 }
 

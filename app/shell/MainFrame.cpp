@@ -13,6 +13,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 #include "app/document/ChildFrame.h"
@@ -223,6 +224,8 @@ void CMainFrame::UpdateIndicators() {
 
 QString CMainFrame::MessageText() const { return message_->text(); }
 
+void CMainFrame::ShowMessage(const QString& message) { message_->setText(message); }
+
 void CMainFrame::ShowPrompt(const QString& prompt) {
     // An empty prompt inside an open menu is an item without one: the pane stays empty. Outside
     // menus it means the pointer left a button.
@@ -246,10 +249,27 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     ClosePreview();
-    // Documents are never modified: their windows close without a question.
+    // Each modified film is offered for saving, in the order the films were opened; "Annuler"
+    // keeps the program running, and nothing closes.
+    const std::vector<FilmDocument*> documents = FilmsInWindowOrder();
+    for (FilmDocument* document : documents) {
+        if (document->SaveModified()) continue;
+        event->ignore();
+        return;
+    }
+    for (FilmDocument* document : documents) document->SetClosing();
     mdiArea_->closeAllSubWindows();
     event->accept();
     emit frameClosed();
+}
+
+std::vector<FilmDocument*> CMainFrame::FilmsInWindowOrder() const {
+    std::vector<FilmDocument*> films;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = qobject_cast<CChildFrame*>(window))
+            if (std::find(films.begin(), films.end(), child->GetDocument()) == films.end())
+                films.push_back(child->GetDocument());
+    return films;
 }
 
 CChildFrame* CMainFrame::ActiveMdiChild() const {
@@ -279,7 +299,7 @@ void CMainFrame::UpdateMenus() {
     if (child && child->isMaximized())
         title += QStringLiteral(" - [") + child->windowTitle() + ']';
     else if (child)
-        title += QStringLiteral(" - ") + child->GetDocument()->Title();
+        title += QStringLiteral(" - ") + child->GetDocument()->ShownTitle();
     setWindowTitle(title);
     UpdateWindowMenu();
 }

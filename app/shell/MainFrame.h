@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/document/ViewZoom.h"
 #include "app/shell/CommandTable.h"
@@ -43,6 +44,9 @@ public:
     void ActivateChildFrame(CChildFrame* frame);
     // The active document window, or null. While the preview shows, the window it previews.
     CChildFrame* ActiveMdiChild() const;
+    // The films of the document windows in the windows' order, a film shown in several windows
+    // once, at its first.
+    std::vector<FilmDocument*> FilmsInWindowOrder() const;
     QMdiArea* MdiArea() const { return mdiArea_; }
     // How every document window shows its cover, and its commands and pane.
     ViewZoom& Zoom() { return zoom_; }
@@ -57,6 +61,8 @@ public:
     QToolBar* ToolBar() const { return toolBar_; }
     // The status bar's message pane and its three lock-key panes ("MAJ", "NUM", "DEF").
     QString MessageText() const;
+    // A message in the message pane, until the next prompt.
+    void ShowMessage(const QString& message);
     QLabel* IndicatorPane(int index) const { return indicators_[index]; }
 
     // The menu of a right click on the toolbar or the menu bar: the "&Affichage" items.

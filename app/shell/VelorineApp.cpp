@@ -9,10 +9,13 @@
 #include "app/dialogs/QtUserInteraction.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
+#include "app/editing/FilmPropertiesDialog.h"
+#include "app/editing/FilmSaving.h"
 #include "app/printing/CoverPrinting.h"
 #include "app/printing/PrinterCalibration.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/CommandTable.h"
+#include "app/shell/FileDrops.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
 #include "app/shell/WindowPlacement.h"
@@ -26,8 +29,6 @@ namespace velorine {
 namespace {
 
 constexpr const char* kSettings = "Settings";
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // A printer to print on without asking: a real printer, or a file already chosen.
 bool PrinterReady(const QPrinter& printer) {
@@ -71,6 +72,24 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     mainFrame_ = std::make_unique<CMainFrame>(Commands(), recentFiles_, printing_);
     mainFrame_->Zoom().Read(ProfileFile::Load(profilePath_));
     ConnectCommands();
+    FilmSaving::Hooks hooks;
+    hooks.saved = [this](const QString& path) {
+        recentFiles_.Add(path);
+        mainFrame_->UpdateRecentFileMenu();
+    };
+    hooks.status = [this](const QString& message) { mainFrame_->ShowMessage(message); };
+    hooks.openElsewhere = [this](const QString& path) -> const FilmDocument* {
+        for (FilmDocument* open : Documents())
+            if (open->PathName() == path) return open;
+        return nullptr;
+    };
+    hooks.folder = [this] {
+        return recentFiles_.Files().isEmpty() ? QDir::currentPath()
+                                              : QFileInfo(recentFiles_.Files().front()).path();
+    };
+    saving_ = std::make_unique<FilmSaving>(*user_, mainFrame_.get(), std::move(hooks));
+    drops_ = std::make_unique<FileDrops>(*mainFrame_, *user_,
+                                         [this](const QString& path) { OpenDocumentFile(path); });
 
     const CommandLineInfo info = ParseCommandLine(arguments);
     if (info.m_nShellCommand == CommandLineInfo::PrintCalibration) {
@@ -189,23 +208,60 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     std::erase_if(documents_, [](const std::weak_ptr<FilmDocument>& d) { return d.expired(); });
     for (FilmDocument* open : Documents()) {
         if (open->PathName() != fullPath) continue;
+        // Its file opened again while it is modified: save it, or read the file again.
+        if (open->IsModified()) saving_->OfferBeforeReopening(*open);
         mainFrame_->ActivateChildFrame(FramesOf(*open).front());
         return open;
     }
 
-    auto doc = std::make_unique<CVelorineDoc>();
     FailureReason reason;
-    if (!doc->OnOpenDocument(LocalPath(fullPath), reason)) {
+    const std::shared_ptr<FilmDocument> document = FilmDocument::Open(fullPath, reason);
+    if (!document) {
         Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
                    .arg(QDir::toNativeSeparators(path), FrenchReason(reason)));
         return nullptr;
     }
-    auto document = std::make_shared<FilmDocument>(std::move(doc), fullPath);
-    documents_.push_back(document);
     recentFiles_.Add(fullPath);
     mainFrame_->UpdateRecentFileMenu();
-    mainFrame_->CreateChildFrame(document);
+    AddDocument(document);
     return document.get();
+}
+
+void CVelorineApp::AddDocument(const std::shared_ptr<FilmDocument>& document) {
+    documents_.push_back(document);
+    document->SetSaveModified([this](FilmDocument& film) { return saving_->SaveModified(film); });
+    FilmDocument* film = document.get();
+    connect(film, &FilmDocument::propertiesRequested, this,
+            [this, film] { EditProperties(*film); });
+    mainFrame_->CreateChildFrame(document);
+}
+
+FilmDocument* CVelorineApp::ActiveDocument() const {
+    CChildFrame* child = mainFrame_->ActiveMdiChild();
+    return child ? child->GetDocument() : nullptr;
+}
+
+void CVelorineApp::EditProperties(FilmDocument& document) {
+    EditFilmProperties(document, *user_, mainFrame_.get());
+}
+
+void CVelorineApp::OnFileNew() {
+    std::erase_if(documents_, [](const std::weak_ptr<FilmDocument>& d) { return d.expired(); });
+    const std::shared_ptr<FilmDocument> document = FilmDocument::New();
+    AddDocument(document);
+    EditProperties(*document);
+}
+
+void CVelorineApp::OnFileSave() {
+    if (FilmDocument* document = ActiveDocument()) saving_->Save(*document);
+}
+
+void CVelorineApp::OnFileSaveAs() {
+    if (FilmDocument* document = ActiveDocument()) saving_->SaveAs(*document);
+}
+
+void CVelorineApp::OnFilmProperties() {
+    if (FilmDocument* document = ActiveDocument()) EditProperties(*document);
 }
 
 void CVelorineApp::RefreshAllViews() {

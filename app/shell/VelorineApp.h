@@ -17,7 +17,9 @@
 namespace velorine {
 
 class CMainFrame;
+class FileDrops;
 class FilmDocument;
+class FilmSaving;
 class UserInteraction;
 
 class CVelorineApp : public QObject {
@@ -52,8 +54,11 @@ public:
     std::vector<FilmDocument*> Documents() const;
 
     // Opens the film in a new document window, or activates the first window of a film already
-    // open. Null when it cannot be read: the reason is reported in a message box.
+    // open (offering first to save it or drop its changes when it is modified). Null when it
+    // cannot be read: the reason is reported in a message box.
     FilmDocument* OpenDocumentFile(const QString& path);
+    // Saving films and the question before a modified one closes (null before InitInstance).
+    FilmSaving* Saving() const { return saving_.get(); }
     // Every view of every document redraws from the current settings.
     void RefreshAllViews();
 
@@ -64,6 +69,11 @@ public:
     void OnFilePrintSetup();
     void OnOpenRecentFile(int index);
     void OnAppExit();
+    // Commands of the films being made and edited.
+    void OnFileNew();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilmProperties();
 
 private:
     class CoreMessages;
@@ -77,6 +87,10 @@ private:
     // "calibrate": the calibration page on the default printer, without a window.
     bool PrintCalibrationDirect();
     void Report(const QString& text);
+    // document among the open films, in a window of its own, asked to save before it closes.
+    void AddDocument(const std::shared_ptr<FilmDocument>& document);
+    void EditProperties(FilmDocument& document);
+    FilmDocument* ActiveDocument() const;
 
     std::unique_ptr<UserInteraction> qtUser_;
     UserInteraction* user_;
@@ -88,6 +102,8 @@ private:
     std::vector<std::weak_ptr<FilmDocument>> documents_;
     QByteArray placement_;  // the main window's geometry at the end of the last run
     bool shown_ = false;
+    std::unique_ptr<FilmSaving> saving_;
+    std::unique_ptr<FileDrops> drops_;
     int exitCode_ = 0;
     bool exited_ = false;
 };

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
-// The toolbar bitmap: three 16 x 15 cells side by side.
-constexpr int kToolbarWidth = 48;
+// The toolbar bitmap: four 16 x 15 cells side by side.
+constexpr int kToolbarWidth = 64;
 constexpr int kToolbarHeight = 15;
 
 bool fail(const QString& message) {

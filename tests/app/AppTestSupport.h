@@ -39,7 +39,7 @@ inline void Settle() {
 }
 
 // Records what the program asks and answers from scripts: a queue per kind of question, and
-// "cancelled" (No, or OK, for a message box) once a queue runs out.
+// "cancelled" (No, Cancel, or OK, for a message box) once a queue runs out.
 class ScriptedInteraction : public UserInteraction {
 public:
     QString OpenFileName(QWidget*, const QString& caption, const QString& filters) override {
@@ -47,14 +47,14 @@ public:
         lastFilters = filters;
         return Next(files).value_or(QString());
     }
-    // The next of exports: a path, and the filter chosen (the first one when empty).
-    struct ExportAnswer {
+    // The next of saves: a path, and the filter chosen (the first one when empty).
+    struct SaveAnswer {
         QString path, filter;
     };
-    QString ChooseExportFile(QWidget*, const QString& caption, const QString& suggested,
-                             const QString& filters, QString* selectedFilter) override {
-        exportQuestions.push_back({caption, suggested, filters});
-        const ExportAnswer answer = Next(exports).value_or(ExportAnswer());
+    QString SaveFileName(QWidget*, const QString& caption, const QString& proposed,
+                         const QString& filters, QString* selectedFilter) override {
+        saveQuestions.push_back({caption, proposed, filters});
+        const SaveAnswer answer = Next(saves).value_or(SaveAnswer());
         if (selectedFilter)
             *selectedFilter = answer.filter.isEmpty() ? filters.section(QStringLiteral(";;"), 0, 0)
                                                       : answer.filter;
@@ -76,7 +76,9 @@ public:
     };
     int Ask(const QString& text, const QString& caption, unsigned type) override {
         asked.push_back({text.toStdString(), caption.toStdString(), type});
-        return Next(answers).value_or(type == MB_YESNO ? IDNO : IDOK);
+        return Next(answers).value_or(type == MB_YESNO         ? IDNO
+                                      : type == MB_YESNOCANCEL ? IDCANCEL
+                                                               : IDOK);
     }
     bool RunPrintDialog(QWidget*, QPrinter& printer) override {
         ++printDialogs;
@@ -105,11 +107,11 @@ public:
 
     std::deque<QString> files;
     QString lastCaption, lastFilters;
-    std::deque<ExportAnswer> exports;
-    struct ExportQuestion {
-        QString caption, suggested, filters;
+    std::deque<SaveAnswer> saves;
+    struct SaveQuestion {
+        QString caption, proposed, filters;
     };
-    std::vector<ExportQuestion> exportQuestions;
+    std::vector<SaveQuestion> saveQuestions;
     std::deque<std::optional<COLORREF>> colours;
     std::vector<COLORREF> colourInitials;
     std::deque<std::optional<std::string>> pictures;

@@ -104,10 +104,8 @@ TEST(FilmWriter, AnEditChangesOnlyItsLine) {
             // it (a line after the file's end needs the lines before it ended).
             const FilmLine& line = lines.Line(field);
             if (!line.present) continue;
-            const std::string newText = lines.Encoding() == FilmEncoding::Windows1252
-                                            ? "Nouveau && \xE9t\xE9"
-                                            : "Nouveau && \xC3\xA9t\xC3\xA9";
-            const std::string lineText = field == FilmField::Cast ? newText + ";B" : newText;
+            const std::string lineText = EncodeFilmText(
+                LineText(printed) + (field == FilmField::Cast ? ";B" : ""), lines.Encoding());
             EXPECT_EQ(write.bytes.substr(0, line.begin), bytes.substr(0, line.begin)) << where;
             EXPECT_EQ(write.bytes.substr(line.begin, lineText.size()), lineText) << where;
             if (line.ending == LineEnding::Lf || line.ending == LineEnding::CrLf) {
@@ -232,6 +230,71 @@ TEST(FilmWriter, AnEditBeyondWindows1252TurnsTheWholeFileToUtf8) {
     const FilmWrite kept = WriteFilm(utf8, edited);
     EXPECT_EQ(kept.encoding, FilmEncoding::Utf8);
     EXPECT_FALSE(kept.reencoded);
+}
+
+// UTF-16 text of ASCII and two-byte UTF-8, in either byte order (a test's own encoder).
+std::string Utf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        unsigned code = std::uint8_t(utf8[i]);
+        if (code >= 0xC0) code = (code & 0x1F) << 6 | (std::uint8_t(utf8[++i]) & 0x3F);
+        const char units[2] = {char(code & 0xFF), char(code >> 8)};
+        out += bigEndian ? units[1] : units[0];
+        out += bigEndian ? units[0] : units[1];
+    }
+    return out;
+}
+
+// The lines of a UTF-16 film are where the reader finds them, and an edit keeps the file
+// UTF-16 with its mark: the rest of the file, a lone surrogate and an odd last byte included,
+// stays byte for byte.
+TEST(FilmWriter, Utf16FilmIsReadAsTheReaderReadsItAndStaysUtf16) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        const std::string loneHigh = bigEndian ? "\xD8\x00"s : "\x00\xD8"s;
+        const std::string bytes = mark + Utf16("Le Voyage\r\n", bigEndian) + loneHigh +
+                                  Utf16("Jos\xC3\xA9\r\n1979\nFrance", bigEndian) + "!";
+        const FilmLines lines = FilmLines::FromBytes(bytes);
+        EXPECT_EQ(lines.Encoding(), bigEndian ? FilmEncoding::Utf16Be : FilmEncoding::Utf16Le);
+        EXPECT_TRUE(lines.LinesKnown());
+        FilmRecord read;
+        EXPECT_EQ(ReadFilm(bytes, read), 2u);  // the lone surrogate and the odd byte
+        EXPECT_TRUE(SameRecord(lines.Record(), read));
+        EXPECT_EQ(lines.ReplacedCharacters(), 2u);
+        FilmTexts texts = lines.Texts();
+        EXPECT_EQ(texts.title, "Le Voyage");
+        EXPECT_EQ(texts.director, "\xEF\xBF\xBDJos\xC3\xA9");
+        EXPECT_EQ(texts.country, "France\xEF\xBF\xBD");
+        EXPECT_EQ(WriteFilm(lines, texts).bytes, bytes);
+
+        texts.year = "1980 \xC3\xA9t\xC3\xA9";
+        const FilmWrite write = WriteFilm(lines, texts);
+        ASSERT_TRUE(write.Ok());
+        EXPECT_EQ(write.encoding, lines.Encoding());
+        EXPECT_FALSE(write.reencoded);
+        const std::size_t year = lines.Line(FilmField::Year).begin;
+        EXPECT_EQ(write.bytes,
+                  bytes.substr(0, year) + Utf16("1980 \xC3\xA9t\xC3\xA9\nFrance", bigEndian) + "!");
+        EXPECT_EQ(Read(write.bytes).m_strAnnee, "1980 \xE9t\xE9");
+        EXPECT_EQ(FilmLines::FromBytes(write.bytes).Texts(), texts);
+
+        // Lines after the file's end take the file's line end, in UTF-16; after an odd last
+        // byte no unit would fall in its place, so the film becomes UTF-8 with its mark.
+        const std::string even = bytes.substr(0, bytes.size() - 1);
+        const FilmLines evenLines = FilmLines::FromBytes(even);
+        texts = evenLines.Texts();
+        texts.summary = "Fin";
+        EXPECT_EQ(WriteFilm(evenLines, texts).bytes,
+                  even + Utf16("\r\n\r\n\r\n\r\nFin\r\n", bigEndian));
+        texts = lines.Texts();
+        texts.summary = "Fin";
+        const FilmWrite moved = WriteFilm(lines, texts);
+        EXPECT_EQ(moved.encoding, FilmEncoding::Utf8WithMark);
+        EXPECT_TRUE(moved.reencoded);
+        EXPECT_EQ(Read(moved.bytes).m_strPays, "France?");
+        EXPECT_EQ(Read(moved.bytes).m_strResume, "Fin");
+    }
 }
 
 TEST(FilmWriter, FieldsThatCannotBeStoredAreReportedOnTheirField) {

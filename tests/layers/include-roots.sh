@@ -39,4 +39,9 @@ check velorine_app_printing app/document/FilmDocument.h yes
 check velorine_app_printing app/shell/MainFrame.h no
 check velorine_app_document app/printing/CoverPrinting.h no
 check velorine_app_document app/dialogs/UserInteraction.h no
+check velorine_app_document app/editing/FilmSaving.h no
+check velorine_app_editing app/dialogs/UserInteraction.h yes
+check velorine_app_editing app/document/FilmDocument.h yes
+check velorine_app_editing app/printing/CoverPrinting.h no
+check velorine_app_editing app/shell/MainFrame.h no
 exit $failed

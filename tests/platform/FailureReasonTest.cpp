@@ -92,6 +92,14 @@ TEST(FailureReasonText, EachReasonInTheToolsEnglishAndInFrench) {
          "l'en-tête de l'image décrit plus d'octets qu'elle n'en contient"},
         {FailureReason(ReasonCode::kRowsBeyondBlock), "the picture's rows do not fit its block",
          "les lignes de l'image ne tiennent pas dans son bloc"},
+        {TooLargeFailure(SizeLimit::kPosterSource),
+         Strerror(EFBIG) + " (a picture has at most 256 MiB)",
+         tooLarge + " (une image fait au plus 256 Mio)"},
+        {FailureReason(ReasonCode::kEmptyFile), "empty file", "fichier vide"},
+        {NotAPictureFailure("BMP, PNG"), "not a picture of a kind this program reads (BMP, PNG)",
+         "ce n'est pas une image d'un genre que ce programme lit (BMP, PNG)"},
+        {QtReaderFailure("Format d'image non support\u00e9"), "Format d'image non support\u00e9",
+         "Format d'image non support\u00e9"},
         {FailureReason(), "", ""},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -103,7 +104,14 @@ TEST(PosterImport, EveryAcceptedFormatBecomesAJpegTheCoverDraws) {
         EXPECT_EQ(poster.image->GetWidth(), 40);
         EXPECT_EQ(poster.image->GetHeight(), 30);
         ExpectQuadrants(*poster.image, c.format);
+        // A dropped file is told a picture by its first bytes.
+        EXPECT_TRUE(HasPictureSignature(c.bytes.substr(0, 12))) << c.format;
     }
+    EXPECT_TRUE(HasPictureSignature(Encoded(picture, "JPEG").substr(0, 12)));
+    using namespace std::string_literals;
+    for (const std::string& other :
+         {""s, "Le Voyage\r\n"s, "RIFF\x10\0\0\0WAVEfmt "s, "RIFF\x10"s, "II"s, "%PDF-1.7"s})
+        EXPECT_FALSE(HasPictureSignature(other)) << other;
 }
 
 TEST(PosterImport, JpegIsCopiedByteForByte) {
@@ -229,6 +237,19 @@ TEST(PosterImport, PictureThatCannotBeReadSaysWhy) {
     EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(ImportPoster(dir.Path().string(), poster, error));
     EXPECT_EQ(error, "Is a directory");
+
+    // The same reasons for the desktop program, in French.
+    FailureReason reason;
+    WriteBytes(dir.File("text"), "Le Voyage\r\n");
+    EXPECT_FALSE(ImportPoster(dir.File("text"), poster, reason));
+    EXPECT_EQ(
+        FrenchText(reason).rfind("ce n'est pas une image d'un genre que ce programme lit (BMP, "
+                                 "GIF, PNG, JPEG",
+                                 0),
+        0u)
+        << FrenchText(reason);
+    EXPECT_FALSE(ImportPoster(dir.File("absent.png"), poster, reason));
+    EXPECT_EQ(reason, SystemFailure(ENOENT));
 }
 
 TEST(PosterImport, WrittenBesideTheFilmUnderItsName) {

@@ -38,6 +38,17 @@ TEST(MessageBoxTest, QuestionHasFrenchYesAndNoWithYesTheDefault) {
     EXPECT_EQ(box->windowTitle(), "Velorine");
 }
 
+// The save question: Escape is "Annuler", which keeps the film open.
+TEST(MessageBoxTest, SaveQuestionHasCancelForEscape) {
+    auto box = MakeMessageBox("Enregistrer les modifications de \u00ab a.Film \u00bb ?", "Velorine",
+                              MB_YESNOCANCEL);
+    EXPECT_EQ(box->buttons().size(), 3);
+    ASSERT_NE(box->button(QMessageBox::Cancel), nullptr);
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text().remove(u'&'), "Annuler");
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+}
+
 TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
     struct Case {
         unsigned type;
@@ -46,7 +57,9 @@ TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
     };
     for (const Case& c :
          {Case{MB_YESNO, QMessageBox::No, IDNO}, Case{MB_YESNO, QMessageBox::Yes, IDYES},
-          Case{MB_OK, QMessageBox::Ok, IDOK}}) {
+          Case{MB_OK, QMessageBox::Ok, IDOK}, Case{MB_YESNOCANCEL, QMessageBox::Yes, IDYES},
+          Case{MB_YESNOCANCEL, QMessageBox::No, IDNO},
+          Case{MB_YESNOCANCEL, QMessageBox::Cancel, IDCANCEL}}) {
         QString title;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

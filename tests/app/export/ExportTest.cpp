@@ -2,6 +2,7 @@
 // or of every open one, the format by name or by the type chosen, and failures told in French
 // with the file's path.
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QSpinBox>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "app/dialogs/FrenchReason.h"
 #include "app/document/ChildFrame.h"
+#include "app/document/FilmDocument.h"
 #include "app/export/CoverExport.h"
 #include "app/export/ExportResolutionDialog.h"
 #include "app/shell/CommandTable.h"
@@ -48,7 +50,7 @@ protected:
 
 TEST_F(ExportTest, WritesTheActiveFilmInTheFormatItsNameAsks) {
     const std::string pdf = scratch.File("voyage.pdf"), svg = scratch.File("voyage.SVG");
-    user.exports = {{QString::fromStdString(pdf), {}}, {QString::fromStdString(svg), {}}};
+    user.saves = {{QString::fromStdString(pdf), {}}, {QString::fromStdString(svg), {}}};
     frame->Action(ID_FILE_EXPORT)->trigger();
     frame->Action(ID_FILE_EXPORT)->trigger();
     EXPECT_EQ(Told(), "");
@@ -59,18 +61,34 @@ TEST_F(ExportTest, WritesTheActiveFilmInTheFormatItsNameAsks) {
     EXPECT_NE(PageText(pdf, 1).find("Le Voyage"), std::string::npos);
     EXPECT_EQ(ReadBytes(svg).rfind("<?xml", 0), 0u);
     // Asked from the film's own folder and name.
-    ASSERT_EQ(user.exportQuestions.size(), 2u);
-    EXPECT_EQ(user.exportQuestions[0].caption, "Exporter la jaquette");
-    EXPECT_EQ(user.exportQuestions[0].suggested,
+    ASSERT_EQ(user.saveQuestions.size(), 2u);
+    EXPECT_EQ(user.saveQuestions[0].caption, "Exporter la jaquette");
+    EXPECT_EQ(user.saveQuestions[0].proposed,
               QString::fromStdString(SourcePath("examples/le-voyage.pdf")));
-    EXPECT_EQ(user.exportQuestions[0].filters,
+    EXPECT_EQ(user.saveQuestions[0].filters,
               "Document PDF (*.pdf);;Image PNG (*.png);;Image SVG (*.svg)");
+}
+
+// A film made in the program and never saved is proposed under its title, as a save would name
+// it, and drawn as it is typed.
+TEST_F(ExportTest, AFilmNeverSavedIsProposedUnderItsTitle) {
+    app->OnFileNew();  // its properties cancelled: an empty film
+    FilmDocument* film = app->Documents().back();
+    FilmTexts texts = film->Edit().Texts();
+    texts.title = "Kate: Leopold";
+    film->SetTexts(texts);
+    const std::string pdf = scratch.File("kate.pdf");
+    user.saves = {{QString::fromStdString(pdf), {}}};
+    frame->Action(ID_FILE_EXPORT)->trigger();
+    ASSERT_EQ(user.saveQuestions.size(), 1u);
+    EXPECT_EQ(user.saveQuestions[0].proposed, QDir::current().filePath("Kate- Leopold.pdf"));
+    EXPECT_NE(PageText(pdf, 1).find("Kate: Leopold"), std::string::npos);
 }
 
 TEST_F(ExportTest, PngIsDrawnAtTheResolutionAsked) {
     const QString base = QString::fromStdString(scratch.File("voyage"));
     // A name without an extension takes the type chosen.
-    user.exports = {{base, "Image PNG (*.png)"}, {base + "-non.png", {}}};
+    user.saves = {{base, "Image PNG (*.png)"}, {base + "-non.png", {}}};
     int asked = 0;
     user.onModal = [&](QDialog& dialog) {
         auto* resolution = qobject_cast<ExportResolutionDialog*>(&dialog);
@@ -95,7 +113,7 @@ TEST_F(ExportTest, PngIsDrawnAtTheResolutionAsked) {
 
 TEST_F(ExportTest, FailuresAreToldWithThePathAndTheSystemsReasonInFrench) {
     const std::string missing = scratch.File("nulle-part/voyage.pdf");
-    user.exports = {{QString::fromStdString(missing), {}}};
+    user.saves = {{QString::fromStdString(missing), {}}};
     frame->Action(ID_FILE_EXPORT)->trigger();
     EXPECT_EQ(Told(), "Impossible d'exporter dans « " + missing + " ».\n" +
                           FrenchReason(SystemFailure(ENOENT)).toStdString());
@@ -103,7 +121,7 @@ TEST_F(ExportTest, FailuresAreToldWithThePathAndTheSystemsReasonInFrench) {
     // A disk that fills up while the file is written: the old file stays as it was.
     const std::string full = scratch.File("plein.png");
     WriteBytes(full, "ancien");
-    user.exports = {{QString::fromStdString(full), {}}};
+    user.saves = {{QString::fromStdString(full), {}}};
     user.onModal = [](QDialog&) { return int(QDialog::Accepted); };
     {
         const FileSizeLimit limit(4096);
@@ -121,13 +139,13 @@ TEST_F(ExportTest, AllOpenFilmsGoInOnePdfInWindowOrder) {
     frame->ActivateChildFrame(FramesOf(*app->Documents().front()).front());
     frame->OnWindowNew();
     const std::string pdf = scratch.File("toutes");
-    user.exports = {{QString::fromStdString(pdf), {}}};
+    user.saves = {{QString::fromStdString(pdf), {}}};
     frame->Action(ID_FILE_EXPORT_ALL)->trigger();
     EXPECT_EQ(Told(), "");
-    ASSERT_EQ(user.exportQuestions.size(), 1u);
-    EXPECT_EQ(user.exportQuestions[0].caption, "Exporter tous les films ouverts");
-    EXPECT_EQ(user.exportQuestions[0].filters, "Document PDF (*.pdf)");
-    EXPECT_EQ(user.exportQuestions[0].suggested,
+    ASSERT_EQ(user.saveQuestions.size(), 1u);
+    EXPECT_EQ(user.saveQuestions[0].caption, "Exporter tous les films ouverts");
+    EXPECT_EQ(user.saveQuestions[0].filters, "Document PDF (*.pdf)");
+    EXPECT_EQ(user.saveQuestions[0].proposed,
               QString::fromStdString(SourcePath("examples/jaquettes.pdf")));
     const std::string written = pdf + ".pdf";
     EXPECT_NE(Info(written).find("Pages:           3\n"), std::string::npos) << Info(written);

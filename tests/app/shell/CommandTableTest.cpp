@@ -113,6 +113,8 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
         "&?",
         "  &A propos de Velorine... | Affiche des informations sur le programme, le "
         "num\u00e9ro de version et le copyright | A propos de"};
+    const QString newFilm =
+        "  &Nouveau film\tCtrl+N | Cr\u00e9e une nouvelle jaquette | Nouveau film";
     const QString open = "  &Ouvrir...\tCtrl+O | Ouvre un document existant | Ouvrir";
     const QString setup =
         "  C&onfiguration de l'impression... | Change les options d'imprimante et "
@@ -125,13 +127,18 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
         "  &Quitter\tCtrl+Q | Ferme l'application ; propose d'enregistrer les documents | "
         "Quitter";
     EXPECT_EQ(items(MenuBar::NoDocument),
-              text(QStringList({"&Fichier", open, setup, calibrate, recent, exit}) + colours +
-                   view + help));
+              text(QStringList({"&Fichier", newFilm, open, setup, calibrate, recent, exit}) +
+                   colours + view + help));
     EXPECT_EQ(
         items(MenuBar::Document),
         text(
             QStringList(
-                {"&Fichier", open, "  &Fermer | Ferme le document actif | Fermer",
+                {"&Fichier", newFilm, open, "  &Fermer | Ferme le document actif | Fermer",
+                 "  &Enregistrer\tCtrl+S | Enregistre le document actif | Enregistrer",
+                 "  Enregistrer &sous... | Enregistre le document actif sous un nouveau nom | "
+                 "Enregistrer sous",
+                 "  &Propri\u00e9t\u00e9s du film...\tAlt+Entr\u00e9e | Modifie les textes et "
+                 "l'affiche du film actif | Propri\u00e9t\u00e9s du film",
                  "  &Imprimer...\tCtrl+P | Imprime le document actif | Imprimer",
                  "  Imprimer to&us les films ouverts... | Imprime les jaquettes de tous les "
                  "films ouverts, une par page | Imprimer tous les films",

@@ -80,15 +80,18 @@ TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
 
 TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
-              "&Ouvrir...\tCtrl+O | - | C&onfiguration de l'impression... | "
-              "&Calibrer l'imprimante... | - | Fichier récent (grisé) | - | &Quitter\tCtrl+Q");
+              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | - | "
+              "C&onfiguration de l'impression... | &Calibrer l'imprimante... | - | "
+              "Fichier récent (grisé) | - | &Quitter\tCtrl+Q");
     OpenFilm();
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
-              "&Ouvrir...\tCtrl+O | &Fermer | - | &Imprimer...\tCtrl+P | "
-              "Imprimer to&us les films ouverts... | Aperçu a&vant impression | "
-              "C&onfiguration de l'impression... | &Calibrer l'imprimante... | - | "
-              "E&xporter... | Exporter &tous les films ouverts... | - | "
-              "&1 /.../le-voyage.Film | - | &Quitter\tCtrl+Q");
+              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | &Fermer | &Enregistrer\tCtrl+S | "
+              "Enregistrer &sous... | - | &Propriétés du film...\tAlt+Entrée | - | "
+              "&Imprimer...\tCtrl+P | Imprimer to&us les films ouverts... | "
+              "Aperçu a&vant impression | C&onfiguration de l'impression... | "
+              "&Calibrer l'imprimante... | - | E&xporter... | "
+              "Exporter &tous les films ouverts... | - | &1 /.../le-voyage.Film | - | "
+              "&Quitter\tCtrl+Q");
 }
 
 TEST_F(MainFrameTest, WindowMenuListsTheOpenWindows) {
@@ -142,7 +145,9 @@ TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
     QToolBar* bar = frame->ToolBar();
     QStringList layout;
     for (QAction* a : bar->actions()) layout << (a->isSeparator() ? "-" : a->toolTip());
-    EXPECT_EQ(layout, QStringList({"Ouvrir", "-", "Imprimer", "-", "A propos de"}));
+    EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "A propos de"}));
+    // Each button shows its own picture.
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isFloatable());
 

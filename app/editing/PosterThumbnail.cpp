@@ -1,0 +1,49 @@
+#include "app/editing/PosterThumbnail.h"
+
+#include <QPainter>
+
+#include "app/document/FilmDocument.h"
+#include "image/ImageObject.h"
+#include "platform/qt/QPainterSurface.h"
+
+namespace velorine {
+
+PosterThumbnail::PosterThumbnail(const FilmDocument& document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+// The front panel's proportions, 130 x 197 mm.
+QSize PosterThumbnail::sizeHint() const {
+    const int height = fontMetrics().height() * 12;
+    return {height * 130 / 197, height};
+}
+
+void PosterThumbnail::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame);
+    CImageObject* poster = document_.Doc().m_pAffiche.get();
+    if (!poster || poster->GetWidth() <= 0 || poster->GetHeight() <= 0) {
+        painter.drawLine(frame.topLeft(), frame.bottomRight());
+        painter.drawLine(frame.topRight(), frame.bottomLeft());
+        return;
+    }
+    const QSize fitted = QSize(poster->GetWidth(), poster->GetHeight())
+                             .scaled(rect().size() - QSize(2, 2), Qt::KeepAspectRatio)
+                             .expandedTo(QSize(1, 1));
+    const QPoint at((width() - fitted.width()) / 2, (height() - fitted.height()) / 2);
+    QPainterSurfaceOptions options;
+    options.dpi = logicalDpiY();
+    options.images = &images_;
+    QPainterSurface dc(painter, options);
+    CPalette* palette = poster->GetPalette();
+    const CPalette* previous = palette ? dc.SelectPalette(palette, true) : nullptr;
+    if (palette) dc.RealizePalette();
+    poster->StretchDraw(&dc, at.x(), at.y(), fitted.width(), fitted.height(), 0, 0, -1, -1);
+    if (palette) dc.SelectPalette(previous, true);
+}
+
+}  // namespace velorine
