@@ -200,6 +200,15 @@ QSize FittedSize(QSize size, int maxSide) {
     return {shrink(size.width()), shrink(size.height())};
 }
 
+QSize DeclaredSize(std::string_view bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    return IsAccepted(reader.format()) ? reader.size() : QSize();
+}
+
 bool DecodePicture(std::string_view bytes, int maxSide, DecodedPicture& picture,
                    std::string& error) {
     if (bytes.empty()) {

@@ -19,6 +19,10 @@ struct DecodedPicture {
 bool DecodePicture(std::string_view bytes, int maxSide, DecodedPicture& picture,
                    std::string& error);
 
+// The size the picture's header declares, nothing decoded; invalid when it declares none that
+// DecodePicture's readers take.
+QSize DeclaredSize(std::string_view bytes);
+
 // The JPEG of pixels (any format) at quality; false with the writer's reason in error.
 bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, std::string& error);
 

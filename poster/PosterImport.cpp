@@ -1,5 +1,6 @@
 #include "poster/PosterImport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -46,6 +47,15 @@ std::unique_ptr<CImageObject> ReadJpeg(std::string_view jpeg, int scale, int& wi
 std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::string& error) {
     int width = 0, height = 0;
     return ReadJpeg(jpeg, 1, width, height, error);
+}
+
+bool PosterSizesOf(std::string_view bytes, PosterSizes& sizes) {
+    const QSize source = DeclaredSize(bytes);
+    if (source.isEmpty()) return false;
+    sizes.source = source;
+    sizes.converted = !IsJpeg(bytes) || std::max(source.width(), source.height()) > kPosterMaxSide;
+    sizes.poster = sizes.converted ? FittedSize(source, kPosterMaxSide) : source;
+    return true;
 }
 
 bool ImportPosterBytes(std::string_view bytes, Poster& poster, std::string& error,
