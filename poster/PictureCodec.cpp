@@ -181,6 +181,19 @@ bool DecodeWithLayer(std::string_view bytes, int type, int maxSide, DecodedPictu
     return true;
 }
 
+// The size in a PNG's first chunk, IHDR: its width and height, big-endian.
+QSize PngHeaderSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return {};
+    auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
+        return value;
+    };
+    const std::uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return {};
+    return QSize(int(width), int(height));
+}
+
 // The formats named to a person whose file is none of them.
 std::string AcceptedFormats() {
     std::string names = "BMP, GIF, PNG, JPEG";
@@ -202,23 +215,13 @@ QSize FittedSize(QSize size, int maxSide) {
 }
 
 QSize DeclaredSize(std::string_view bytes) {
-    // The usual posters' headers are read here, as Qt's PNG reader would print what it finds
-    // wrong with one.
-    if (const int type = LayerTypeOf(bytes); type == IMAGE_JPEG) {
+    // JPEG and PNG headers are read here: Qt's reader would let libpng print what it finds wrong.
+    const int type = LayerTypeOf(bytes);
+    if (type == IMAGE_JPEG) {
         int width = 0, height = 0;
         return ReadJpegSize(bytes, width, height) ? QSize(width, height) : QSize();
-    } else if (type == IMAGE_PNG) {
-        // The first chunk, IHDR, begins with the width and the height (big-endian).
-        if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return {};
-        auto number = [&](std::size_t at) {
-            std::uint32_t value = 0;
-            for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
-            return value;
-        };
-        const std::uint32_t width = number(16), height = number(20);
-        if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return {};
-        return QSize(int(width), int(height));
     }
+    if (type == IMAGE_PNG) return PngHeaderSize(bytes);
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
