@@ -78,4 +78,14 @@ bool ReadCollection(const std::string& path, Collection& collection, std::string
     return false;
 }
 
+std::vector<std::string> CollectionNotes(const std::string& path, const Collection& collection) {
+    std::vector<std::string> notes = collection.warnings;
+    if (const std::size_t n = collection.skipped)
+        notes.push_back(path + ": " + std::to_string(n) + (n == 1 ? " entry" : " entries") +
+                        " without a title skipped");
+    if (collection.entries.empty() && collection.skipped == 0)
+        notes.push_back(path + ": no film in this collection");
+    return notes;
+}
+
 }  // namespace velorine

@@ -37,4 +37,8 @@ bool IsCollectionPath(std::string_view path);
 // entry is no failure.
 bool ReadCollection(const std::string& path, Collection& collection, std::string& error);
 
+// What reading the collection at path found, as lines to print in order: its warnings, then the
+// entries left out for an empty title, or that it holds no film at all.
+std::vector<std::string> CollectionNotes(const std::string& path, const Collection& collection);
+
 }  // namespace velorine

@@ -25,11 +25,30 @@ bool CVelorineDoc::OnOpenDocument(const std::string& path, std::string& error) {
     return false;
 }
 
+void CVelorineDoc::OpenRecord(const FilmRecord& record, std::size_t replacedCharacters,
+                              const std::string& name) {
+    static_cast<FilmRecord&>(*this) = record;
+    m_nReplacedCharacters = replacedCharacters;
+    m_strPathName = name;
+    TakePoster(nullptr, {});
+}
+
 void CVelorineDoc::LoadPoster(const std::string& filmPath) {
-    // Always read as JPEG, whatever the name; only a picture with a size is kept, and the film
-    // opens whatever happens to its poster.
-    m_strPosterPath = BuildPosterPath(filmPath);
-    auto poster = std::make_unique<CImageObject>(m_strPosterPath, IMAGE_JPEG);
+    // Always read as JPEG, whatever the name; the film opens whatever happens to its poster.
+    const std::string path = BuildPosterPath(filmPath);
+    TakePoster(std::make_unique<CImageObject>(path, IMAGE_JPEG), path);
+}
+
+void CVelorineDoc::TakePoster(std::unique_ptr<CImageObject> poster, const std::string& where) {
+    m_strPosterPath = where;
+    if (!poster) {
+        m_pAffiche.reset();
+        m_strPosterError.clear();
+        m_posterState = PosterState::kAbsent;
+        m_posterProblem = {};
+        return;
+    }
+    // Only a picture with a size is kept.
     m_posterProblem = poster->LoadProblem();
     if (poster->GetWidth() > 0 && poster->GetHeight() > 0) {
         m_pAffiche = std::move(poster);

@@ -35,12 +35,22 @@ public:
     bool OnOpenDocument(const std::string& path, FailureReason& reason);
     // The same with the reason in English (the system's error text).
     bool OnOpenDocument(const std::string& path, std::string& error);
-    // The path of the file read, empty before; after a save under another name, that name.
+    // The path of the file read, empty before; after a save under another name, that name; for a
+    // film made from another file, the name given to OpenRecord.
     const std::string& GetPathName() const { return m_strPathName; }
     void SetPathName(const std::string& path) { m_strPathName = path; }
     // The JPEG beside the film file (BuildPosterPath), kept only when it has a size: read when
     // the film is opened, and again once a save has written or removed it.
     void LoadPoster(const std::string& filmPath);
+
+    // A film that has no .Film file of its own (a collection's entry): its texts as the reader
+    // would give them, the characters it shows as '?', and name, which stands for the path in
+    // GetPathName but names no file. No poster; TakePoster gives it one.
+    void OpenRecord(const FilmRecord& record, std::size_t replacedCharacters,
+                    const std::string& name);
+    // poster, read from where (m_strPosterPath), kept as LoadPoster keeps a poster read from its
+    // file: a picture with a size, whole or damaged; null or without a size, the film has none.
+    void TakePoster(std::unique_ptr<CImageObject> poster, const std::string& where);
 
     // The poster, or null; when set, both its width and height are above 0.
     std::unique_ptr<CImageObject> m_pAffiche;

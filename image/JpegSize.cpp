@@ -27,7 +27,8 @@ void Drop(j_common_ptr) {}
 struct HeaderJob {
     jpeg_decompress_struct cinfo{};
     SilentErrors err{};
-    std::FILE* file = nullptr;
+    std::FILE* file = nullptr;  // or, when null, bytes
+    std::string_view bytes;
     HeaderJob() = default;
     HeaderJob(const HeaderJob&) = delete;
     HeaderJob& operator=(const HeaderJob&) = delete;
@@ -44,7 +45,11 @@ bool ReadHeader(HeaderJob& job, int& width, int& height) {
     job.err.pub.output_message = Drop;
     if (setjmp(job.err.jump)) return false;
     jpeg_create_decompress(&job.cinfo);
-    jpeg_stdio_src(&job.cinfo, job.file);
+    if (job.file)
+        jpeg_stdio_src(&job.cinfo, job.file);
+    else
+        jpeg_mem_src(&job.cinfo, reinterpret_cast<const unsigned char*>(job.bytes.data()),
+                     static_cast<unsigned long>(job.bytes.size()));
     if (jpeg_read_header(&job.cinfo, TRUE) != JPEG_HEADER_OK) return false;
     width = int(job.cinfo.image_width);
     height = int(job.cinfo.image_height);
@@ -63,6 +68,13 @@ bool ReadJpegSize(const std::string& path, int& width, int& height) {
         ::close(fd);
         return false;
     }
+    return ReadHeader(job, width, height);
+}
+
+bool ReadJpegSize(std::string_view bytes, int& width, int& height) {
+    if (bytes.empty()) return false;  // which the memory source refuses by jumping
+    HeaderJob job;
+    job.bytes = bytes;
     return ReadHeader(job, width, height);
 }
 

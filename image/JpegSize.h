@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velorine {
 
 // False when path is not a regular file that starts as a JPEG picture with a frame header.
 bool ReadJpegSize(const std::string& path, int& width, int& height);
+// The same for a JPEG picture's bytes in memory.
+bool ReadJpegSize(std::string_view bytes, int& width, int& height);
 
 }  // namespace velorine

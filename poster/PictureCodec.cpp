@@ -15,6 +15,7 @@
 #include "image/ImageImplJPEG.h"
 #include "image/ImageImplPNG.h"
 #include "image/ImageObject.h"
+#include "image/JpegSize.h"
 #include "platform/FailureReason.h"
 
 namespace velorine {
@@ -179,6 +180,19 @@ bool DecodeWithLayer(std::string_view bytes, int type, int maxSide, DecodedPictu
     return true;
 }
 
+// The size in a PNG's first chunk, IHDR: its width and height, big-endian.
+QSize PngHeaderSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return {};
+    auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
+        return value;
+    };
+    const std::uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return {};
+    return QSize(int(width), int(height));
+}
+
 // The formats named to a person whose file is none of them.
 std::string AcceptedFormats() {
     std::string names = "BMP, GIF, PNG, JPEG";
@@ -206,6 +220,22 @@ QSize FittedSize(QSize size, int maxSide) {
         return std::max(1, int((std::int64_t(side) * maxSide + longer / 2) / longer));
     };
     return {shrink(size.width()), shrink(size.height())};
+}
+
+QSize DeclaredSize(std::string_view bytes) {
+    // JPEG and PNG headers are read here: Qt's reader would let libpng print what it finds wrong.
+    const int type = LayerTypeOf(bytes);
+    if (type == IMAGE_JPEG) {
+        int width = 0, height = 0;
+        return ReadJpegSize(bytes, width, height) ? QSize(width, height) : QSize();
+    }
+    if (type == IMAGE_PNG) return PngHeaderSize(bytes);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    return IsAccepted(reader.format()) ? reader.size() : QSize();
 }
 
 bool DecodePicture(std::string_view bytes, int maxSide, DecodedPicture& picture,

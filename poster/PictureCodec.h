@@ -27,6 +27,10 @@ bool EncodeJpeg(const QImage& pixels, int quality, std::string& jpeg, FailureRea
 // DecodePicture reads, by its signature: what a picture dropped on a film is told apart by.
 bool HasPictureSignature(std::string_view head);
 
+// The size the picture's header declares, nothing decoded; invalid when it declares none that
+// DecodePicture's readers take.
+QSize DeclaredSize(std::string_view bytes);
+
 // The size that fits size within maxSide x maxSide, keeping its proportions (at least 1 x 1).
 QSize FittedSize(QSize size, int maxSide);
 

@@ -1,5 +1,6 @@
 #include "poster/PosterImport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -53,6 +54,15 @@ std::unique_ptr<CImageObject> DecodePosterJpeg(std::string_view jpeg, std::strin
     auto image = DecodePosterJpeg(jpeg, reason);
     if (!image) error = EnglishText(reason);
     return image;
+}
+
+bool PosterSizesOf(std::string_view bytes, PosterSizes& sizes) {
+    const QSize source = DeclaredSize(bytes);
+    if (source.isEmpty()) return false;
+    sizes.source = source;
+    sizes.converted = !IsJpeg(bytes) || std::max(source.width(), source.height()) > kPosterMaxSide;
+    sizes.poster = sizes.converted ? FittedSize(source, kPosterMaxSide) : source;
+    return true;
 }
 
 bool ImportPosterBytes(std::string_view bytes, Poster& poster, FailureReason& reason,

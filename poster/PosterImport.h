@@ -9,6 +9,7 @@
 // kPosterJpegQuality.
 #pragma once
 
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,16 @@ struct Poster {
     // film that has no file yet; null when it was not asked for.
     std::unique_ptr<CImageObject> image;
 };
+
+// What ImportPosterBytes would make of a picture, told by its header alone (nothing decoded): for
+// a caller that must know the memory a poster takes before it makes one.
+struct PosterSizes {
+    QSize source;            // the picture's, as its header declares it
+    QSize poster;            // the poster's
+    bool converted = false;  // decoded in full colour and written again, not copied
+};
+// False when the header declares no size.
+bool PosterSizesOf(std::string_view bytes, PosterSizes& sizes);
 
 // Whether the poster's image is made (a collection importer that only writes files skips it).
 enum class PosterImage { Decoded, NotNeeded };

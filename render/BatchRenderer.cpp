@@ -71,8 +71,8 @@ enum class Attempt {
 // What every road shares: the films, the budget, the board, the next film to take.
 class Batch {
 public:
-    Batch(OutputKind kind, const std::vector<std::string>& films, std::string output,
-          const CoverJob& job, FilmBoard& board)
+    Batch(OutputKind kind, const FilmSources& films, std::string output, const CoverJob& job,
+          FilmBoard& board)
         : kind_(kind), films_(films), output_(std::move(output)), job_(job), board_(board) {}
     virtual ~Batch() = default;
 
@@ -137,24 +137,25 @@ protected:
     }
     std::int64_t CostOf(std::size_t film) const noexcept {
         if (film < costs_.size() && costs_[film] > 0) return costs_[film];
-        return FilmCost(kind_, films_[film], job_);
+        return films_[film]->Cost(kind_, job_);
     }
-    // Opens the film, or reports why it cannot be read.
-    bool Open(CVelorineDoc& film, std::size_t i) {
+    // Opens the film with what opening it said, or reports that and why there is nothing to
+    // draw.
+    bool Open(CVelorineDoc& film, std::size_t i, std::vector<std::string>& said) {
         std::string error;
-        if (film.OnOpenDocument(films_[i], error)) return true;
-        board_.Finish(i, {{}, films_[i], error});
+        if (films_[i]->Open(film, said, error)) return true;
+        board_.Finish(i, {{}, error.empty() ? "" : films_[i]->Name(), error, std::move(said)});
         return false;
     }
     static void GiveBackAfter(std::int64_t cost) {
         if (cost > kGiveBackAfter) malloc_trim(0);
     }
     void FailForMemory(std::size_t film) {
-        board_.FailAgain(film, films_[film], std::string(kOutOfMemoryReason));
+        board_.FailAgain(film, films_[film]->Name(), std::string(kOutOfMemoryReason));
     }
 
     OutputKind kind_;
-    const std::vector<std::string>& films_;
+    const FilmSources& films_;
     std::string output_;
     const CoverJob& job_;
     FilmBoard& board_;
@@ -190,7 +191,8 @@ private:
     Attempt Render(Worker& worker, std::size_t i, bool alone) {
         try {
             CVelorineDoc film;
-            if (!Open(film, i)) return Attempt::Done;
+            std::vector<std::string> said;
+            if (!Open(film, i, said)) return Attempt::Done;
             if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
             worker.notes.Begin(film);
             const std::string out =
@@ -211,8 +213,8 @@ private:
                     break;
             }
             if (!ok && !alone && error == kPageTooLargeForMemory) return Attempt::Again;
-            board_.Finish(
-                i, {GatherFilmNotes(film, job_, worker.notes), ok ? "" : out, ok ? "" : error});
+            board_.Finish(i, {GatherFilmNotes(film, job_, worker.notes), ok ? "" : out,
+                              ok ? "" : error, std::move(said)});
         } catch (const std::bad_alloc&) {
             if (!alone) return Attempt::Again;
             FailForMemory(i);
@@ -224,8 +226,8 @@ private:
 // One PDF: each worker draws into parts of its own, handed on to the joining.
 class PdfBatch : public Batch {
 public:
-    PdfBatch(const std::vector<std::string>& films, std::string output, const CoverJob& job,
-             FilmBoard& board, PdfPageJoiner& joiner, PdfJoining& joining)
+    PdfBatch(const FilmSources& films, std::string output, const CoverJob& job, FilmBoard& board,
+             PdfPageJoiner& joiner, PdfJoining& joining)
         : Batch(OutputKind::Pdf, films, std::move(output), job, board),
           joiner_(joiner),
           joining_(joining) {}
@@ -258,7 +260,8 @@ private:
     Attempt Add(Worker& worker, PdfPart& part, std::size_t i, bool alone) {
         try {
             CVelorineDoc film;
-            if (!Open(film, i)) return Attempt::Done;
+            std::vector<std::string> said;
+            if (!Open(film, i, said)) return Attempt::Done;
             if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
             worker.notes.Begin(film);
             std::string error;
@@ -266,7 +269,7 @@ private:
                 board_.Stop(output_, error);
                 return Attempt::Done;
             }
-            board_.Finish(i, {GatherFilmNotes(film, job_, worker.notes), {}, {}});
+            board_.Finish(i, {GatherFilmNotes(film, job_, worker.notes), {}, {}, std::move(said)});
             return Attempt::Done;
         } catch (const std::bad_alloc&) {
             return Attempt::Lost;
@@ -315,8 +318,8 @@ private:
     PdfJoining& joining_;
 };
 
-int RenderPdf(const std::vector<std::string>& films, const std::string& output, const CoverJob& job,
-              int jobs, const BatchEvents& events) {
+int RenderPdf(const FilmSources& films, const std::string& output, const CoverJob& job, int jobs,
+              const BatchEvents& events) {
     // Opened first: an output that cannot be written is said before any film is drawn.
     AtomicFile file(output);
     if (!file.Open()) {
@@ -347,7 +350,7 @@ int RenderPdf(const std::vector<std::string>& films, const std::string& output, 
 
 int DefaultJobs() { return std::max(1, QThread::idealThreadCount()); }
 
-int RenderBatch(OutputKind kind, const std::vector<std::string>& films, const std::string& output,
+int RenderBatch(OutputKind kind, const FilmSources& films, const std::string& output,
                 const CoverJob& job, int jobs, const BatchEvents& events) {
     if (films.empty()) return 0;
     if (kind == OutputKind::Pdf) return RenderPdf(films, output, job, jobs, events);

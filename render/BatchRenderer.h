@@ -12,17 +12,18 @@
 
 #include "render/CoverFiles.h"
 #include "render/FilmBoard.h"
+#include "render/FilmSource.h"
 
 namespace velorine {
 
 // The number of cores this process may run on.
 int DefaultJobs();
 
-// Renders films to output (numbered per film for PNG, SVG and trace when there are several) on
-// up to jobs workers: a film that cannot be read is reported and left out, the others are
-// still rendered; the PDF appears whole or not at all, and an output that cannot be written
-// stops the batch. Returns the exit status, 0 or 1.
-int RenderBatch(OutputKind kind, const std::vector<std::string>& films, const std::string& output,
+// Renders films to output (numbered per film for PNG, SVG and trace when there are several, a
+// film's number its place in films) on up to jobs workers: a film that cannot be read is
+// reported and left out, the others are still rendered; the PDF appears whole or not at all,
+// and an output that cannot be written stops the batch. Returns the exit status, 0 or 1.
+int RenderBatch(OutputKind kind, const FilmSources& films, const std::string& output,
                 const CoverJob& job, int jobs, const BatchEvents& events);
 
 }  // namespace velorine

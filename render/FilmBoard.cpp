@@ -4,7 +4,7 @@
 
 namespace velorine {
 
-FilmBoard::FilmBoard(const std::vector<std::string>& films, const BatchEvents& events)
+FilmBoard::FilmBoard(const FilmSources& films, const BatchEvents& events)
     : films_(films), events_(events), slots_(films.size()) {}
 
 void FilmBoard::Finish(std::size_t film, FilmOutcome outcome) {
@@ -31,7 +31,8 @@ void FilmBoard::FailAgain(std::size_t film, const std::string& path, const std::
 void FilmBoard::Deliver() {
     for (; next_ < slots_.size() && slots_[next_].done; ++next_) {
         const FilmOutcome& o = slots_[next_].outcome;
-        for (const std::string& note : o.notes) events_.report(films_[next_], note);
+        for (const std::string& line : o.said) events_.notice(line);
+        for (const std::string& note : o.notes) events_.report(films_[next_]->Name(), note);
         if (!o.failedPath.empty()) {
             events_.report(o.failedPath, o.failure);
             failed_ = true;
@@ -42,7 +43,7 @@ void FilmBoard::Deliver() {
 
 void FilmBoard::Stop(const std::string& path, const std::string& reason) {
     const std::lock_guard lock(mutex_);
-    if (!stop_) stop_ = std::make_unique<FilmOutcome>(FilmOutcome{{}, path, reason});
+    if (!stop_) stop_ = std::make_unique<FilmOutcome>(FilmOutcome{{}, path, reason, {}});
     stopped_ = true;
 }
 
@@ -54,8 +55,9 @@ int FilmBoard::End() {
             if (!slot.done)
                 slot = {true,
                         {{},
-                         films_[std::size_t(&slot - slots_.data())],
-                         std::string(kOutOfMemoryReason)}};
+                         films_[std::size_t(&slot - slots_.data())]->Name(),
+                         std::string(kOutOfMemoryReason),
+                         {}}};
         Deliver();
         return failed_ ? 1 : 0;
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "render/FilmSource.h"
+
 namespace velorine {
 
 struct BatchEvents {
@@ -17,22 +19,24 @@ struct BatchEvents {
     std::function<void(const std::string& path, const std::string& reason)> report;
     // One more film is done.
     std::function<void()> step;
-    // About the batch as a whole (fewer threads than asked for).
+    // A line of its own: about the batch as a whole (fewer threads than asked for), or what
+    // opening a film said (FilmSource::Open).
     std::function<void(const std::string& text)> notice;
 };
 
-// A film's lines: its notes (told on the film's path), then its failure (none when failedPath
-// is empty: the film's path, or the file written for it).
+// A film's lines: what opening it said, its notes (told on the film's name), then its failure
+// (none when failedPath is empty: the film's name, or the file written for it).
 struct FilmOutcome {
     std::vector<std::string> notes;
     std::string failedPath, failure;
+    std::vector<std::string> said;
 };
 
 class FilmBoard {
 public:
     // events' report and step are called one at a time, on whichever thread makes a film's turn
     // come.
-    FilmBoard(const std::vector<std::string>& films, const BatchEvents& events);
+    FilmBoard(const FilmSources& films, const BatchEvents& events);
 
     // The film is done. A film drawn again (after memory ran short) is told only once.
     void Finish(std::size_t film, FilmOutcome outcome);
@@ -51,7 +55,7 @@ public:
 private:
     void Deliver();  // with mutex_ held
 
-    const std::vector<std::string>& films_;
+    const FilmSources& films_;
     const BatchEvents& events_;
     std::mutex mutex_;
     struct Slot {

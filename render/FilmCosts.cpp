@@ -19,6 +19,9 @@ constexpr std::int64_t kFilmBytes = std::int64_t(4) << 20;
 // The background is held by each worker for the whole batch, in more forms (with and without
 // its transparent colour, each worker its own copy).
 constexpr std::int64_t kPosterBytesPerPixel = 10;
+// A picture made into a poster first (a collection's PNG): Qt's pixels as decoded, and their
+// copy in red, green and blue, held while the poster's JPEG is written and read back.
+constexpr std::int64_t kDecodedBytesPerPixel = 8;
 constexpr std::int64_t kBackgroundBytesPerPixel = 16;
 constexpr std::int64_t kPageBytesPerPixel = 4;
 
@@ -35,15 +38,20 @@ std::int64_t PageBytes(OutputKind kind, const CoverJob& job) noexcept {
 }  // namespace
 
 std::int64_t FilmCost(OutputKind kind, const std::string& film, const CoverJob& job) noexcept {
-    std::int64_t cost = SmallestFilmCost(kind, job);
     try {
         int width = 0, height = 0;
         if (ReadJpegSize(BuildPosterPath(film), width, height))
-            cost += std::int64_t(width) * height * kPosterBytesPerPixel;
+            return FilmCost(kind, job, std::int64_t(width) * height);
     } catch (const std::bad_alloc&) {
         // Too short of memory to look at the poster: the film's charge will show it.
     }
-    return cost;
+    return SmallestFilmCost(kind, job);
+}
+
+std::int64_t FilmCost(OutputKind kind, const CoverJob& job, std::int64_t posterPixels,
+                      std::int64_t decodedPixels) noexcept {
+    return SmallestFilmCost(kind, job) + posterPixels * kPosterBytesPerPixel +
+           decodedPixels * kDecodedBytesPerPixel;
 }
 
 std::int64_t SmallestFilmCost(OutputKind kind, const CoverJob& job) noexcept {

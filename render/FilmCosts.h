@@ -13,6 +13,10 @@ namespace velorine {
 // The most a film takes at any one time while it is read, drawn and written: its poster's
 // decoded size (read from the JPEG header), the page for a PNG, its texts.
 std::int64_t FilmCost(OutputKind kind, const std::string& film, const CoverJob& job) noexcept;
+// The same for a film whose poster has posterPixels, made first from a picture of
+// decodedPixels decoded in full colour (0 for a JPEG the cover draws as it is).
+std::int64_t FilmCost(OutputKind kind, const CoverJob& job, std::int64_t posterPixels,
+                      std::int64_t decodedPixels = 0) noexcept;
 // What any film takes, even without a poster.
 std::int64_t SmallestFilmCost(OutputKind kind, const CoverJob& job) noexcept;
 // What each worker holds for the whole batch before its first film: its copies of the

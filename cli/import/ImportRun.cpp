@@ -37,11 +37,7 @@ public:
             status_ = 1;
             return true;
         }
-        for (const std::string& warning : collection.warnings) Say(warning);
-        if (collection.skipped > 0)
-            Say(path + ": " + Entries(collection.skipped) + " without a title skipped");
-        if (collection.entries.empty() && collection.skipped == 0)
-            Say(path + ": no film in this collection");
+        for (const std::string& note : CollectionNotes(path, collection)) Say(note);
         counts_.skipped += collection.skipped;
         std::size_t failed = 0;  // entries whose files could not be written
         bool interrupted = false;

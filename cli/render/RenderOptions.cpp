@@ -13,10 +13,11 @@
 
 namespace velorine {
 
-const char* const kRenderUsage = R"(Usage: velorine-render [options] FILM.Film... -o OUT
+const char* const kRenderUsage = R"(Usage: velorine-render [options] FILM.Film|COLLECTION... -o OUT
 
 Renders video-cassette covers (260 x 197 mm, at their physical size, centred on the page) from
-.Film files, with the appearance settings of the desktop program, without a display.
+.Film files and collection files, with the appearance settings of the desktop program, without
+a display.
 
 Films: eight text lines (title, director, year, country, genre, running time, cast with names
 separated by ';', summary) in Windows-1252 or in UTF-8, or in UTF-16 with its byte-order mark.
@@ -33,6 +34,19 @@ be read or was cut short ("background P not shown: REASON"), and a picture too l
 too: a spine title left out (over 100 bytes, or over 12 without a space) or running past the
 spine's ends, or a back text cut by its box ("summary clipped after 14 lines"). Warnings leave
 the exit status at 0.
+
+Collections: a file ending in .tc or .xml (Tellico), .gcs (GCstar) or .csv (a spreadsheet's
+columns, named as velorine-import reads them) stands for its entries, in order: each is drawn
+as the film and poster that velorine-import would write of it, as if they were films in a
+folder. Nothing is written but OUT; pictures are only read, never fetched. An entry has no file:
+warnings name it as the collection does, where a film's path would stand ("films.tc: entry 12
+« Titre »: ...", "films.csv: line 4 « Titre »: ..."), and its poster by where the collection
+keeps the picture ("poster images/ID not shown: ..." inside a Tellico archive, or the picture
+file's path). What reading a collection found (columns ignored, entries without a title
+skipped, no film at all) is said where its first entry comes. A collection that cannot be
+read, and an entry that makes no film (a summary longer than a film may hold), are reported as
+a film that cannot be read. Numbered outputs give each entry a number, and one to a collection
+that gives no film.
 
 Output, chosen by the extension of OUT:
   .pdf    one page per film, in the order given; vector text with the fonts embedded
@@ -99,9 +113,9 @@ escapement in tenths of a degree). Palettes show as palette(N) or null, bitmaps 
 dib(WxHxBITS), raster operations by name (SRCCOPY, SRCAND, SRCPAINT).
 
 Exit status: 0 when every film was rendered and written (characters replaced by "?" are only
-a warning); 1 when a film could not be read (the others are still rendered) or the output
-could not be written (no partial file is left, and a file already there stays as it was);
-2 for a wrong command line.
+a warning); 1 when a film, a collection or an entry could not be read (the others are still
+rendered) or the output could not be written (no partial file is left, and a file already
+there stays as it was); 2 for a wrong command line.
 )";
 
 namespace {

@@ -1,4 +1,5 @@
-// velorine-render: covers from .Film files to PDF, PNG, SVG or trace files, without a display.
+// velorine-render: covers from .Film files and collections to PDF, PNG, SVG or trace files,
+// without a display.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/render/FilmArguments.h"
 #include "cli/render/RenderOptions.h"
 #include "packaging/Version.h"
 #include "platform/ProfileFile.h"
@@ -134,8 +136,9 @@ int main(int argc, char** argv) {
     job.background = &BackgroundImage;
 
     // Films are read, drawn and dropped one at a time on each worker, so a batch of any
-    // length runs in the memory of a few films.
-    const std::size_t count = options.films.size();
+    // length runs in the memory of a few films; collections are read now, their pictures then.
+    const FilmSources films = FilmArguments(options.films);
+    const std::size_t count = films.size();
     int status = 0;
     {
         ProgressBar progress(count, options.progress && count > 1 && isatty(2));
@@ -143,7 +146,7 @@ int main(int argc, char** argv) {
                                  [](const std::string& text) {
                                      std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
                                  }};
-        status = RenderBatch(*kind, options.films, options.output, job,
+        status = RenderBatch(*kind, films, options.output, job,
                              options.jobs > 0 ? options.jobs : DefaultJobs(), events);
     }
     // Every output is written and on disk: what is left is memory, which the system takes back

@@ -78,6 +78,25 @@ TEST_F(RenderBatch, AnAddressSpaceLimitThatOneThreadFitsInIsEnoughForMany) {
     EXPECT_EQ(many.status, 0) << many.err;
     EXPECT_EQ(many.err, one.err);  // the examples' text notes, nothing more
     EXPECT_TRUE(PdfPages(dir.File("many.pdf"), dir.Path()) == want);
+
+    // A collection's entries, whose pictures are all read to charge them before the threads
+    // start, and made into posters on the threads.
+    const std::string example = ReadBytes(SourcePath("examples/cassettes.csv"));
+    const std::size_t header = example.find('\n') + 1;
+    std::string csv = example.substr(0, header);
+    for (int round = 0; round < 13; ++round) csv += example.substr(header);
+    WriteBytes(dir.File("cassettes.csv"), csv);
+    for (const std::string poster : {"le-voyage", "cent-ans-plus-tard", "le-chat-et-la-souris"})
+        fs::copy_file(SourcePath("examples/" + poster + ".jpg"), dir.File(poster + ".jpg"));
+    films = {dir.File("cassettes.csv")};
+    const ToolRun entries = Render(dir.File("one.pdf"), 1, "ulimit -v 400000");
+    ASSERT_EQ(entries.status, 0) << entries.err;
+    const std::vector<std::string> pages = PdfPages(dir.File("one.pdf"), dir.Path());
+    ASSERT_EQ(pages.size(), 39u);
+    const ToolRun manyEntries = Render(dir.File("many.pdf"), 16, "ulimit -v 400000");
+    EXPECT_EQ(manyEntries.status, 0) << manyEntries.err;
+    EXPECT_EQ(manyEntries.err, entries.err);
+    EXPECT_TRUE(PdfPages(dir.File("many.pdf"), dir.Path()) == pages);
 }
 
 // Threads the system refuses (a limit on the user's processes, which root is not held to: the

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "CollectionFixtures.h"
 #include "ImportFixture.h"
-#include "collection/ZipFixture.h"
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 #include "support/Paths.h"
@@ -43,28 +43,6 @@ std::string Trace(const std::string& film) {
 
 bool Says(const ToolRun& run, const std::string& line) {
     return run.err.find("velorine-import: " + line + "\n") != std::string::npos;
-}
-
-// The three formats' fixtures with their pictures where they name them, and a CSV of a title
-// beyond Windows-1252 with a picture larger than a poster.
-void WriteCollections(const ScratchDir& dir) {
-    const std::string data = TestDataPath("collection/");
-    WriteBytes(
-        dir.File("films.tc"),
-        ZipOf({{"tellico.xml", ReadBytes(data + "tellico.xml")},
-               {"images/0a1b2c3d4e5f.jpeg", ReadBytes(SourcePath("examples/le-voyage.jpg"))}}));
-    fs::copy_file(data + "films.gcs", dir.File("films.gcs"));
-    fs::create_directory(dir.File("films_pictures"));
-    WriteBytes(dir.File("films_pictures/voyage.jpg"), PictureBytes(40, 60, "JPEG"));
-    fs::copy_file(data + "films.csv", dir.File("films.csv"));
-    fs::create_directory(dir.File("affiches"));
-    WriteBytes(dir.File("affiches/voyage.jpg"), PictureBytes(30, 45, "PNG"));
-    // A NUL inside the summary, as a spreadsheet may keep it.
-    WriteBytes(
-        dir.File("tokyo.csv"),
-        std::string("title,cast,summary,poster\r\nTokyo & \xE6\x9D\xB1\xE4\xBA\xAC,A;B,\"Un") +
-            '\0' + "r\xC3\xA9sum\xC3\xA9\",grand.png\r\n");
-    WriteBytes(dir.File("grand.png"), PictureBytes(4100, 20, "PNG"));
 }
 
 TEST(ImportTool, CollectionsBecomeTheFilmsAPersonWouldType) {

@@ -70,7 +70,7 @@ protected:
                                      const std::lock_guard lock(mutex);
                                      result.lines.push_back(text);
                                  }};
-        result.status = RenderBatch(kind, batch, out, job, jobs, events);
+        result.status = RenderBatch(kind, FilmFiles(batch), out, job, jobs, events);
         return result;
     }
 

@@ -1,0 +1,62 @@
+#include "cli/render/EntrySource.h"
+
+#include <new>
+
+#include "collection/EntryPictures.h"
+#include "film/VelorineDoc.h"
+#include "import/EntryFilm.h"
+#include "poster/PosterImport.h"
+#include "render/FilmCosts.h"
+
+namespace velorine {
+
+namespace {
+
+std::int64_t Pixels(QSize size) { return std::int64_t(size.width()) * size.height(); }
+
+// Why the entry's poster is not shown, from MakeEntryFilm's warning on it; empty when it says
+// none.
+std::string PosterReason(const CollectionEntry& entry, const std::vector<std::string>& warnings) {
+    const std::string said = entry.source + ": poster " + entry.picture.location + " not shown: ";
+    for (const std::string& warning : warnings)
+        if (warning.rfind(said, 0) == 0) return warning.substr(said.size());
+    return {};
+}
+
+}  // namespace
+
+EntrySource::EntrySource(std::shared_ptr<const Collection> collection, std::size_t index,
+                         std::vector<std::string> said)
+    : collection_(std::move(collection)), index_(index), said_(std::move(said)) {}
+
+std::int64_t EntrySource::Cost(OutputKind kind, const CoverJob& job) const noexcept {
+    try {
+        std::string bytes, reason;
+        PosterSizes sizes;
+        if (LoadEntryPicture(Entry().picture, bytes, reason) && PosterSizesOf(bytes, sizes))
+            return FilmCost(kind, job, Pixels(sizes.poster),
+                            sizes.converted ? Pixels(sizes.source) : 0);
+    } catch (const std::bad_alloc&) {
+        // Too short of memory to look at the picture: the entry's charge will show it.
+    }
+    return SmallestFilmCost(kind, job);
+}
+
+bool EntrySource::Open(CVelorineDoc& film, std::vector<std::string>& said,
+                       std::string& error) const {
+    const CollectionEntry& entry = Entry();
+    EntryFilm made = MakeEntryFilm(entry, PosterImage::Decoded);
+    said = said_;
+    said.insert(said.end(), made.warnings.begin(), made.warnings.end());
+    if (!made.Ok()) {
+        error = made.refusal;
+        return false;
+    }
+    film.OpenRecord(made.film.record, made.film.replacedCharacters, entry.source);
+    film.TakePoster(std::move(made.poster.image), entry.picture.location);
+    // Told already; kept for the batch, which draws a poster left out for lack of memory again.
+    if (!film.m_pAffiche) film.m_strPosterError = PosterReason(entry, made.warnings);
+    return true;
+}
+
+}  // namespace velorine
