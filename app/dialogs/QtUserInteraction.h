@@ -13,6 +13,7 @@ namespace velorine {
 class QtUserInteraction : public UserInteraction {
 public:
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& filters) override;
+    QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filters, QString* selectedFilter = nullptr) override;
     // QColorDialog, whose sixteen custom colours are one set for the whole run, all white at the

@@ -1,7 +1,7 @@
-// Everything the program asks of the person in front of it, behind one interface: a film to
-// open, a colour, a picture, a question or a message, the print dialog and the printer set-up,
-// and any other modal dialog. The application object owns the one in use (Qt's dialogs unless
-// a test installs its own), and hands it to whatever asks.
+// Everything the program asks of the person in front of it, behind one interface: a file to
+// open, a folder, a colour, a picture, a question or a message, the print dialog and the printer
+// set-up, and any other modal dialog. The application object owns the one in use (Qt's dialogs
+// unless a test installs its own), and hands it to whatever asks.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,9 @@ public:
     // filters separated by ";;", the first one selected.
     virtual QString OpenFileName(QWidget* parent, const QString& caption,
                                  const QString& filters) = 0;
+    // A folder, starting in start (may be empty), or an empty string when the chooser was
+    // cancelled. Only folders are shown, and one can be made there.
+    virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
     // A file to write to, starting from proposed (a full path), or an empty string when the
     // chooser was cancelled. filters are Qt name filters separated by ";;", the first one
     // selected; selectedFilter, when given, gets the one chosen. A name typed without an
