@@ -138,7 +138,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
         box->setDefaultButton(QMessageBox::Yes);
         if (type == MB_YESNOCANCEL) box->setEscapeButton(QMessageBox::Cancel);
     } else {
-        box->setIcon(QMessageBox::Warning);
+        box->setIcon(type & MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::Warning);
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
     }

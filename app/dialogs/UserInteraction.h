@@ -41,8 +41,8 @@ public:
     // full path in the file system's encoding, or nothing when the chooser was cancelled.
     virtual std::optional<std::string> ChoosePicture(QWidget* parent, const std::string& current,
                                                      const QString& filter) = 0;
-    // A message box: type MB_OK (a message), MB_YESNO or MB_YESNOCANCEL (a question); returns
-    // IDOK, IDYES, IDNO or IDCANCEL.
+    // A message box: type MB_OK (a message; MB_OK | MB_ICONINFORMATION for one that warns of
+    // nothing), MB_YESNO or MB_YESNOCANCEL (a question); returns IDOK, IDYES, IDNO or IDCANCEL.
     virtual int Ask(const QString& text, const QString& caption, unsigned type) = 0;
     // The print dialog on printer; true to print (the printer then holds the user's choices).
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
@@ -54,6 +54,8 @@ public:
 
 // A message with OK, captioned with the program's name.
 void Tell(UserInteraction& user, const QString& text);
+// The same for news that warns of nothing: what was done.
+void Inform(UserInteraction& user, const QString& text);
 // A question with Yes and No, captioned with the program's name; true for Yes.
 bool AskYesNo(UserInteraction& user, const QString& text);
 // A question with Yes, No and Cancel, captioned with the program's name: IDYES, IDNO or

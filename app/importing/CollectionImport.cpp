@@ -153,6 +153,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     box.hide();
 
     result.firstFilm = tally.firstFilm;
+    result.warns = tally.films == 0 || !tally.failure.isEmpty();
     // Films on their way when the import stopped are written, or fail, all the same.
     const std::size_t untaken = total - taken + tally.failed;
     const QString notImported = Count(untaken, "non import\u00e9", "non import\u00e9s");

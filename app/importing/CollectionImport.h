@@ -17,6 +17,8 @@ struct CollectionImport {
     QString firstFilm;
     // What to tell the person, in French: how many films were written, or why none was.
     QString message;
+    // The message tells of a failure, or that nothing was written: a warning, not news.
+    bool warns = true;
 };
 
 // A collection file by its name (.tc, .gcs, .xml, .csv, in any case) that is a file.

@@ -24,7 +24,10 @@ void ImportCollectionFile(CVelorineApp& app, const QString& path) {
     if (folder.isEmpty()) return;
     const CollectionImport done = ImportCollection(path, folder, app.MainFrame());
     if (!done.firstFilm.isEmpty()) app.OpenDocumentFile(done.firstFilm);
-    Tell(app.Interaction(), done.message);
+    if (done.warns)
+        Tell(app.Interaction(), done.message);
+    else
+        Inform(app.Interaction(), done.message);
 }
 
 }  // namespace velorine

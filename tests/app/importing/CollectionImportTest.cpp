@@ -66,6 +66,7 @@ TEST_F(CollectionImportTest, WritesTheFilmsOpensTheFirstAndSaysHowMany) {
     EXPECT_NE(app->Documents()[0]->Doc().m_pAffiche, nullptr);
     EXPECT_EQ(Told(), "3 films import\u00e9s dans " + scratch.File("films") +
                           " (3 affiches, 0 ignor\u00e9).");
+    EXPECT_EQ(user.asked.back().type, MB_OK | MB_ICONINFORMATION);
 
     // Again into the same folder: nothing is written over, nothing new opens.
     const std::string before = ReadBytes(scratch.File("films/Le Voyage.Film"));
@@ -78,6 +79,7 @@ TEST_F(CollectionImportTest, WritesTheFilmsOpensTheFirstAndSaysHowMany) {
     EXPECT_EQ(app->Documents().size(), 1u);
     EXPECT_EQ(Told(), "Aucun film import\u00e9 dans " + scratch.File("films") +
                           " : 3 films y sont d\u00e9j\u00e0.");
+    EXPECT_EQ(user.asked.back().type, MB_OK);
 
     // Either chooser cancelled: nothing asked further, nothing written.
     const std::size_t told = user.asked.size();
@@ -108,6 +110,7 @@ TEST_F(CollectionImportTest, AnnulerKeepsTheFilmsWrittenWhole) {
                   ReadBytes(scratch.File(std::string("all/") + file)))
             << file;
     EXPECT_EQ(part.firstFilm, Folder("part/Le Voyage.Film"));
+    EXPECT_FALSE(part.warns);
     EXPECT_EQ(part.message.toStdString(), "Importation annul\u00e9e : 1 film import\u00e9 dans " +
                                               scratch.File("part") +
                                               " (1 affiche, 0 ignor\u00e9), 2 non import\u00e9s.");
@@ -139,6 +142,7 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
         const CollectionImport done = ImportCollection(c.collection, c.folder, frame);
         EXPECT_EQ(done.message.toStdString(), c.told);
         EXPECT_TRUE(done.firstFilm.isEmpty());
+        EXPECT_TRUE(done.warns);
     }
     EXPECT_FALSE(fs::exists(scratch.File("films")));
 
