@@ -25,7 +25,8 @@ std::string ExtensionOf(std::string_view path) {
     return AsciiLowered(path.substr(dot));
 }
 
-std::string ReadReason(int error) {
+std::string ReadReason(int error, FailureReason* failure) {
+    if (failure) *failure = SystemFailure(error);
     std::string reason = SystemReason(error);
     if (error == EFBIG) reason += " (a collection of XML or CSV has at most 64 MiB)";
     return reason;
@@ -33,11 +34,11 @@ std::string ReadReason(int error) {
 
 // A .tc, .gcs or .xml file: a ZIP archive when it starts as one, else an XML document.
 bool ReadArchiveOrXml(const std::string& path, const CollectionFile& file, Collection& collection,
-                      std::string& error) {
+                      std::string& error, FailureReason* fileFailure) {
     int openError = 0;
     const int fd = OpenRegularFile(path, UINT64_MAX, openError);
     if (fd < 0) {
-        error = ReadReason(openError);
+        error = ReadReason(openError, fileFailure);
         return false;
     }
     char magic[4] = {};
@@ -49,7 +50,7 @@ bool ReadArchiveOrXml(const std::string& path, const CollectionFile& file, Colle
     ::close(fd);
     std::string bytes;
     if (const int readError = ReadRegularFile(path, kMaxCollectionTextBytes, bytes)) {
-        error = ReadReason(readError);
+        error = ReadReason(readError, fileFailure);
         return false;
     }
     return ReadXmlCollection(bytes, file, nullptr, collection, error);
@@ -62,18 +63,19 @@ bool IsCollectionPath(std::string_view path) {
     return extension == ".tc" || extension == ".gcs" || extension == ".xml" || extension == ".csv";
 }
 
-bool ReadCollection(const std::string& path, Collection& collection, std::string& error) {
+bool ReadCollection(const std::string& path, Collection& collection, std::string& error,
+                    FailureReason* fileFailure) {
     const CollectionFile file = CollectionFile::At(path);
     const std::string extension = ExtensionOf(path);
     if (extension == ".csv") {
         std::string bytes;
         if (const int readError = ReadRegularFile(path, kMaxCollectionTextBytes, bytes)) {
-            error = ReadReason(readError);
+            error = ReadReason(readError, fileFailure);
             return false;
         }
         return ReadCsvCollection(bytes, file, collection, error);
     }
-    if (IsCollectionPath(path)) return ReadArchiveOrXml(path, file, collection, error);
+    if (IsCollectionPath(path)) return ReadArchiveOrXml(path, file, collection, error, fileFailure);
     error = "not a collection file (.tc, .gcs, .xml or .csv)";
     return false;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "collection/CollectionEntry.h"
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -34,8 +35,10 @@ bool IsCollectionPath(std::string_view path);
 // XML document whose root element is Tellico's or GCstar's). On failure returns false with the
 // reason, which does not name the file ("line 3, column 7: ...", "a Tellico book collection
 // (type 2), not a video collection"), and leaves collection as it was. A collection without any
-// entry is no failure.
-bool ReadCollection(const std::string& path, Collection& collection, std::string& error);
+// entry is no failure. When the file itself could not be read (missing, not a regular file, over
+// 64 MiB: EFBIG), fileFailure, when given, gets the system's reason as well.
+bool ReadCollection(const std::string& path, Collection& collection, std::string& error,
+                    FailureReason* fileFailure = nullptr);
 
 // What reading the collection at path found, as lines to print in order: its warnings, then the
 // entries left out for an empty title, or that it holds no film at all.

@@ -43,6 +43,12 @@ std::string Folded(const std::string& name) {
     return QString::fromUtf8(name.data(), qsizetype(name.size())).toCaseFolded().toStdString();
 }
 
+void Fail(FolderEntry& entry, const std::string& path, const FailureReason& reason) {
+    entry.errorPath = path;
+    entry.reason = reason;
+    entry.error = path + ": " + EnglishText(reason);
+}
+
 }  // namespace
 
 FilmFolder::FilmFolder(std::string dir, bool replace) : dir_(std::move(dir)), replace_(replace) {
@@ -71,7 +77,7 @@ FolderEntry FilmFolder::Claim(std::string_view title, const EntryFilm& film) {
         for (const auto& [path, place] :
              {std::pair{&entry.film, &filmPlace}, std::pair{&poster, &posterPlace}}) {
             if (const int error = PlaceAt(*path, *place); error != 0) {
-                entry.error = *path + ": " + SystemReason(error);
+                Fail(entry, *path, SystemFailure(error));
                 return entry;
             }
         }
@@ -96,6 +102,7 @@ FolderEntry FilmFolder::Claim(std::string_view title, const EntryFilm& film) {
         return entry;
     }
     entry.film = prefix + base + ".Film";
+    entry.errorPath = entry.film;
     entry.error = entry.film + ": no free name up to \xC2\xAB " + base + "-" +
                   std::to_string(kMaxNumber) + " \xC2\xBB";
     return entry;
@@ -105,23 +112,23 @@ void FilmFolder::Write(FolderEntry& entry, const EntryFilm& film) {
     if (entry.outcome != FolderEntry::Outcome::Claimed) return;
     entry.outcome = FolderEntry::Outcome::Failed;
     const std::string poster = BuildPosterPath(entry.film);
-    std::string reason;
+    FailureReason reason;
     if (film.HasPoster()) {
         if (!WritePoster(entry.film, film.poster.jpeg, reason)) {
-            entry.error = poster + ": " + reason;
+            Fail(entry, poster, reason);
             return;
         }
         entry.poster = poster;
     }
     if (!SaveFilmFile(entry.film, film.film.bytes, reason)) {
-        entry.error = entry.film + ": " + reason;
+        Fail(entry, entry.film, reason);
         if (film.HasPoster() && !entry.posterThere) ::unlink(poster.c_str());
         entry.poster.clear();
         return;
     }
     if (!film.HasPoster() && entry.posterThere) {
         if (::unlink(poster.c_str()) != 0) {
-            entry.error = poster + ": " + SystemReason(errno);
+            Fail(entry, poster, SystemFailure(errno));
             return;
         }
         entry.oldPosterRemoved = true;
@@ -135,21 +142,20 @@ FolderEntry FilmFolder::Add(std::string_view title, const EntryFilm& film) {
     return entry;
 }
 
-bool PrepareFilmFolder(const std::string& dir, std::string& error) {
+bool PrepareFilmFolder(const std::string& dir, std::string& error, FailureReason* reason) {
     std::error_code failure;
     const std::filesystem::file_status status = std::filesystem::status(dir, failure);
     if (std::filesystem::is_directory(status)) return true;
     if (std::filesystem::exists(status)) {
         error = "not a folder";
+        if (reason) *reason = SystemFailure(ENOTDIR);
         return false;
     }
-    if (failure && failure != std::errc::no_such_file_or_directory) {
-        error = SystemReason(failure.value());
-        return false;
-    }
-    std::filesystem::create_directories(dir, failure);
+    if (!failure || failure == std::errc::no_such_file_or_directory)
+        std::filesystem::create_directories(dir, failure);
     if (!failure) return true;
     error = SystemReason(failure.value());
+    if (reason) *reason = SystemFailure(failure.value());
     return false;
 }
 

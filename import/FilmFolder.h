@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "import/EntryFilm.h"
+#include "platform/FailureReason.h"
 
 namespace velorine {
 
@@ -40,6 +41,9 @@ struct FolderEntry {
     // went instead.
     std::string passedOver;
     std::string error;  // Failed: the file and the system's reason ("DIR/X.jpg: Permission denied")
+    // Failed: the same file and, when the system gave it, the reason, for messages in French.
+    std::string errorPath;
+    FailureReason reason;
     bool posterThere = false;  // a poster of that name was in the folder when it was claimed
 };
 
@@ -69,6 +73,7 @@ private:
 
 // dir as a folder to import into: made when missing, with its missing parents (as mkdir -p);
 // false with the reason ("not a folder", the system's) when it cannot be, or is something else.
-bool PrepareFilmFolder(const std::string& dir, std::string& error);
+// reason, when given, gets it as a system failure (ENOTDIR for "not a folder").
+bool PrepareFilmFolder(const std::string& dir, std::string& error, FailureReason* reason = nullptr);
 
 }  // namespace velorine

@@ -161,6 +161,7 @@ constexpr int HALFTONE = 4;
 constexpr unsigned MB_OK = 0x0;
 constexpr unsigned MB_YESNOCANCEL = 0x3;
 constexpr unsigned MB_YESNO = 0x4;
+constexpr unsigned MB_ICONINFORMATION = 0x40;  // with MB_OK: news, not a warning
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;

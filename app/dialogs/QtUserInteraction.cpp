@@ -27,6 +27,17 @@ QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
     return dialog.selectedFiles().value(0);
 }
 
+QString QtUserInteraction::ChooseFolder(QWidget* parent, const QString& caption,
+                                        const QString& start) {
+    QFileDialog dialog(parent, caption, start);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    MakeFileDialogFrench(dialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
 QString QtUserInteraction::SaveFileName(QWidget* parent, const QString& caption,
                                         const QString& proposed, const QString& filters,
                                         QString* selectedFilter) {
@@ -127,7 +138,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
         box->setDefaultButton(QMessageBox::Yes);
         if (type == MB_YESNOCANCEL) box->setEscapeButton(QMessageBox::Cancel);
     } else {
-        box->setIcon(QMessageBox::Warning);
+        box->setIcon(type & MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::Warning);
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
     }

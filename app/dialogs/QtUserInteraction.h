@@ -13,6 +13,7 @@ namespace velorine {
 class QtUserInteraction : public UserInteraction {
 public:
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& filters) override;
+    QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filters, QString* selectedFilter = nullptr) override;
     // QColorDialog, whose sixteen custom colours are one set for the whole run, all white at the
@@ -28,8 +29,9 @@ public:
 };
 
 // The box Ask shows: a question with Yes and No, Yes the default, for MB_YESNO; the same with
-// Cancel, which Escape gives, for MB_YESNOCANCEL; a warning with OK otherwise. Parented to the
-// active window when there is one (a free-standing box at exit).
+// Cancel, which Escape gives, for MB_YESNOCANCEL; a warning with OK otherwise, or news with OK
+// for MB_ICONINFORMATION. Parented to the active window when there is one (a free-standing box
+// at exit).
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             unsigned type);
 

@@ -1,7 +1,7 @@
-// Everything the program asks of the person in front of it, behind one interface: a film to
-// open, a colour, a picture, a question or a message, the print dialog and the printer set-up,
-// and any other modal dialog. The application object owns the one in use (Qt's dialogs unless
-// a test installs its own), and hands it to whatever asks.
+// Everything the program asks of the person in front of it, behind one interface: a file to
+// open, a folder, a colour, a picture, a question or a message, the print dialog and the printer
+// set-up, and any other modal dialog. The application object owns the one in use (Qt's dialogs
+// unless a test installs its own), and hands it to whatever asks.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,9 @@ public:
     // filters separated by ";;", the first one selected.
     virtual QString OpenFileName(QWidget* parent, const QString& caption,
                                  const QString& filters) = 0;
+    // A folder, starting in start (may be empty), or an empty string when the chooser was
+    // cancelled. Only folders are shown, and one can be made there.
+    virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
     // A file to write to, starting from proposed (a full path), or an empty string when the
     // chooser was cancelled. filters are Qt name filters separated by ";;", the first one
     // selected; selectedFilter, when given, gets the one chosen. A name typed without an
@@ -38,8 +41,8 @@ public:
     // full path in the file system's encoding, or nothing when the chooser was cancelled.
     virtual std::optional<std::string> ChoosePicture(QWidget* parent, const std::string& current,
                                                      const QString& filter) = 0;
-    // A message box: type MB_OK (a message), MB_YESNO or MB_YESNOCANCEL (a question); returns
-    // IDOK, IDYES, IDNO or IDCANCEL.
+    // A message box: type MB_OK (a message; MB_OK | MB_ICONINFORMATION for one that warns of
+    // nothing), MB_YESNO or MB_YESNOCANCEL (a question); returns IDOK, IDYES, IDNO or IDCANCEL.
     virtual int Ask(const QString& text, const QString& caption, unsigned type) = 0;
     // The print dialog on printer; true to print (the printer then holds the user's choices).
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
@@ -51,6 +54,8 @@ public:
 
 // A message with OK, captioned with the program's name.
 void Tell(UserInteraction& user, const QString& text);
+// The same for news that warns of nothing: what was done.
+void Inform(UserInteraction& user, const QString& text);
 // A question with Yes and No, captioned with the program's name; true for Yes.
 bool AskYesNo(UserInteraction& user, const QString& text);
 // A question with Yes, No and Cancel, captioned with the program's name: IDYES, IDNO or

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "app/shell/CoverOutputCommands.h"
+#include "app/shell/ImportCommands.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
 #include "app/shell/VelorineApp.h"
@@ -35,6 +36,12 @@ constexpr Command kCommands[] = {
      .toolTip = "Ouvrir",
      .toolBarGroup = 0,
      .slot = [](CVelorineApp& app, bool) { app.OnFileOpen(); }},
+    {.id = ID_FILE_IMPORT_COLLECTION,
+     .menu = Menu::File,
+     .text = "I&mporter une collection...",
+     .prompt = "Écrit les films d'une collection dans un dossier et ouvre le premier",
+     .toolTip = "Importer une collection",
+     .slot = [](CVelorineApp& app, bool) { OnFileImportCollection(app); }},
     {.id = ID_FILE_CLOSE,
      .menu = Menu::File,
      .text = "&Fermer",

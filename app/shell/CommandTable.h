@@ -29,6 +29,8 @@ enum CommandId : unsigned {
     ID_FILE_EXPORT_ALL = 0x8025,
     ID_FILE_PRINT_ALL = 0x8026,
     ID_FILE_CALIBRATE = 0x8027,
+    // Importing a collection's films.
+    ID_FILE_IMPORT_COLLECTION = 0x8030,
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,
     ID_FILE_CLOSE = 0xE102,

@@ -11,6 +11,7 @@
 
 #include "app/document/ChildFrame.h"
 #include "app/editing/PosterChoice.h"
+#include "app/importing/CollectionImport.h"
 #include "app/shell/MainFrame.h"
 #include "platform/RegularFile.h"
 #include "poster/PictureCodec.h"
@@ -19,8 +20,9 @@
 namespace velorine {
 
 FileDrops::FileDrops(CMainFrame& frame, UserInteraction& user,
-                     std::function<void(const QString&)> open)
-    : frame_(frame), user_(user), open_(std::move(open)) {
+                     std::function<void(const QString&)> open,
+                     std::function<void(const QString&)> import)
+    : frame_(frame), user_(user), open_(std::move(open)), import_(std::move(import)) {
     frame_.setAcceptDrops(true);
     frame_.installEventFilter(this);
 }
@@ -60,7 +62,9 @@ FileDrops::Content FileDrops::ContentOf(const QMimeData& data) {
     const QStringList files = DroppedFiles(data);
     if (files.isEmpty()) return Content::Other;
     if (std::all_of(files.begin(), files.end(), IsFilmFileName)) return Content::Films;
-    if (files.size() == 1 && IsPictureFile(files.front())) return Content::Picture;
+    if (files.size() != 1) return Content::Other;
+    if (IsCollectionFile(files.front())) return Content::Collection;
+    if (IsPictureFile(files.front())) return Content::Picture;
     return Content::Other;
 }
 
@@ -69,6 +73,8 @@ FileDrops::Kind FileDrops::KindAt(Content content, QPoint pos) const {
     switch (content) {
         case Content::Films:
             return Kind::Films;
+        case Content::Collection:
+            return Kind::Collection;
         case Content::Picture:
             return FilmWindowAt(pos) ? Kind::Poster : Kind::Refused;
         case Content::Other:
@@ -112,6 +118,8 @@ bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, this, [this, kind, files, child] {
                 if (kind == Kind::Films) {
                     for (const QString& file : files) open_(file);
+                } else if (kind == Kind::Collection) {
+                    import_(files.front());
                 } else if (child) {
                     frame_.ActivateChildFrame(child);
                     UsePictureAsPoster(*child->GetDocument(), files.front(), user_);

@@ -1,7 +1,8 @@
 // Files dropped on the main window: .Film files (one or several) open as "&Ouvrir..." opens
-// them, and one picture dropped on a film's window becomes its poster as "Choisir..." makes it
-// (the film is then modified). Anything else, and anything while the print preview shows, is
-// refused: the pointer shows that it cannot be dropped there.
+// them, one collection file is imported as "I&mporter une collection..." imports it, and one
+// picture dropped on a film's window becomes its poster as "Choisir..." makes it (the film is
+// then modified). Anything else, and anything while the print preview shows, is refused: the
+// pointer shows that it cannot be dropped there.
 #pragma once
 
 #include <QObject>
@@ -19,10 +20,12 @@ class UserInteraction;
 
 class FileDrops : public QObject {
 public:
-    enum class Kind { Refused, Films, Poster };
+    enum class Kind { Refused, Films, Poster, Collection };
 
-    // Takes the drops of frame; open opens one film, user tells why a picture cannot be used.
-    FileDrops(CMainFrame& frame, UserInteraction& user, std::function<void(const QString&)> open);
+    // Takes the drops of frame; open opens one film, import imports one collection, user tells
+    // why a picture cannot be used.
+    FileDrops(CMainFrame& frame, UserInteraction& user, std::function<void(const QString&)> open,
+              std::function<void(const QString&)> import);
 
     // What dropping data at pos (in the frame's coordinates) does.
     Kind KindOf(const QMimeData& data, QPoint pos) const;
@@ -33,7 +36,7 @@ protected:
 private:
     // What the data is, whatever the place: a picture is told by its file's first bytes, read
     // once when the drag comes in.
-    enum class Content { Other, Films, Picture };
+    enum class Content { Other, Films, Picture, Collection };
     static Content ContentOf(const QMimeData& data);
     Kind KindAt(Content content, QPoint pos) const;
     CChildFrame* FilmWindowAt(QPoint pos) const;
@@ -41,6 +44,7 @@ private:
     CMainFrame& frame_;
     UserInteraction& user_;
     std::function<void(const QString&)> open_;
+    std::function<void(const QString&)> import_;
     Content dragged_ = Content::Other;
 };
 

@@ -16,6 +16,7 @@
 #include "app/resources/ShellResources.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/FileDrops.h"
+#include "app/shell/ImportCommands.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
 #include "app/shell/WindowPlacement.h"
@@ -88,8 +89,9 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
                                               : QFileInfo(recentFiles_.Files().front()).path();
     };
     saving_ = std::make_unique<FilmSaving>(*user_, mainFrame_.get(), std::move(hooks));
-    drops_ = std::make_unique<FileDrops>(*mainFrame_, *user_,
-                                         [this](const QString& path) { OpenDocumentFile(path); });
+    drops_ = std::make_unique<FileDrops>(
+        *mainFrame_, *user_, [this](const QString& path) { OpenDocumentFile(path); },
+        [this](const QString& path) { ImportCollectionFile(*this, path); });
 
     const CommandLineInfo info = ParseCommandLine(arguments);
     if (info.m_nShellCommand == CommandLineInfo::PrintCalibration) {

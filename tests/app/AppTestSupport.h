@@ -47,6 +47,10 @@ public:
         lastFilters = filters;
         return Next(files).value_or(QString());
     }
+    QString ChooseFolder(QWidget*, const QString& caption, const QString& start) override {
+        folderQuestions.push_back({caption, start});
+        return Next(folders).value_or(QString());
+    }
     // The next of saves: a path, and the filter chosen (the first one when empty).
     struct SaveAnswer {
         QString path, filter;
@@ -107,6 +111,11 @@ public:
 
     std::deque<QString> files;
     QString lastCaption, lastFilters;
+    std::deque<QString> folders;
+    struct FolderQuestion {
+        QString caption, start;
+    };
+    std::vector<FolderQuestion> folderQuestions;
     std::deque<SaveAnswer> saves;
     struct SaveQuestion {
         QString caption, proposed, filters;

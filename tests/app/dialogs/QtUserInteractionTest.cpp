@@ -49,6 +49,15 @@ TEST(MessageBoxTest, SaveQuestionHasCancelForEscape) {
     EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
 }
 
+// A message warns unless it only says what was done.
+TEST(MessageBoxTest, NewsHasTheInformationIconAndOkAlone) {
+    EXPECT_EQ(MakeMessageBox("Impossible", "Velorine", MB_OK)->icon(), QMessageBox::Warning);
+    auto news = MakeMessageBox("3 films import\u00e9s", "Velorine", MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(news->icon(), QMessageBox::Information);
+    EXPECT_EQ(news->buttons().size(), 1);
+    EXPECT_NE(news->button(QMessageBox::Ok), nullptr);
+}
+
 TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
     struct Case {
         unsigned type;
@@ -57,7 +66,9 @@ TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
     };
     for (const Case& c :
          {Case{MB_YESNO, QMessageBox::No, IDNO}, Case{MB_YESNO, QMessageBox::Yes, IDYES},
-          Case{MB_OK, QMessageBox::Ok, IDOK}, Case{MB_YESNOCANCEL, QMessageBox::Yes, IDYES},
+          Case{MB_OK, QMessageBox::Ok, IDOK},
+          Case{MB_OK | MB_ICONINFORMATION, QMessageBox::Ok, IDOK},
+          Case{MB_YESNOCANCEL, QMessageBox::Yes, IDYES},
           Case{MB_YESNOCANCEL, QMessageBox::No, IDNO},
           Case{MB_YESNOCANCEL, QMessageBox::Cancel, IDCANCEL}}) {
         QString title;

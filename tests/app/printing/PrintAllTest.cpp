@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AppTestSupport.h"
+#include "ShownBoxes.h"
 #include "app/printing/PrintProgressDialog.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
@@ -15,23 +16,6 @@
 using namespace velorine;
 
 namespace {
-
-// Calls shown with each progress box as it appears, before its job begins.
-class ShownBoxes : public QObject {
-public:
-    explicit ShownBoxes(std::function<void(PrintProgressDialog&)> shown)
-        : shown_(std::move(shown)) {
-        qApp->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<PrintProgressDialog*>(watched)) shown_(*box);
-        return false;
-    }
-
-private:
-    std::function<void(PrintProgressDialog&)> shown_;
-};
 
 class PrintAllTest : public RunningAppTest {
 protected:
@@ -80,8 +64,8 @@ TEST_F(PrintAllTest, CancelStopsAfterThePageInHandAndTakesTheJobBack) {
     PrintToPdf();
     // "Annuler" pressed as the box counts the second page, before that page is drawn.
     QStringList counted;
-    ShownBoxes boxes([&](PrintProgressDialog& box) {
-        QObject::connect(&box, &PrintProgressDialog::pageShown, &box, [&] {
+    ShownBoxes boxes([&](ProgressDialog& box) {
+        QObject::connect(&box, &ProgressDialog::statusShown, &box, [&] {
             const QString line = box.Lines().back();
             if (!counted.contains(line)) counted << line;
             if (line == "Page 2 sur 3") box.CancelButton()->click();

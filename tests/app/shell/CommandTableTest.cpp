@@ -116,6 +116,9 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
     const QString newFilm =
         "  &Nouveau film\tCtrl+N | Cr\u00e9e une nouvelle jaquette | Nouveau film";
     const QString open = "  &Ouvrir...\tCtrl+O | Ouvre un document existant | Ouvrir";
+    const QString import =
+        "  I&mporter une collection... | \u00c9crit les films d'une collection dans un dossier "
+        "et ouvre le premier | Importer une collection";
     const QString setup =
         "  C&onfiguration de l'impression... | Change les options d'imprimante et "
         "d'impression | Configuration de l'impression";
@@ -126,14 +129,15 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
     const QString exit =
         "  &Quitter\tCtrl+Q | Ferme l'application ; propose d'enregistrer les documents | "
         "Quitter";
-    EXPECT_EQ(items(MenuBar::NoDocument),
-              text(QStringList({"&Fichier", newFilm, open, setup, calibrate, recent, exit}) +
-                   colours + view + help));
+    EXPECT_EQ(
+        items(MenuBar::NoDocument),
+        text(QStringList({"&Fichier", newFilm, open, import, setup, calibrate, recent, exit}) +
+             colours + view + help));
     EXPECT_EQ(
         items(MenuBar::Document),
         text(
             QStringList(
-                {"&Fichier", newFilm, open, "  &Fermer | Ferme le document actif | Fermer",
+                {"&Fichier", newFilm, open, import, "  &Fermer | Ferme le document actif | Fermer",
                  "  &Enregistrer\tCtrl+S | Enregistre le document actif | Enregistrer",
                  "  Enregistrer &sous... | Enregistre le document actif sous un nouveau nom | "
                  "Enregistrer sous",

@@ -103,11 +103,31 @@ TEST_F(FileDropsTest, PictureDroppedOnAFilmBecomesItsPoster) {
     EXPECT_EQ(frame->ActiveMdiChild(), target);
 }
 
+TEST_F(FileDropsTest, ADroppedCollectionIsImportedAskingOnlyTheFolder) {
+    const std::string csv = scratch.File("cassettes.CSV");
+    WriteBytes(csv, "Titre;Ann\u00e9e\nLe Voyage;1979\nLe Chat;1956\n");
+    const auto collection = Files({csv});
+    user.folders = {QString::fromStdString(scratch.File("films"))};
+    EXPECT_TRUE(Accepted(*collection, OffFilms()));
+    EXPECT_TRUE(Drop(*collection, OffFilms()));
+    EXPECT_TRUE(user.lastCaption.isEmpty());
+    ASSERT_EQ(user.folderQuestions.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(scratch.File("films/Le Chat.Film")));
+    ASSERT_EQ(app->Documents().size(), 1u);
+    EXPECT_EQ(app->Documents()[0]->Title(), "Le Voyage.Film");
+    ASSERT_EQ(user.asked.size(), 1u);
+    EXPECT_EQ(user.asked[0].text, "2 films import\u00e9s dans " + scratch.File("films") +
+                                      " (0 affiche, 0 ignor\u00e9).");
+}
+
 TEST_F(FileDropsTest, AnythingElseIsRefused) {
     ASSERT_NE(app->OpenDocumentFile(Film()), nullptr);
     const QPoint on = OnFilm(*frame->ActiveMdiChild());
     WriteBytes(scratch.File("notes.txt"), "Le Voyage\r\n");
     WriteBytes(scratch.File("faux.png"), "pas une image");
+    for (const char* name : {"a.csv", "b.csv"})
+        WriteBytes(scratch.File(name), "Titre\nLe Voyage\n");
+    std::filesystem::create_directory(scratch.File("dossier.csv"));
     const std::string png = Png("affiche.png");
     auto web = std::make_unique<QMimeData>();
     web->setUrls({QUrl("https://example.org/affiche.png")});
@@ -121,6 +141,8 @@ TEST_F(FileDropsTest, AnythingElseIsRefused) {
         {"a picture by its name only", Files({scratch.File("faux.png")})},
         {"two pictures", Files({png, png})},
         {"a film and a picture", Files({Film("a.Film").toStdString(), png})},
+        {"two collections", Files({scratch.File("a.csv"), scratch.File("b.csv")})},
+        {"a folder named as a collection", Files({scratch.File("dossier.csv")})},
         {"a web address", std::move(web)},
         {"text", std::move(text)},
         {"a folder", Files({scratch.Path().string()})},

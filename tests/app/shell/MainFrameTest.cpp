@@ -80,13 +80,14 @@ TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
 
 TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
-              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | - | "
+              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | I&mporter une collection... | - | "
               "C&onfiguration de l'impression... | &Calibrer l'imprimante... | - | "
               "Fichier récent (grisé) | - | &Quitter\tCtrl+Q");
     OpenFilm();
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
-              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | &Fermer | &Enregistrer\tCtrl+S | "
-              "Enregistrer &sous... | - | &Propriétés du film...\tAlt+Entrée | - | "
+              "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | I&mporter une collection... | "
+              "&Fermer | &Enregistrer\tCtrl+S | Enregistrer &sous... | - | &Propriétés du "
+              "film...\tAlt+Entrée | - | "
               "&Imprimer...\tCtrl+P | Imprimer to&us les films ouverts... | "
               "Aperçu a&vant impression | C&onfiguration de l'impression... | "
               "&Calibrer l'imprimante... | - | E&xporter... | "

@@ -1,0 +1,33 @@
+// A collection imported in the desktop program: its entries written as films, with their
+// posters, into a folder, as velorine-import writes them (named from the title, "-2", "-3" for a
+// name taken, never over a file already there), while the progress box counts them. "Annuler"
+// stops the import: the films on their way are still written whole, and those written stay.
+#pragma once
+
+#include <QString>
+
+#include "import/EntryFilms.h"
+
+class QWidget;
+
+namespace velorine {
+
+struct CollectionImport {
+    // The first film written, empty when none was.
+    QString firstFilm;
+    // What to tell the person, in French: how many films were written, or why none was.
+    QString message;
+    // The message tells of a failure, or that nothing was written: a warning, not news.
+    bool warns = true;
+};
+
+// A collection file by its name (.tc, .gcs, .xml, .csv, in any case) that is a file.
+bool IsCollectionFile(const QString& path);
+
+// Reads the collection at path and writes its films into folder (made when missing), with the
+// progress box over parent; films are made on up to threads threads. What the readers and the
+// film writer went past (a poster not found, a cast name cut) goes to standard error.
+CollectionImport ImportCollection(const QString& path, const QString& folder, QWidget* parent,
+                                  int threads = DefaultImportThreads());
+
+}  // namespace velorine

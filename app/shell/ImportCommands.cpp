@@ -1,0 +1,33 @@
+#include "app/shell/ImportCommands.h"
+
+#include <QFileInfo>
+
+#include "app/dialogs/UserInteraction.h"
+#include "app/importing/CollectionImport.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VelorineApp.h"
+
+namespace velorine {
+
+void OnFileImportCollection(CVelorineApp& app) {
+    const QString path = app.Interaction().OpenFileName(
+        app.MainFrame(), QStringLiteral("Importer une collection"),
+        QStringLiteral("Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"));
+    if (!path.isEmpty()) ImportCollectionFile(app, path);
+}
+
+void ImportCollectionFile(CVelorineApp& app, const QString& path) {
+    // The films beside the collection unless the person makes or chooses another folder.
+    const QString folder = app.Interaction().ChooseFolder(
+        app.MainFrame(), QStringLiteral("Dossier des films import\u00e9s"),
+        QFileInfo(path).absolutePath());
+    if (folder.isEmpty()) return;
+    const CollectionImport done = ImportCollection(path, folder, app.MainFrame());
+    if (!done.firstFilm.isEmpty()) app.OpenDocumentFile(done.firstFilm);
+    if (done.warns)
+        Tell(app.Interaction(), done.message);
+    else
+        Inform(app.Interaction(), done.message);
+}
+
+}  // namespace velorine

@@ -1,0 +1,158 @@
+// "I&mporter une collection..." as a person runs it: a collection and a folder chosen, the films
+// written there with the progress box, the first one opened, and the count told; "Annuler"
+// keeping what was written, whole; a collection that cannot be read told, nothing opened.
+#include <QPushButton>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "AppTestSupport.h"
+#include "ShownBoxes.h"
+#include "app/dialogs/FrenchReason.h"
+#include "app/document/FilmDocument.h"
+#include "app/importing/CollectionImport.h"
+#include "app/shell/CommandTable.h"
+#include "platform/FailureReason.h"
+
+using namespace velorine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CollectionImportTest : public RunningAppTest {
+protected:
+    void SetUp() override {
+        RunningAppTest::SetUp();
+        // The examples' spreadsheet with the posters it names beside it.
+        fs::copy_file(SourcePath("examples/cassettes.csv"), scratch.File("cassettes.csv"));
+        for (const char* poster :
+             {"le-voyage.jpg", "cent-ans-plus-tard.jpg", "le-chat-et-la-souris.jpg"})
+            fs::copy_file(SourcePath(std::string("examples/") + poster), scratch.File(poster));
+    }
+    QString Collection() const { return QString::fromStdString(scratch.File("cassettes.csv")); }
+    QString Folder(const std::string& name) const {
+        return QString::fromStdString(scratch.File(name));
+    }
+    // The names in folder, sorted.
+    std::vector<std::string> Files(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(scratch.File(folder)))
+            names.push_back(file.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string Told() const { return user.asked.empty() ? "" : user.asked.back().text; }
+};
+
+TEST_F(CollectionImportTest, WritesTheFilmsOpensTheFirstAndSaysHowMany) {
+    user.files = {Collection()};
+    user.folders = {Folder("films")};
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    Settle();
+
+    EXPECT_EQ(user.lastFilters, "Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)");
+    ASSERT_EQ(user.folderQuestions.size(), 1u);
+    EXPECT_EQ(user.folderQuestions[0].start, QString::fromStdString(scratch.Path().string()));
+    EXPECT_EQ(Files("films"),
+              std::vector<std::string>({"Cent ans plus tard.Film", "Cent ans plus tard.jpg",
+                                        "Le Chat & la Souris.Film", "Le Chat & la Souris.jpg",
+                                        "Le Voyage.Film", "Le Voyage.jpg"}));
+    // A JPEG is copied as it is.
+    EXPECT_EQ(ReadBytes(scratch.File("films/Le Voyage.jpg")),
+              ReadBytes(SourcePath("examples/le-voyage.jpg")));
+    ASSERT_EQ(app->Documents().size(), 1u);
+    EXPECT_EQ(app->Documents()[0]->PathName(), Folder("films/Le Voyage.Film"));
+    EXPECT_NE(app->Documents()[0]->Doc().m_pAffiche, nullptr);
+    EXPECT_EQ(Told(), "3 films import\u00e9s dans " + scratch.File("films") +
+                          " (3 affiches, 0 ignor\u00e9).");
+    EXPECT_EQ(user.asked.back().type, MB_OK | MB_ICONINFORMATION);
+
+    // Again into the same folder: nothing is written over, nothing new opens.
+    const std::string before = ReadBytes(scratch.File("films/Le Voyage.Film"));
+    user.files = {Collection()};
+    user.folders = {Folder("films")};
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    Settle();
+    EXPECT_EQ(Files("films").size(), 6u);
+    EXPECT_EQ(ReadBytes(scratch.File("films/Le Voyage.Film")), before);
+    EXPECT_EQ(app->Documents().size(), 1u);
+    EXPECT_EQ(Told(), "Aucun film import\u00e9 dans " + scratch.File("films") +
+                          " : 3 films y sont d\u00e9j\u00e0.");
+    EXPECT_EQ(user.asked.back().type, MB_OK);
+
+    // Either chooser cancelled: nothing asked further, nothing written.
+    const std::size_t told = user.asked.size();
+    user.files = {Collection()};
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    EXPECT_EQ(user.folderQuestions.size(), 3u);
+    EXPECT_EQ(user.asked.size(), told);
+}
+
+TEST_F(CollectionImportTest, AnnulerKeepsTheFilmsWrittenWhole) {
+    const CollectionImport all = ImportCollection(Collection(), Folder("all"), frame);
+    // "Annuler" as the box counts the first film, with one thread: no other film is on its way.
+    QStringList lines;
+    ShownBoxes boxes([&](ProgressDialog& box) {
+        QObject::connect(&box, &ProgressDialog::statusShown, &box, [&] {
+            if (lines.isEmpty()) lines = box.Lines();
+            box.CancelButton()->click();
+        });
+    });
+    const CollectionImport part = ImportCollection(Collection(), Folder("part"), frame, 1);
+
+    EXPECT_EQ(lines, QStringList({"Importation...", "cassettes.csv", "dans", Folder("part"),
+                                  "Film 1 sur 3"}));
+    EXPECT_EQ(Files("part"), std::vector<std::string>({"Le Voyage.Film", "Le Voyage.jpg"}));
+    for (const char* file : {"Le Voyage.Film", "Le Voyage.jpg"})
+        EXPECT_EQ(ReadBytes(scratch.File(std::string("part/") + file)),
+                  ReadBytes(scratch.File(std::string("all/") + file)))
+            << file;
+    EXPECT_EQ(part.firstFilm, Folder("part/Le Voyage.Film"));
+    EXPECT_FALSE(part.warns);
+    EXPECT_EQ(part.message.toStdString(), "Importation annul\u00e9e : 1 film import\u00e9 dans " +
+                                              scratch.File("part") +
+                                              " (1 affiche, 0 ignor\u00e9), 2 non import\u00e9s.");
+    EXPECT_EQ(all.firstFilm, Folder("all/Le Voyage.Film"));
+}
+
+TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
+    WriteBytes(scratch.File("sans-titre.csv"), "Nom;Ann\u00e9e\nLe Voyage;1979\n");
+    WriteBytes(scratch.File("vide.csv"), "Titre;Ann\u00e9e\n");
+    WriteBytes(scratch.File("un-fichier"), "");
+    const std::string missing = scratch.File("absente.csv");
+    const struct {
+        QString collection, folder;
+        std::string told;
+    } cases[] = {
+        {QString::fromStdString(missing), Folder("films"),
+         "Impossible de lire la collection \u00ab " + missing + " \u00bb.\n" +
+             FrenchReason(SystemFailure(ENOENT)).toStdString()},
+        {Folder("sans-titre.csv"), Folder("films"),
+         "Impossible de lire la collection \u00ab " + scratch.File("sans-titre.csv") +
+             " \u00bb.\nno title column (titre or title) in the header line"},
+        {Folder("vide.csv"), Folder("films"),
+         "La collection \u00ab vide.csv \u00bb ne contient aucun film."},
+        {Collection(), Folder("un-fichier"),
+         "Impossible d'importer dans le dossier \u00ab " + scratch.File("un-fichier") +
+             " \u00bb.\n" + FrenchReason(SystemFailure(ENOTDIR)).toStdString()},
+    };
+    for (const auto& c : cases) {
+        const CollectionImport done = ImportCollection(c.collection, c.folder, frame);
+        EXPECT_EQ(done.message.toStdString(), c.told);
+        EXPECT_TRUE(done.firstFilm.isEmpty());
+        EXPECT_TRUE(done.warns);
+    }
+    EXPECT_FALSE(fs::exists(scratch.File("films")));
+
+    // Through the command: told, and no film opens.
+    user.files = {QString::fromStdString(missing)};
+    user.folders = {Folder("films")};
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    Settle();
+    EXPECT_EQ(Told().rfind("Impossible de lire la collection", 0), 0u);
+    EXPECT_TRUE(app->Documents().empty());
+}
+
+}  // namespace
