@@ -25,20 +25,19 @@ std::string ExtensionOf(std::string_view path) {
     return AsciiLowered(path.substr(dot));
 }
 
-std::string ReadReason(int error, FailureReason* failure) {
-    if (failure) *failure = SystemFailure(error);
-    std::string reason = SystemReason(error);
-    if (error == EFBIG) reason += " (a collection of XML or CSV has at most 64 MiB)";
-    return reason;
+CollectionReason ReadReason(int error) {
+    return CollectionReason::Of(SystemFailure(error), error == EFBIG
+                                                          ? CollectionCode::kCollectionTooLarge
+                                                          : CollectionCode::kCause);
 }
 
 // A .tc, .gcs or .xml file: a ZIP archive when it starts as one, else an XML document.
 bool ReadArchiveOrXml(const std::string& path, const CollectionFile& file, Collection& collection,
-                      std::string& error, FailureReason* fileFailure) {
+                      CollectionReason& error) {
     int openError = 0;
     const int fd = OpenRegularFile(path, UINT64_MAX, openError);
     if (fd < 0) {
-        error = ReadReason(openError, fileFailure);
+        error = ReadReason(openError);
         return false;
     }
     char magic[4] = {};
@@ -50,7 +49,7 @@ bool ReadArchiveOrXml(const std::string& path, const CollectionFile& file, Colle
     ::close(fd);
     std::string bytes;
     if (const int readError = ReadRegularFile(path, kMaxCollectionTextBytes, bytes)) {
-        error = ReadReason(readError, fileFailure);
+        error = ReadReason(readError);
         return false;
     }
     return ReadXmlCollection(bytes, file, nullptr, collection, error);
@@ -63,21 +62,25 @@ bool IsCollectionPath(std::string_view path) {
     return extension == ".tc" || extension == ".gcs" || extension == ".xml" || extension == ".csv";
 }
 
-bool ReadCollection(const std::string& path, Collection& collection, std::string& error,
-                    FailureReason* fileFailure) {
+bool ReadCollection(const std::string& path, Collection& collection, CollectionReason& error) {
     const CollectionFile file = CollectionFile::At(path);
     const std::string extension = ExtensionOf(path);
     if (extension == ".csv") {
         std::string bytes;
         if (const int readError = ReadRegularFile(path, kMaxCollectionTextBytes, bytes)) {
-            error = ReadReason(readError, fileFailure);
+            error = ReadReason(readError);
             return false;
         }
         return ReadCsvCollection(bytes, file, collection, error);
     }
-    if (IsCollectionPath(path)) return ReadArchiveOrXml(path, file, collection, error, fileFailure);
-    error = "not a collection file (.tc, .gcs, .xml or .csv)";
+    if (IsCollectionPath(path)) return ReadArchiveOrXml(path, file, collection, error);
+    error = CollectionReason(CollectionCode::kNotCollectionFile);
     return false;
+}
+
+bool ReadCollection(const std::string& path, Collection& collection, std::string& error) {
+    return InEnglish(
+        error, [&](CollectionReason& reason) { return ReadCollection(path, collection, reason); });
 }
 
 std::vector<std::string> CollectionNotes(const std::string& path, const Collection& collection) {

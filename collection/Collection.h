@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "collection/CollectionEntry.h"
-#include "platform/FailureReason.h"
+#include "collection/CollectionReason.h"
 
 namespace velorine {
 
@@ -23,6 +23,8 @@ struct Collection {
     // What the reader noticed and went past, each a line to print as it is, naming the file
     // ("films.csv: columns ignored: Note, Prix") or the entry.
     std::vector<std::string> warnings;
+    // The same warnings kept as codes and details, for messages in French.
+    std::vector<CollectionWarning> warningReasons;
 };
 
 // An XML or CSV collection file, and a member of a Tellico archive, holds at most this much.
@@ -36,9 +38,10 @@ bool IsCollectionPath(std::string_view path);
 // reason, which does not name the file ("line 3, column 7: ...", "a Tellico book collection
 // (type 2), not a video collection"), and leaves collection as it was. A collection without any
 // entry is no failure. When the file itself could not be read (missing, not a regular file, over
-// 64 MiB: EFBIG), fileFailure, when given, gets the system's reason as well.
-bool ReadCollection(const std::string& path, Collection& collection, std::string& error,
-                    FailureReason* fileFailure = nullptr);
+// 64 MiB: EFBIG), the reason's cause is the system's.
+bool ReadCollection(const std::string& path, Collection& collection, CollectionReason& reason);
+// The same with the reason in English.
+bool ReadCollection(const std::string& path, Collection& collection, std::string& error);
 
 // What reading the collection at path found, as lines to print in order: its warnings, then the
 // entries left out for an empty title, or that it holds no film at all.

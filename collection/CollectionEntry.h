@@ -2,6 +2,7 @@
 // (Tellico, GCstar, CSV) give, before FilmFieldsOf makes it a film's eight lines.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ struct EntryPicture {
     std::shared_ptr<const ZipArchive> archive;  // kArchive: open as long as an entry needs it
 };
 
+// Where an entry is in its collection file, for messages.
+struct EntryPlace {
+    bool line = false;       // a CSV file's line, else the entry's rank among the file's entries
+    std::size_t number = 0;  // from 1; 0 for no entry
+    std::string title;
+};
+
 struct CollectionEntry {
     std::string title;
     std::vector<std::string> directors;
@@ -39,6 +47,7 @@ struct CollectionEntry {
     // The entry for messages: the collection's path as given, then where the entry is in it,
     // then its title ("films/collection.tc: entry 12 « Titre »", "films.csv: line 4 « Titre »").
     std::string source;
+    EntryPlace place;  // the same, for French messages
 };
 
 }  // namespace velorine

@@ -27,4 +27,9 @@ std::string CollectionFile::EntrySource(std::string_view where, std::size_t numb
     return source;
 }
 
+void CollectionFile::Name(CollectionEntry& entry, bool line, std::size_t number) const {
+    entry.source = EntrySource(line ? "line" : "entry", number, entry.title);
+    entry.place = {line, number, entry.title};
+}
+
 }  // namespace velorine

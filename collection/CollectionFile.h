@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "collection/CollectionEntry.h"
+
 namespace velorine {
 
 struct CollectionFile {
@@ -17,6 +19,9 @@ struct CollectionFile {
     // "NAME: " + where + " " + number + " « " + title + " »" ("films.tc: entry 12 « Titre »").
     std::string EntrySource(std::string_view where, std::size_t number,
                             std::string_view title) const;
+    // Names entry, by its title, for messages: its source and its place, on the given line
+    // (CSV) or the entry of that number.
+    void Name(CollectionEntry& entry, bool line, std::size_t number) const;
 };
 
 }  // namespace velorine

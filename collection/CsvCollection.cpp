@@ -61,9 +61,9 @@ CollectionEntry EntryOf(const std::vector<std::string>& fields,
 }  // namespace
 
 bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Collection& collection,
-                       std::string& error) {
+                       CollectionReason& error) {
     if (bytes.size() > kMaxCollectionTextBytes) {
-        error = "over 64 MiB of CSV";
+        error = CollectionReason(CollectionCode::kTextTooLarge, "CSV");
         return false;
     }
     const std::string text = DecodeText(bytes);
@@ -73,7 +73,8 @@ bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Colle
     while (records.Next(fields, kMaxCsvColumns) && IsBlank(fields)) {
     }
     if (fields.size() > kMaxCsvColumns) {
-        error = "more than " + std::to_string(kMaxCsvColumns) + " columns";
+        error = CollectionReason::Numbered(CollectionCode::kTooManyColumns,
+                                           std::int64_t(kMaxCsvColumns));
         return false;
     }
     std::vector<CsvColumn> columns;
@@ -89,16 +90,19 @@ bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Colle
             ignored += (ignored.empty() ? "" : ", ") + OneLine(name);
     }
     if (!titled && !records.Unclosed()) {
-        error = "no title column (titre or title) in the header line";
+        error = CollectionReason(CollectionCode::kNoTitleColumn);
         return false;
     }
     Collection read;
     read.format = "CSV";
-    if (!ignored.empty()) read.warnings.push_back(file.name + ": columns ignored: " + ignored);
+    if (!ignored.empty())
+        AddWarning(read.warnings, read.warningReasons,
+                   {file.name, {}, CollectionReason(CollectionCode::kColumnsIgnored, ignored), {}});
     while (records.Next(fields, columns.size())) {
         if (fields.size() > columns.size()) {
-            error = "line " + std::to_string(records.Line()) + ": more fields than the " +
-                    std::to_string(columns.size()) + " of the header line";
+            error = CollectionReason::Numbered(CollectionCode::kExtraFields,
+                                               std::int64_t(records.Line()),
+                                               std::int64_t(columns.size()));
             return false;
         }
         if (IsBlank(fields)) continue;
@@ -107,15 +111,23 @@ bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Colle
             ++read.skipped;
             continue;
         }
-        entry.source = file.EntrySource("line", records.Line(), entry.title);
+        file.Name(entry, true, records.Line());
         read.entries.push_back(std::move(entry));
     }
     if (records.Unclosed()) {
-        error = "line " + std::to_string(records.Line()) + ": a quoted field is not closed";
+        error = CollectionReason::Numbered(CollectionCode::kUnclosedQuote,
+                                           std::int64_t(records.Line()));
         return false;
     }
     collection = std::move(read);
     return true;
+}
+
+bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Collection& collection,
+                       std::string& error) {
+    return InEnglish(error, [&](CollectionReason& reason) {
+        return ReadCsvCollection(bytes, file, collection, reason);
+    });
 }
 
 }  // namespace velorine

@@ -20,6 +20,8 @@ inline constexpr std::size_t kMaxCsvColumns = 16384;
 // known name, or a second one of the same name, are ignored and listed in one warning; a
 // blank line is no entry; an entry without a title is skipped and counted.
 bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Collection& collection,
+                       CollectionReason& error);
+bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Collection& collection,
                        std::string& error);
 
 }  // namespace velorine

@@ -43,13 +43,13 @@ EntryPicture PictureAt(std::string_view reference, const CollectionFile& file) {
     return picture;
 }
 
-bool LoadEntryPicture(const EntryPicture& picture, std::string& bytes, std::string& reason) {
+bool LoadEntryPicture(const EntryPicture& picture, std::string& bytes, CollectionReason& reason) {
     bytes.clear();
     switch (picture.kind) {
         case EntryPicture::Kind::kNone:
             break;
         case EntryPicture::Kind::kUrl:
-            reason = "a URL, not fetched";
+            reason = CollectionReason(CollectionCode::kUrlNotFetched);
             return false;
         case EntryPicture::Kind::kBytes:
             if (!picture.bytes) break;
@@ -57,18 +57,24 @@ bool LoadEntryPicture(const EntryPicture& picture, std::string& bytes, std::stri
             return true;
         case EntryPicture::Kind::kArchive:
             if (picture.archive) return picture.archive->Read(picture.location, bytes, reason);
-            reason = "no archive";
+            reason = CollectionReason(CollectionCode::kNoArchive);
             return false;
         case EntryPicture::Kind::kFile: {
             const int error = ReadRegularFile(picture.location, kMaxPictureBytes, bytes);
             if (error == 0) return true;
-            reason = SystemReason(error);
-            if (error == EFBIG) reason += " (a picture has at most 64 MiB)";
+            reason = CollectionReason::Of(
+                SystemFailure(error),
+                error == EFBIG ? CollectionCode::kPictureTooLarge : CollectionCode::kCause);
             return false;
         }
     }
-    reason = "no picture";
+    reason = CollectionReason(CollectionCode::kNoPicture);
     return false;
+}
+
+bool LoadEntryPicture(const EntryPicture& picture, std::string& bytes, std::string& reason) {
+    return InEnglish(reason,
+                     [&](CollectionReason& why) { return LoadEntryPicture(picture, bytes, why); });
 }
 
 }  // namespace velorine

@@ -7,6 +7,7 @@
 
 #include "collection/CollectionEntry.h"
 #include "collection/CollectionFile.h"
+#include "collection/CollectionReason.h"
 
 namespace velorine {
 
@@ -25,6 +26,7 @@ EntryPicture PictureAt(std::string_view reference, const CollectionFile& file);
 // most kMaxPictureBytes opened without blocking (a device or a FIFO is refused, "not a regular
 // file"). False with the reason when there are none: no picture, a URL ("a URL, not fetched"),
 // a file that cannot be read (the system's reason), or an archive member refused.
+bool LoadEntryPicture(const EntryPicture& picture, std::string& bytes, CollectionReason& reason);
 bool LoadEntryPicture(const EntryPicture& picture, std::string& bytes, std::string& reason);
 
 }  // namespace velorine

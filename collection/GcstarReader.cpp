@@ -73,11 +73,11 @@ Item ReadItem(XmlInput& xml) {
 }  // namespace
 
 bool ReadGcstarDocument(XmlInput& xml, const CollectionFile& file, Collection& collection,
-                        std::string& error) {
+                        CollectionReason& error) {
     const std::string type = xml.Attribute(u"type");
     if (type != "GCfilms") {
-        error = type.empty() ? "a GCstar collection of no type, not a film collection (GCfilms)"
-                             : "a GCstar " + type + " collection, not a film collection (GCfilms)";
+        error = type.empty() ? CollectionReason(CollectionCode::kGcstarNoType)
+                             : CollectionReason(CollectionCode::kGcstarType, type);
         return false;
     }
     Collection read;
@@ -94,7 +94,7 @@ bool ReadGcstarDocument(XmlInput& xml, const CollectionFile& file, Collection& c
             ++read.skipped;
             continue;
         }
-        item.entry.source = file.EntrySource("entry", number, item.entry.title);
+        file.Name(item.entry, false, number);
         item.entry.picture = PictureAt(item.image, file);
         read.entries.push_back(std::move(item.entry));
     }

@@ -6,12 +6,21 @@
 namespace velorine {
 
 bool ReadTellicoArchive(const std::shared_ptr<const ZipArchive>& archive,
-                        const CollectionFile& file, Collection& collection, std::string& error) {
+                        const CollectionFile& file, Collection& collection,
+                        CollectionReason& error) {
+    static const std::string kDocument = "tellico.xml";
     std::string xml;
-    if (!archive->Read("tellico.xml", xml, error)) return false;
+    if (!archive->Read(kDocument, xml, error)) return false;
     if (ReadXmlCollection(xml, file, archive, collection, error)) return true;
-    error = "tellico.xml: " + error;
+    error.member = kDocument;
     return false;
+}
+
+bool ReadTellicoArchive(const std::shared_ptr<const ZipArchive>& archive,
+                        const CollectionFile& file, Collection& collection, std::string& error) {
+    return InEnglish(error, [&](CollectionReason& reason) {
+        return ReadTellicoArchive(archive, file, collection, reason);
+    });
 }
 
 }  // namespace velorine

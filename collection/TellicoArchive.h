@@ -15,6 +15,9 @@ class ZipArchive;
 // Reads the collection in archive (see ReadXmlCollection); the entries whose covers are in it
 // keep it open.
 bool ReadTellicoArchive(const std::shared_ptr<const ZipArchive>& archive,
+                        const CollectionFile& file, Collection& collection,
+                        CollectionReason& error);
+bool ReadTellicoArchive(const std::shared_ptr<const ZipArchive>& archive,
                         const CollectionFile& file, Collection& collection, std::string& error);
 
 }  // namespace velorine

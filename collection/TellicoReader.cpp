@@ -6,6 +6,7 @@
 // the folder NAME_files beside the file.
 #include <QLatin1StringView>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "collection/EntryPictures.h"
@@ -20,25 +21,6 @@ namespace velorine {
 namespace {
 
 constexpr QLatin1StringView kNamespace("http://periapsis.org/tellico/");
-
-std::string TypeName(const std::string& type) {
-    static const std::map<std::string, std::string> kNames = {
-        {"1", "custom collection"},
-        {"2", "book collection"},
-        {"4", "music collection"},
-        {"5", "bibliography"},
-        {"6", "comic book collection"},
-        {"7", "wine collection"},
-        {"8", "coin collection"},
-        {"9", "stamp collection"},
-        {"10", "trading card collection"},
-        {"11", "video game collection"},
-        {"12", "file catalog"},
-        {"13", "board game collection"},
-    };
-    const auto known = kNames.find(type);
-    return known != kNames.end() ? known->second : "collection";
-}
 
 // The fields of a video entry that a film uses, with several values each.
 struct ListField {
@@ -151,9 +133,10 @@ EntryPicture CoverOf(const std::string& id, const HeldImages& images,
 
 bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
                          const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
-                         std::string& error) {
+                         CollectionReason& error) {
     if (!xml.NamespaceUri().isEmpty() && xml.NamespaceUri() != kNamespace) {
-        error = "not a Tellico document: namespace " + xml.NamespaceUri().toString().toStdString();
+        error = CollectionReason(CollectionCode::kTellicoNamespace,
+                                 xml.NamespaceUri().toString().toStdString());
         return false;
     }
     Collection read;
@@ -173,9 +156,8 @@ bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
         found = true;
         const std::string type = xml.Attribute(u"type");
         if (type != "3") {
-            error = type.empty() ? "a Tellico collection of no type, not a video collection"
-                                 : "a Tellico " + TypeName(type) + " (type " + type +
-                                       "), not a video collection";
+            error = type.empty() ? CollectionReason(CollectionCode::kTellicoNoType)
+                                 : CollectionReason(CollectionCode::kTellicoType, type);
             return false;
         }
         while (xml.NextChild()) {
@@ -192,7 +174,7 @@ bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
         return false;
     }
     if (!found) {
-        error = "no collection in the Tellico document";
+        error = CollectionReason(CollectionCode::kNoTellicoCollection);
         return false;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -201,12 +183,14 @@ bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
             ++read.skipped;
             continue;
         }
-        entry.source = file.EntrySource("entry", i + 1, entry.title);
+        file.Name(entry, false, i + 1);
         const std::string& cover = entries[i].cover;
         entry.picture =
             IsUrl(cover) ? PictureAt(cover, file) : CoverOf(cover, images, archive, file);
         if (!cover.empty() && entry.picture.kind == EntryPicture::Kind::kNone)
-            read.warnings.push_back(entry.source + ": cover id refused: " + cover);
+            AddWarning(
+                read.warnings, read.warningReasons,
+                WarningAbout(entry, CollectionReason(CollectionCode::kCoverIdRefused, cover)));
         read.entries.push_back(std::move(entry));
     }
     collection = std::move(read);

@@ -6,9 +6,9 @@ namespace velorine {
 
 bool ReadXmlCollection(std::string_view bytes, const CollectionFile& file,
                        const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
-                       std::string& error) {
+                       CollectionReason& error) {
     if (bytes.size() > kMaxCollectionTextBytes) {
-        error = "over 64 MiB of XML";
+        error = CollectionReason(CollectionCode::kTextTooLarge, "XML");
         return false;
     }
     XmlInput xml(bytes);
@@ -19,9 +19,16 @@ bool ReadXmlCollection(std::string_view bytes, const CollectionFile& file,
     if (xml.Name() == u"tellico") return ReadTellicoDocument(xml, file, archive, collection, error);
     if (xml.Name() == u"collection" && !archive)
         return ReadGcstarDocument(xml, file, collection, error);
-    error = "neither a Tellico nor a GCstar collection: root element <" +
-            xml.Name().toString().toStdString() + ">";
+    error = CollectionReason(CollectionCode::kUnknownRoot, xml.Name().toString().toStdString());
     return false;
+}
+
+bool ReadXmlCollection(std::string_view bytes, const CollectionFile& file,
+                       const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
+                       std::string& error) {
+    return InEnglish(error, [&](CollectionReason& reason) {
+        return ReadXmlCollection(bytes, file, archive, collection, reason);
+    });
 }
 
 }  // namespace velorine

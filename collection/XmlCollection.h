@@ -19,13 +19,16 @@ class ZipArchive;
 // then the document must be Tellico's.
 bool ReadXmlCollection(std::string_view bytes, const CollectionFile& file,
                        const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
+                       CollectionReason& error);
+bool ReadXmlCollection(std::string_view bytes, const CollectionFile& file,
+                       const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
                        std::string& error);
 
 // The readers behind it, each on an input standing on its root element.
 bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
                          const std::shared_ptr<const ZipArchive>& archive, Collection& collection,
-                         std::string& error);
+                         CollectionReason& error);
 bool ReadGcstarDocument(XmlInput& xml, const CollectionFile& file, Collection& collection,
-                        std::string& error);
+                        CollectionReason& error);
 
 }  // namespace velorine

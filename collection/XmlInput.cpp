@@ -93,9 +93,12 @@ std::vector<std::string> XmlInput::FirstColumns(QStringView row, QStringView col
     return columns;
 }
 
-std::string XmlInput::Error() const {
-    return "line " + std::to_string(xml_.lineNumber()) + ", column " +
-           std::to_string(xml_.columnNumber()) + ": " + xml_.errorString().toStdString();
+CollectionReason XmlInput::Error() const {
+    CollectionReason reason = CollectionReason::Numbered(
+        CollectionCode::kXml, std::int64_t(xml_.lineNumber()), std::int64_t(xml_.columnNumber()));
+    reason.detail = int(xml_.error());
+    reason.text = xml_.errorString().toStdString();
+    return reason;
 }
 
 }  // namespace velorine

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/CollectionReason.h"
+
 namespace velorine {
 
 class XmlInput {
@@ -41,8 +43,8 @@ public:
     std::vector<std::string> FirstColumns(QStringView row, QStringView column, std::string& text);
 
     bool Failed() const { return xml_.hasError(); }
-    // "line 3, column 7: " and the reader's message.
-    std::string Error() const;
+    // Where and why the reading failed: in English "line 3, column 7: " and Qt's message.
+    CollectionReason Error() const;
 
 private:
     QByteArray data_;

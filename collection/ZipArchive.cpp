@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "collection/CollectionReason.h"
 #include "platform/FailureReason.h"
 #include "platform/LittleEndian.h"
 
@@ -64,17 +65,26 @@ bool IsUnsafeName(std::string_view name) {
     return false;
 }
 
-std::string ZipReason(zip_error_t* error) {
-    return LibraryReason("libzip", zip_error_strerror(error));
+CollectionReason ZipReason(const char* message) {
+    return CollectionReason::Of(LibraryFailure("libzip", message));
+}
+
+CollectionReason ZipReason(zip_error_t* error) { return ZipReason(zip_error_strerror(error)); }
+
+CollectionReason SystemError(int error) { return CollectionReason::Of(SystemFailure(error)); }
+
+CollectionReason TooManyMembers() {
+    return CollectionReason::Numbered(CollectionCode::kTooManyMembers,
+                                      std::int64_t(ZipArchive::kMaxMembers));
 }
 
 }  // namespace
 
-std::shared_ptr<ZipArchive> ZipArchive::OpenFile(int fd, std::string& error) {
+std::shared_ptr<ZipArchive> ZipArchive::OpenFile(int fd, CollectionReason& error) {
     struct stat st {};
     std::string tail;
     if (::fstat(fd, &st) != 0) {
-        error = SystemReason(errno);
+        error = SystemError(errno);
         ::close(fd);
         return nullptr;
     }
@@ -82,13 +92,13 @@ std::shared_ptr<ZipArchive> ZipArchive::OpenFile(int fd, std::string& error) {
     tail.resize(std::size_t(std::min<std::uint64_t>(size, kTailBytes)));
     const ssize_t got = ::pread(fd, tail.data(), tail.size(), off_t(size - tail.size()));
     if (got < 0 || std::size_t(got) != tail.size()) {
-        error = got < 0 ? SystemReason(errno) : TruncatedReason("at the end of the archive");
+        error = got < 0 ? SystemError(errno) : CollectionReason(CollectionCode::kArchiveTruncated);
         ::close(fd);
         return nullptr;
     }
     std::FILE* file = ::fdopen(fd, "rb");
     if (!file) {
-        error = SystemReason(errno);
+        error = SystemError(errno);
         ::close(fd);
         return nullptr;
     }
@@ -107,7 +117,7 @@ std::shared_ptr<ZipArchive> ZipArchive::OpenFile(int fd, std::string& error) {
     return archive;
 }
 
-std::shared_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, std::string& error) {
+std::shared_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, CollectionReason& error) {
     std::shared_ptr<ZipArchive> archive(new ZipArchive);
     archive->bytes_ = std::move(bytes);
     const std::string& held = archive->bytes_;
@@ -126,10 +136,10 @@ std::shared_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, std::string
     return archive;
 }
 
-bool ZipArchive::Open(zip_source_t* source, std::string_view tail, std::string& error) {
+bool ZipArchive::Open(zip_source_t* source, std::string_view tail, CollectionReason& error) {
     if (DeclaredMembers(tail) > kMaxMembers) {
         zip_source_free(source);
-        error = "more than " + std::to_string(kMaxMembers) + " members in the archive";
+        error = TooManyMembers();
         return false;
     }
     zip_error_t zipError;
@@ -144,17 +154,17 @@ bool ZipArchive::Open(zip_source_t* source, std::string_view tail, std::string& 
     zip_error_fini(&zipError);
     const zip_int64_t members = zip_get_num_entries(zip_, 0);
     if (members < 0 || std::uint64_t(members) > kMaxMembers) {
-        error = "more than " + std::to_string(kMaxMembers) + " members in the archive";
+        error = TooManyMembers();
         return false;
     }
     for (zip_int64_t i = 0; i < members; ++i) {
         const char* name = zip_get_name(zip_, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         if (!name) {
-            error = LibraryReason("libzip", zip_strerror(zip_));
+            error = ZipReason(zip_strerror(zip_));
             return false;
         }
         if (IsUnsafeName(name)) {
-            error = "member name refused: " + std::string(name);
+            error = CollectionReason(CollectionCode::kMemberNameRefused, name);
             return false;
         }
     }
@@ -170,20 +180,22 @@ bool ZipArchive::Contains(const std::string& name) const {
     return zip_name_locate(zip_, name.c_str(), 0) >= 0;
 }
 
-bool ZipArchive::Read(const std::string& name, std::string& bytes, std::string& error) const {
+bool ZipArchive::Read(const std::string& name, std::string& bytes, CollectionReason& error) const {
     bytes.clear();
     std::lock_guard<std::mutex> lock(mutex_);
     const zip_int64_t index = zip_name_locate(zip_, name.c_str(), 0);
     zip_stat_t st;
     zip_stat_init(&st);
     if (index < 0 || zip_stat_index(zip_, zip_uint64_t(index), 0, &st) != 0) {
-        error = name + ": not in the archive";
+        error = CollectionReason(CollectionCode::kNotInArchive);
+        error.member = name;
         return false;
     }
-    const std::string tooLarge =
-        name + ": over " + std::to_string(kMaxMemberBytes >> 20) + " MiB uncompressed";
-    const std::string tooCompressed =
-        name + ": compressed more than " + std::to_string(kMaxRatio) + " to 1";
+    CollectionReason tooLarge = CollectionReason::Numbered(CollectionCode::kMemberTooLarge,
+                                                           std::int64_t(kMaxMemberBytes >> 20));
+    CollectionReason tooCompressed =
+        CollectionReason::Numbered(CollectionCode::kMemberCompressed, std::int64_t(kMaxRatio));
+    tooLarge.member = tooCompressed.member = name;
     // What the member may inflate to: the archive's own word is checked first, then every byte.
     const std::uint64_t compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
     const std::uint64_t ratioLimit =
@@ -202,7 +214,8 @@ bool ZipArchive::Read(const std::string& name, std::string& bytes, std::string& 
     }
     zip_file_t* file = zip_fopen_index(zip_, zip_uint64_t(index), 0);
     if (!file) {
-        error = name + ": " + LibraryReason("libzip", zip_strerror(zip_));
+        error = ZipReason(zip_strerror(zip_));
+        error.member = name;
         return false;
     }
     if (st.valid & ZIP_STAT_SIZE) bytes.reserve(std::size_t(st.size));
@@ -212,7 +225,8 @@ bool ZipArchive::Read(const std::string& name, std::string& bytes, std::string& 
         const zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
         if (n == 0) break;
         if (n < 0) {
-            error = name + ": " + LibraryReason("libzip", zip_file_strerror(file));
+            error = ZipReason(zip_file_strerror(file));
+            error.member = name;
             ok = false;
             break;
         }
@@ -227,6 +241,19 @@ bool ZipArchive::Read(const std::string& name, std::string& bytes, std::string& 
     zip_fclose(file);
     if (!ok) bytes.clear();
     return ok;
+}
+
+std::shared_ptr<ZipArchive> ZipArchive::OpenFile(int fd, std::string& error) {
+    return InEnglish(error, [&](CollectionReason& reason) { return OpenFile(fd, reason); });
+}
+
+std::shared_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, std::string& error) {
+    return InEnglish(error,
+                     [&](CollectionReason& reason) { return OpenBytes(std::move(bytes), reason); });
+}
+
+bool ZipArchive::Read(const std::string& name, std::string& bytes, std::string& error) const {
+    return InEnglish(error, [&](CollectionReason& reason) { return Read(name, bytes, reason); });
 }
 
 }  // namespace velorine

@@ -19,6 +19,8 @@ struct zip_source;
 
 namespace velorine {
 
+struct CollectionReason;
+
 class ZipArchive {
 public:
     static constexpr std::uint64_t kMaxMembers = 100000;
@@ -27,8 +29,11 @@ public:
 
     // The archive in the file open for reading on fd, which the archive then owns (closed with
     // it, or at once when opening fails). Null with the reason when it is refused or no ZIP.
-    static std::shared_ptr<ZipArchive> OpenFile(int fd, std::string& error);
+    static std::shared_ptr<ZipArchive> OpenFile(int fd, CollectionReason& error);
     // The archive in bytes, which it keeps.
+    static std::shared_ptr<ZipArchive> OpenBytes(std::string bytes, CollectionReason& error);
+    // The same with the reason in English.
+    static std::shared_ptr<ZipArchive> OpenFile(int fd, std::string& error);
     static std::shared_ptr<ZipArchive> OpenBytes(std::string bytes, std::string& error);
 
     ~ZipArchive();
@@ -37,13 +42,14 @@ public:
 
     bool Contains(const std::string& name) const;
     // The whole member into bytes; false with the reason (bytes then empty). Safe to call from
-    // several threads at once.
+    // several threads at once. The reason names the member.
+    bool Read(const std::string& name, std::string& bytes, CollectionReason& error) const;
     bool Read(const std::string& name, std::string& bytes, std::string& error) const;
 
 private:
     ZipArchive() = default;
     // Opens the archive in source, whose last bytes are tail; takes the source either way.
-    bool Open(zip_source* source, std::string_view tail, std::string& error);
+    bool Open(zip_source* source, std::string_view tail, CollectionReason& error);
 
     zip* zip_ = nullptr;
     std::string bytes_;

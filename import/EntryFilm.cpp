@@ -1,5 +1,7 @@
 #include "import/EntryFilm.h"
 
+#include <iterator>
+
 #include "collection/EntryPictures.h"
 #include "collection/EntryText.h"
 #include "collection/FilmFields.h"
@@ -8,31 +10,25 @@ namespace velorine {
 
 namespace {
 
-const char* FieldName(FilmField field) {
-    switch (field) {
-        case FilmField::Title:
-            return "title";
-        case FilmField::Director:
-            return "director";
-        case FilmField::Year:
-            return "year";
-        case FilmField::Country:
-            return "country";
-        case FilmField::Genre:
-            return "genre";
-        case FilmField::Duration:
-            return "running time";
-        case FilmField::Cast:
-            return "cast";
-        case FilmField::Summary:
-            return "summary";
-    }
-    return "text";
+struct FieldNames {
+    const char* english;
+    const char* french;
+};
+// In the order of FilmField.
+constexpr FieldNames kFieldNames[] = {
+    {"title", "le titre"},       {"director", "le r\u00e9alisateur"},
+    {"year", "l'ann\u00e9e"},    {"country", "le pays"},
+    {"genre", "le genre"},       {"running time", "la dur\u00e9e"},
+    {"cast", "la distribution"}, {"summary", "le r\u00e9sum\u00e9"},
+};
+
+const FieldNames& NamesOf(FilmField field) {
+    const std::size_t i = std::size_t(field);
+    return kFieldNames[i < std::size(kFieldNames) ? i : 0];
 }
 
 // Names holding ';' cut into the names a .Film cast line shows for them.
-void CutCastNames(std::vector<std::string>& cast, const std::string& source,
-                  std::vector<std::string>& warnings) {
+void CutCastNames(std::vector<std::string>& cast, const CollectionEntry& entry, EntryFilm& made) {
     std::vector<std::string> names;
     for (std::string& name : cast) {
         if (name.find(';') == std::string::npos) {
@@ -40,8 +36,8 @@ void CutCastNames(std::vector<std::string>& cast, const std::string& source,
             continue;
         }
         const std::vector<std::string> parts = SplitList(name, ";");
-        warnings.push_back(source + ": cast name \xC2\xAB " + name +
-                           " \xC2\xBB cut at ';', which separates the actors");
+        AddWarning(made.warnings, made.warningReasons,
+                   WarningAbout(entry, CollectionReason(CollectionCode::kCastNameCut, name)));
         names.insert(names.end(), parts.begin(), parts.end());
     }
     cast = std::move(names);
@@ -50,7 +46,7 @@ void CutCastNames(std::vector<std::string>& cast, const std::string& source,
 }  // namespace
 
 std::string FieldProblemReason(const FieldProblem& problem) {
-    const std::string field = FieldName(problem.field);
+    const std::string field = NamesOf(problem.field).english;
     switch (problem.kind) {
         case FieldProblemKind::NotUtf8:
             return "the " + field + " holds bytes that are not UTF-8";
@@ -69,21 +65,48 @@ std::string FieldProblemReason(const FieldProblem& problem) {
     return "the " + field + " cannot be written";
 }
 
+std::string FieldProblemFrench(const FieldProblem& problem) {
+    const std::string field = NamesOf(problem.field).french;
+    switch (problem.kind) {
+        case FieldProblemKind::NotUtf8:
+            return field + " contient des octets qui ne sont pas de l'UTF-8";
+        case FieldProblemKind::Nul:
+            return field + " contient un caract\u00e8re nul";
+        case FieldProblemKind::LineBreak:
+            return field + " contient un retour \u00e0 la ligne";
+        case FieldProblemKind::CastSeparator:
+            return "un nom de la distribution contient \u00ab ; \u00bb";
+        case FieldProblemKind::FileTooLarge:
+            return field + " ferait le film plus grand de " + std::to_string(problem.excess) +
+                   " octets que le 1 Mio qu'un film peut contenir";
+        case FieldProblemKind::NotReadBack:
+            return field + " ne peut pas \u00eatre \u00e9crit tel quel";
+    }
+    return field + " ne peut pas \u00eatre \u00e9crit";
+}
+
 EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image) {
     EntryFilm made;
     made.texts = FilmFieldsOf(entry);
-    CutCastNames(made.texts.cast, entry.source, made.warnings);
+    CutCastNames(made.texts.cast, entry, made);
     made.film = WriteFilm(made.texts);
     if (!made.film.Ok()) {
         made.refusal = FieldProblemReason(made.film.problems.front());
         return made;
     }
     if (entry.picture.kind == EntryPicture::Kind::kNone) return made;
-    std::string bytes, reason;
-    if (!LoadEntryPicture(entry.picture, bytes, reason) ||
-        !ImportPosterBytes(bytes, made.poster, reason, image))
-        made.warnings.push_back(entry.source + ": poster " + entry.picture.location +
-                                " not shown: " + reason);
+    std::string bytes;
+    CollectionReason why;
+    FailureReason posterFailure;
+    if (LoadEntryPicture(entry.picture, bytes, why) &&
+        !ImportPosterBytes(bytes, made.poster, posterFailure, image))
+        why = CollectionReason::Of(posterFailure);
+    if (why)
+        AddWarning(
+            made.warnings, made.warningReasons,
+            WarningAbout(entry,
+                         CollectionReason(CollectionCode::kPosterNotShown, entry.picture.location),
+                         std::move(why)));
     return made;
 }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/QtUserInteraction.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
@@ -15,6 +16,27 @@
 #include "app/dialogs/ModalFrame.h"
 
 namespace velorine {
+
+namespace {
+
+// Qt's own labels of the details button are its translators' ("Montrer les détails..."); the
+// program says "Afficher", with a letter for the keyboard. Qt sets its label again on every
+// click, so ours follows it.
+void ShowDetailsInFrench(QMessageBox& box, const QString& details) {
+    box.setDetailedText(details);
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) != QMessageBox::ActionRole) continue;
+        const auto label = [button](bool shown) {
+            button->setText(shown ? QStringLiteral("&Masquer les d\u00e9tails...")
+                                  : QStringLiteral("&Afficher les d\u00e9tails..."));
+        };
+        label(false);
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [label, shown = false]() mutable { label(shown = !shown); });
+    }
+}
+
+}  // namespace
 
 QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
                                         const QString& filters) {
@@ -99,7 +121,12 @@ std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
 }
 
 int QtUserInteraction::Ask(const QString& text, const QString& caption, unsigned type) {
-    const int answer = MakeMessageBox(text, caption, type)->exec();
+    return AskWithDetails(text, {}, caption, type);
+}
+
+int QtUserInteraction::AskWithDetails(const QString& text, const QString& details,
+                                      const QString& caption, unsigned type) {
+    const int answer = MakeMessageBox(text, caption, type, details)->exec();
     if (type == MB_YESNOCANCEL && answer != QMessageBox::Yes && answer != QMessageBox::No)
         return IDCANCEL;
     if (type == MB_YESNO || type == MB_YESNOCANCEL)
@@ -125,7 +152,7 @@ bool QtUserInteraction::RunPrintSetup(QWidget* parent, QPrinter& printer) {
 int QtUserInteraction::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
-                                            unsigned type) {
+                                            unsigned type, const QString& details) {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowFlags(kModalFrameFlags);
     box->setWindowTitle(caption);
@@ -142,6 +169,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
     }
+    if (!details.isEmpty()) ShowDetailsInFrench(*box, details);
     return box;
 }
 

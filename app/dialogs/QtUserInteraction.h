@@ -23,6 +23,8 @@ public:
     std::optional<std::string> ChoosePicture(QWidget* parent, const std::string& current,
                                              const QString& filter) override;
     int Ask(const QString& text, const QString& caption, unsigned type) override;
+    int AskWithDetails(const QString& text, const QString& details, const QString& caption,
+                       unsigned type) override;
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     bool RunPrintSetup(QWidget* parent, QPrinter& printer) override;
     int RunModal(QDialog& dialog) override;
@@ -31,9 +33,10 @@ public:
 // The box Ask shows: a question with Yes and No, Yes the default, for MB_YESNO; the same with
 // Cancel, which Escape gives, for MB_YESNOCANCEL; a warning with OK otherwise, or news with OK
 // for MB_ICONINFORMATION. Parented to the active window when there is one (a free-standing box
-// at exit).
+// at exit). details, when not empty, are the box's detailed text, shown and hidden again by
+// "Afficher les détails..." / "Masquer les détails...".
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
-                                            unsigned type);
+                                            unsigned type, const QString& details = {});
 
 // A platform filter as Qt's name filters: "Fichiers JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg" becomes
 // "Fichiers JPEG (*.jpg *.jpeg)", since Qt reads the patterns from the parentheses and splits

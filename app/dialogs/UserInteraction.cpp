@@ -4,12 +4,24 @@
 
 namespace velorine {
 
-void Tell(UserInteraction& user, const QString& text) {
-    user.Ask(text, QString::fromUtf8(kAppTitle), MB_OK);
+namespace {
+
+void Say(UserInteraction& user, const QString& text, const QString& details, unsigned type) {
+    const QString caption = QString::fromUtf8(kAppTitle);
+    if (details.isEmpty())
+        user.Ask(text, caption, type);
+    else
+        user.AskWithDetails(text, details, caption, type);
 }
 
-void Inform(UserInteraction& user, const QString& text) {
-    user.Ask(text, QString::fromUtf8(kAppTitle), MB_OK | MB_ICONINFORMATION);
+}  // namespace
+
+void Tell(UserInteraction& user, const QString& text, const QString& details) {
+    Say(user, text, details, MB_OK);
+}
+
+void Inform(UserInteraction& user, const QString& text, const QString& details) {
+    Say(user, text, details, MB_OK | MB_ICONINFORMATION);
 }
 
 bool AskYesNo(UserInteraction& user, const QString& text) {

@@ -44,6 +44,9 @@ public:
     // A message box: type MB_OK (a message; MB_OK | MB_ICONINFORMATION for one that warns of
     // nothing), MB_YESNO or MB_YESNOCANCEL (a question); returns IDOK, IDYES, IDNO or IDCANCEL.
     virtual int Ask(const QString& text, const QString& caption, unsigned type) = 0;
+    // The same box with details the person may show below the text: lines of plain text.
+    virtual int AskWithDetails(const QString& text, const QString& details, const QString& caption,
+                               unsigned type) = 0;
     // The print dialog on printer; true to print (the printer then holds the user's choices).
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // The printer set-up; true when the user accepted (the printer holds the new set-up).
@@ -52,10 +55,11 @@ public:
     virtual int RunModal(QDialog& dialog) = 0;
 };
 
-// A message with OK, captioned with the program's name.
-void Tell(UserInteraction& user, const QString& text);
+// A message with OK, captioned with the program's name; details, when there are any, under
+// "Afficher les détails...".
+void Tell(UserInteraction& user, const QString& text, const QString& details = {});
 // The same for news that warns of nothing: what was done.
-void Inform(UserInteraction& user, const QString& text);
+void Inform(UserInteraction& user, const QString& text, const QString& details = {});
 // A question with Yes and No, captioned with the program's name; true for Yes.
 bool AskYesNo(UserInteraction& user, const QString& text);
 // A question with Yes, No and Cancel, captioned with the program's name: IDYES, IDNO or

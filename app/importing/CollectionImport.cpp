@@ -9,6 +9,7 @@
 #include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/ProgressDialog.h"
 #include "collection/Collection.h"
+#include "collection/CollectionReason.h"
 #include "import/FilmFolder.h"
 
 namespace velorine {
@@ -24,13 +25,20 @@ QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 void Warn(const std::string& line) { std::fprintf(stderr, "velorine: %s\n", line.c_str()); }
 
-// A reason given in English by the readers, with the system's in French when there is one.
-QString ReadFailure(const std::string& error, const FailureReason& fileFailure) {
-    if (!fileFailure) return QString::fromStdString(error);
-    QString text = FrenchReason(fileFailure);
-    if (fileFailure.code == ReasonCode::kSystem && fileFailure.detail == EFBIG)
-        text += QStringLiteral(" (une collection XML ou CSV fait au plus 64 Mio)");
+// Why the collection could not be read, on a line of its own: begun with a capital unless it
+// starts with a member's name or a library's own words.
+QString ReadFailure(const CollectionReason& reason) {
+    QString text = QString::fromStdString(FrenchText(reason));
+    const bool ownWords = !reason.member.empty() || (reason.code == CollectionCode::kCause &&
+                                                     reason.cause.code == ReasonCode::kLibrary);
+    if (!ownWords && !text.isEmpty()) text[0] = text[0].toUpper();
     return text;
+}
+
+QString French(const std::string& text) { return QString::fromStdString(text); }
+
+QString FileName(const std::string& path) {
+    return QFileInfo(QFile::decodeName(path.c_str())).fileName();
 }
 
 // What became of the entries handed over, as the import goes.
@@ -40,20 +48,32 @@ struct Tally {
     std::size_t failed = 0;  // films whose files could not be written
     QString firstFilm;
     QString failure;  // the first file that could not be written and why, in French
+    QStringList details;
 
     std::size_t Skipped() const { return already + refused + untitled; }
 
-    // Entry film placed in the folder (null when the writer refused it); false when its files
-    // could not be written.
-    bool Take(const EntryFilm& film, const FolderEntry* placed) {
+    // The film of entry placed in the folder (null when the writer refused it); false when its
+    // files could not be written.
+    bool Take(const CollectionEntry& entry, const EntryFilm& film, const FolderEntry* placed) {
         for (const std::string& warning : film.warnings) Warn(warning);
+        for (const CollectionWarning& warning : film.warningReasons)
+            details << French(FrenchLine(warning));
+        const QString place = French(FrenchPlace(entry.place)) + QStringLiteral(" : ");
         if (!placed) {
-            Warn("not imported: " + film.refusal);
+            Warn(entry.source + ": not imported: " + film.refusal);
+            details << place + QStringLiteral("non import\u00e9e : ") +
+                           French(FieldProblemFrench(film.film.problems.front()));
             ++refused;
             return true;
         }
         switch (placed->outcome) {
             case FolderEntry::Outcome::Written:
+                if (!placed->passedOver.empty())
+                    details << place +
+                                   QStringLiteral(
+                                       "\u00ab %1 \u00bb est pris, \u00e9crit "
+                                       "sous \u00ab %2 \u00bb")
+                                       .arg(FileName(placed->passedOver), FileName(placed->film));
                 ++films;
                 if (!placed->poster.empty()) ++posters;
                 if (firstFilm.isEmpty()) firstFilm = QFile::decodeName(placed->film.c_str());
@@ -98,6 +118,13 @@ struct Tally {
 
 }  // namespace
 
+QString DetailLines(const QStringList& lines) {
+    if (lines.size() <= kMaxDetailLines) return lines.join(u'\n');
+    return (lines.mid(0, kMaxDetailLines)
+            << QStringLiteral("\u2026 et %1 autres").arg(lines.size() - kMaxDetailLines))
+        .join(u'\n');
+}
+
 bool IsCollectionFile(const QString& path) {
     return IsCollectionPath(QFile::encodeName(path).toStdString()) && QFileInfo(path).isFile();
 }
@@ -107,17 +134,22 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     CollectionImport result;
     const QString name = QFileInfo(path).fileName();
     Collection collection;
-    std::string error;
-    FailureReason fileFailure;
-    if (!ReadCollection(QFile::encodeName(path).toStdString(), collection, error, &fileFailure)) {
+    CollectionReason readFailure;
+    if (!ReadCollection(QFile::encodeName(path).toStdString(), collection, readFailure)) {
         result.message = QStringLiteral("Impossible de lire la collection \u00ab %1 \u00bb.\n%2")
-                             .arg(Shown(path), ReadFailure(error, fileFailure));
+                             .arg(Shown(path), ReadFailure(readFailure));
         return result;
     }
     for (const std::string& warning : collection.warnings) Warn(warning);
     Tally tally;
+    for (const CollectionWarning& warning : collection.warningReasons)
+        tally.details << French(FrenchLine(warning));
     tally.untitled = collection.skipped;
+    if (collection.skipped > 0)
+        tally.details << Count(collection.skipped, "entr\u00e9e sans titre ignor\u00e9e",
+                               "entr\u00e9es sans titre ignor\u00e9es");
     if (collection.entries.empty()) {
+        result.details = DetailLines(tally.details);
         result.message = collection.skipped > 0 ? tally.NoneWritten(folder)
                                                 : QStringLiteral(
                                                       "La collection \u00ab %1 \u00bb ne "
@@ -126,6 +158,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         return result;
     }
     const std::string dir = QFile::encodeName(folder).toStdString();
+    std::string error;
     FailureReason folderFailure;
     if (!PrepareFilmFolder(dir, error, &folderFailure)) {
         result.message =
@@ -144,7 +177,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         taken = ForEachEntryFilm(
             collection.entries, threads,
             [&](std::size_t i, const EntryFilm& film, const FolderEntry* placed) {
-                const bool written = tally.Take(film, placed);
+                const bool written = tally.Take(collection.entries[i], film, placed);
                 box.SetStatus(QStringLiteral("Film %1 sur %2").arg(i + 1).arg(total));
                 return written && !box.Cancelled();
             },
@@ -153,6 +186,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     box.hide();
 
     result.firstFilm = tally.firstFilm;
+    result.details = DetailLines(tally.details);
     result.warns = tally.films == 0 || !tally.failure.isEmpty();
     // Films on their way when the import stopped are written, or fail, all the same.
     const std::size_t untaken = total - taken + tally.failed;
@@ -171,6 +205,10 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         result.message = tally.NoneWritten(folder);
     else
         result.message = tally.Written(folder) + u'.';
+    if (!tally.details.isEmpty())
+        result.message += u'\n' +
+                          Count(std::size_t(tally.details.size()), "remarque", "remarques") +
+                          QStringLiteral(" dans les d\u00e9tails.");
     return result;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "import/EntryFilms.h"
 
@@ -19,14 +20,24 @@ struct CollectionImport {
     QString message;
     // The message tells of a failure, or that nothing was written: a warning, not news.
     bool warns = true;
+    // What the import went past, in French, one line each (a poster not found, a URL not
+    // fetched, a cast name cut, columns ignored...), at most kMaxDetailLines and then how many
+    // more; empty when there was nothing.
+    QString details;
 };
+
+inline constexpr int kMaxDetailLines = 300;
+
+// lines joined, one a line, the first kMaxDetailLines and then "… et N autres".
+QString DetailLines(const QStringList& lines);
 
 // A collection file by its name (.tc, .gcs, .xml, .csv, in any case) that is a file.
 bool IsCollectionFile(const QString& path);
 
 // Reads the collection at path and writes its films into folder (made when missing), with the
 // progress box over parent; films are made on up to threads threads. What the readers and the
-// film writer went past (a poster not found, a cast name cut) goes to standard error.
+// film writer went past (a poster not found, a cast name cut) is in the details, and goes to
+// standard error in English too, as the tools say it.
 CollectionImport ImportCollection(const QString& path, const QString& folder, QWidget* parent,
                                   int threads = DefaultImportThreads());
 

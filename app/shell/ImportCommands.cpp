@@ -25,9 +25,9 @@ void ImportCollectionFile(CVelorineApp& app, const QString& path) {
     const CollectionImport done = ImportCollection(path, folder, app.MainFrame());
     if (!done.firstFilm.isEmpty()) app.OpenDocumentFile(done.firstFilm);
     if (done.warns)
-        Tell(app.Interaction(), done.message);
+        Tell(app.Interaction(), done.message, done.details);
     else
-        Inform(app.Interaction(), done.message);
+        Inform(app.Interaction(), done.message, done.details);
 }
 
 }  // namespace velorine

@@ -77,9 +77,14 @@ public:
     struct Question {
         std::string text, caption;
         unsigned type;
+        std::string details;
     };
     int Ask(const QString& text, const QString& caption, unsigned type) override {
-        asked.push_back({text.toStdString(), caption.toStdString(), type});
+        return AskWithDetails(text, {}, caption, type);
+    }
+    int AskWithDetails(const QString& text, const QString& details, const QString& caption,
+                       unsigned type) override {
+        asked.push_back({text.toStdString(), caption.toStdString(), type, details.toStdString()});
         return Next(answers).value_or(type == MB_YESNO         ? IDNO
                                       : type == MB_YESNOCANCEL ? IDCANCEL
                                                                : IDOK);

@@ -131,7 +131,7 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
              FrenchReason(SystemFailure(ENOENT)).toStdString()},
         {Folder("sans-titre.csv"), Folder("films"),
          "Impossible de lire la collection \u00ab " + scratch.File("sans-titre.csv") +
-             " \u00bb.\nno title column (titre or title) in the header line"},
+             " \u00bb.\nAucune colonne de titre (titre ou title) dans la ligne d'en-t\u00eate"},
         {Folder("vide.csv"), Folder("films"),
          "La collection \u00ab vide.csv \u00bb ne contient aucun film."},
         {Collection(), Folder("un-fichier"),
