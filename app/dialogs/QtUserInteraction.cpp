@@ -1,6 +1,5 @@
 #include "app/dialogs/QtUserInteraction.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QColorDialog>
@@ -16,27 +15,6 @@
 #include "app/dialogs/ModalFrame.h"
 
 namespace velorine {
-
-namespace {
-
-// Qt's own labels of the details button are its translators' ("Montrer les détails..."); the
-// program says "Afficher", with a letter for the keyboard. Qt sets its label again on every
-// click, so ours follows it.
-void ShowDetailsInFrench(QMessageBox& box, const QString& details) {
-    box.setDetailedText(details);
-    for (QAbstractButton* button : box.buttons()) {
-        if (box.buttonRole(button) != QMessageBox::ActionRole) continue;
-        const auto label = [button](bool shown) {
-            button->setText(shown ? QStringLiteral("&Masquer les d\u00e9tails...")
-                                  : QStringLiteral("&Afficher les d\u00e9tails..."));
-        };
-        label(false);
-        QObject::connect(button, &QAbstractButton::clicked, button,
-                         [label, shown = false]() mutable { label(shown = !shown); });
-    }
-}
-
-}  // namespace
 
 QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
                                         const QString& filters) {
@@ -169,7 +147,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
         box->setStandardButtons(QMessageBox::Ok);
         box->setDefaultButton(QMessageBox::Ok);
     }
-    if (!details.isEmpty()) ShowDetailsInFrench(*box, details);
+    if (!details.isEmpty()) box->setDetailedText(details);
     return box;
 }
 

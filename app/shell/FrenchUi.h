@@ -5,8 +5,9 @@ class QCoreApplication;
 
 namespace velorine {
 
-// Loads "qtbase_fr" from Qt's translations folder and installs it, once per process; returns
-// whether the translation was found. Call before any dialog is made.
+// Loads "qtbase_fr" from Qt's translations folder and installs it, once per process, with the
+// program's own words before it (a message box's "Afficher les détails..."); returns whether
+// Qt's translation was found. Call before any dialog is made.
 bool InstallFrenchUi(QCoreApplication& app);
 
 }  // namespace velorine

@@ -58,6 +58,26 @@ TEST(MessageBoxTest, NewsHasTheInformationIconAndOkAlone) {
     EXPECT_NE(news->button(QMessageBox::Ok), nullptr);
 }
 
+// Details are the box's detailed text, under a button in the program's words that shows and
+// hides them.
+TEST(MessageBoxTest, DetailsAreShownAndHiddenByAFrenchButton) {
+    EXPECT_EQ(MakeMessageBox("3 films", "Velorine", MB_OK)->buttons().size(), 1);
+    auto box = MakeMessageBox("3 films", "Velorine", MB_OK | MB_ICONINFORMATION,
+                              "ligne 2 : une\nligne 3 : deux");
+    EXPECT_EQ(box->detailedText(), "ligne 2 : une\nligne 3 : deux");
+    QAbstractButton* details = nullptr;
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::ActionRole) details = button;
+    ASSERT_NE(details, nullptr);
+    box->show();
+    EXPECT_EQ(details->text(), "&Afficher les d\u00e9tails...");
+    details->click();
+    EXPECT_EQ(details->text(), "&Masquer les d\u00e9tails...");
+    details->click();
+    EXPECT_EQ(details->text(), "&Afficher les d\u00e9tails...");
+    EXPECT_TRUE(box->isVisible());
+}
+
 TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
     struct Case {
         unsigned type;

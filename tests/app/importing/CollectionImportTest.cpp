@@ -155,4 +155,52 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
     EXPECT_TRUE(app->Documents().empty());
 }
 
+// What the import went past is in the closing box's details, in French, naming each entry as the
+// tools do; the tools' English still goes to standard error.
+TEST_F(CollectionImportTest, WarningsAreShownInFrenchInTheDetails) {
+    WriteBytes(scratch.File("remarques.csv"),
+               "Titre;Affiche;Note\n"
+               "Le Voyage;le-voyage.jpg;5\n"
+               "Sans affiche;absente.jpg;3\n"
+               "Sur le web;https://example.org/a.jpg;4\n"
+               ";le-voyage.jpg;1\n");
+    user.files = {Folder("remarques.csv")};
+    user.folders = {Folder("films")};
+    testing::internal::CaptureStderr();
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    Settle();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    ASSERT_FALSE(user.asked.empty());
+    EXPECT_EQ(Told(), "3 films import\u00e9s dans " + scratch.File("films") +
+                          " (1 affiche, 1 ignor\u00e9).\n4 remarques dans les d\u00e9tails.");
+    EXPECT_EQ(user.asked.back().type, MB_OK | MB_ICONINFORMATION);
+    const std::string missing = scratch.File("absente.jpg");
+    EXPECT_EQ(user.asked.back().details,
+              "colonnes ignor\u00e9es : Note\n"
+              "1 entr\u00e9e sans titre ignor\u00e9e\n"
+              "ligne 3 \u00ab Sans affiche \u00bb : affiche " +
+                  missing + " non affich\u00e9e : " + FrenchText(SystemFailure(ENOENT)) +
+                  "\n"
+                  "ligne 4 \u00ab Sur le web \u00bb : affiche https://example.org/a.jpg non "
+                  "affich\u00e9e : une URL, jamais t\u00e9l\u00e9charg\u00e9e");
+    EXPECT_NE(said.find(scratch.File("remarques.csv") +
+                        ": line 4 \u00ab Sur le web \u00bb: poster https://example.org/a.jpg not "
+                        "shown: a URL, not fetched"),
+              std::string::npos)
+        << said;
+}
+
+TEST(ImportDetails, ShowAFewHundredLinesThenHowManyMore) {
+    const auto lines = [](int n) {
+        QStringList list;
+        for (int i = 1; i <= n; ++i) list << QString::number(i);
+        return list;
+    };
+    EXPECT_EQ(DetailLines(lines(kMaxDetailLines)), lines(kMaxDetailLines).join(u'\n'));
+    EXPECT_EQ(DetailLines(lines(kMaxDetailLines + 2)),
+              lines(kMaxDetailLines).join(u'\n') + QStringLiteral("\n\u2026 et 2 autres"));
+    EXPECT_EQ(DetailLines({}), QString());
+}
+
 }  // namespace
