@@ -120,32 +120,23 @@ std::string Render(const CollectionReason& r, bool french) {
     for (const Texts& t : kTexts)
         if (t.code == r.code) texts = &t;
     if (!texts) return {};
-    std::string out;
-    if (!r.member.empty()) out = r.member + (french ? " : " : ": ");
-    for (const char* c = french ? texts->french : texts->english; *c; ++c) {
-        if (*c != '%' || c[1] == 0) {
-            out += *c;
-            continue;
-        }
-        switch (*++c) {
-            case 'c':
-                out += french ? velorine::FrenchText(r.cause) : velorine::EnglishText(r.cause);
-                break;
-            case 'w':
-                out += r.code == CollectionCode::kXml ? XmlErrorWords(r.detail)
-                                                      : TellicoTypeWords(r.subject, french);
-                break;
-            case 's':
-                out += r.subject;
-                break;
-            case 't':
-                out += r.text;
-                break;
-            default:  // '1' or '2'
-                out += std::to_string(r.numbers[*c == '2' ? 1 : 0]);
-        }
-    }
-    return out;
+    const std::string member = r.member.empty() ? "" : r.member + (french ? " : " : ": ");
+    return member + FillTemplate(french ? texts->french : texts->english, [&](char c) {
+               switch (c) {
+                   case 'c':
+                       return french ? velorine::FrenchText(r.cause)
+                                     : velorine::EnglishText(r.cause);
+                   case 'w':
+                       return r.code == CollectionCode::kXml ? XmlErrorWords(r.detail)
+                                                             : TellicoTypeWords(r.subject, french);
+                   case 's':
+                       return r.subject;
+                   case 't':
+                       return r.text;
+                   default:  // '1' or '2'
+                       return std::to_string(r.numbers[c == '2' ? 1 : 0]);
+               }
+           });
 }
 
 }  // namespace

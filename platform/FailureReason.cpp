@@ -166,30 +166,20 @@ std::string Render(const FailureReason& r, bool french) {
                          : r.code == ReasonCode::kUnsupported ? &Pick(kProperties, r.detail)
                                                               : nullptr;
     const int error = r.code == ReasonCode::kSystem ? r.detail : EFBIG;
-    std::string out;
-    for (const char* c = french ? texts->french : texts->english; *c; ++c) {
-        if (*c != '%' || c[1] == 0) {
-            out += *c;
-            continue;
-        }
-        switch (*++c) {
+    return FillTemplate(french ? texts->french : texts->english, [&](char c) -> std::string {
+        switch (c) {
             case 'e':
-                out += french ? SystemFrench(error) : SystemReason(error);
-                break;
+                return french ? SystemFrench(error) : SystemReason(error);
             case 'w':
-                if (words) out += french ? words->french : words->english;
-                break;
+                return words ? (french ? words->french : words->english) : "";
             case 's':
-                out += r.subject;
-                break;
+                return r.subject;
             case 't':
-                out += r.text;
-                break;
+                return r.text;
             default:  // '1' to '3'
-                out += N(r.numbers[std::size_t(*c - '1') % 3]);
+                return N(r.numbers[std::size_t(c - '1') % 3]);
         }
-    }
-    return out;
+    });
 }
 
 }  // namespace
@@ -274,6 +264,17 @@ FailureReason QtReaderFailure(std::string_view text) {
     FailureReason r(ReasonCode::kQtReader);
     r.text = text;
     return r;
+}
+
+std::string FillTemplate(const char* text, const std::function<std::string(char)>& fill) {
+    std::string out;
+    for (const char* c = text; *c; ++c) {
+        if (*c != '%' || c[1] == 0)
+            out += *c;
+        else
+            out += fill(*++c);
+    }
+    return out;
 }
 
 std::string SystemReason(int error) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,9 @@ std::string EnglishText(const FailureReason& reason);
 std::string FrenchText(const FailureReason& reason);
 // Our French text of an errno value (or kNotRegularFile), empty for one we have none for.
 std::string_view OwnFrenchSystemText(int error);
+
+// text with each "%x" in it replaced by fill('x'): how reasons are made of their templates.
+std::string FillTemplate(const char* text, const std::function<std::string(char)>& fill);
 
 // The English text of an errno value, as EnglishText(SystemFailure(error)).
 std::string SystemReason(int error);
