@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <optional>
 
 namespace velorine {
 
@@ -32,18 +33,18 @@ public:
 
 bool InstallFrenchUi(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    static QTranslator* translator = nullptr;
-    if (translator) return true;
+    // Once per run: a second call says what the first found.
+    static std::optional<bool> found;
+    if (found) return *found;
     auto* loaded = new QTranslator(&app);
-    const bool found = loaded->load(QStringLiteral("qtbase_fr"),
-                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (found)
+    found = loaded->load(QStringLiteral("qtbase_fr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (*found)
         QCoreApplication::installTranslator(loaded);
     else
         delete loaded;
-    translator = new OwnWords(&app);
-    QCoreApplication::installTranslator(translator);
-    return found;
+    QCoreApplication::installTranslator(new OwnWords(&app));
+    return *found;
 }
 
 }  // namespace velorine

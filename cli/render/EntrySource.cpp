@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "collection/CollectionReason.h"
 #include "collection/EntryPictures.h"
 #include "film/VelorineDoc.h"
 #include "import/EntryFilm.h"
@@ -14,12 +15,12 @@ namespace {
 
 std::int64_t Pixels(QSize size) { return std::int64_t(size.width()) * size.height(); }
 
-// Why the entry's poster is not shown, from MakeEntryFilm's warning on it; empty when it says
+// Why the entry's poster is not shown, as MakeEntryFilm's warning on it says; empty when it says
 // none.
-std::string PosterReason(const CollectionEntry& entry, const std::vector<std::string>& warnings) {
-    const std::string said = entry.source + ": poster " + entry.picture.location + " not shown: ";
-    for (const std::string& warning : warnings)
-        if (warning.rfind(said, 0) == 0) return warning.substr(said.size());
+std::string PosterReason(const std::vector<CollectionWarning>& warnings) {
+    for (const CollectionWarning& warning : warnings)
+        if (warning.said.code == CollectionCode::kPosterNotShown && warning.why)
+            return EnglishText(warning.why);
     return {};
 }
 
@@ -55,7 +56,7 @@ bool EntrySource::Open(CVelorineDoc& film, std::vector<std::string>& said,
     film.OpenRecord(made.film.record, made.film.replacedCharacters, entry.source);
     film.TakePoster(std::move(made.poster.image), entry.picture.location);
     // Told already; kept for the batch, which draws a poster left out for lack of memory again.
-    if (!film.m_pAffiche) film.m_strPosterError = PosterReason(entry, made.warnings);
+    if (!film.m_pAffiche) film.m_strPosterError = PosterReason(made.warningReasons);
     return true;
 }
 

@@ -29,9 +29,9 @@ check() {
   COMP_LINE=${COMP_LINE% }
   COMP_POINT=${#COMP_LINE}
   COMPREPLY=()
-  local spec function
-  spec=$(complete -p "$1" 2>/dev/null) || { echo "FAIL: no completion for $1" >&2; failures=$((failures + 1)); return; }
-  function=$(sed -E 's/.* -F ([^ ]+) .*/\1/' <<<"$spec")
+  local registered function
+  registered=$(complete -p "$1" 2>/dev/null) || { echo "FAIL: no completion for $1" >&2; failures=$((failures + 1)); return; }
+  function=$(sed -E 's/.* -F ([^ ]+) .*/\1/' <<<"$registered")
   "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   local got
   got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd '|')
