@@ -83,7 +83,8 @@ check "$collections" velorine-import -- --into ''
 
 check "$films" velorine ''
 check '--help|--version|-calibrate|-p|-pt' velorine -
-check '/calibrate' velorine /c
+# '/c' is also the start of a path: the folders at the root that begin with it are offered too.
+check "$( (echo /calibrate; compgen -d -- /c) | LC_ALL=C sort | paste -sd '|')" velorine /c
 check "$films" velorine /p ''
 check "$films" velorine -PT ''
 check 'Bureau|Salon' velorine /pt 'Le Voyage.Film' ''
