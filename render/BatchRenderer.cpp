@@ -147,8 +147,18 @@ protected:
         board_.Finish(i, {{}, error.empty() ? "" : films_[i]->Name(), error, std::move(said)});
         return false;
     }
-    static void GiveBackAfter(std::int64_t cost) {
+    // One attempt at a film with its cost charged to the budget; what a large film freed goes
+    // back to the system once the charge is lifted.
+    template <typename Try>
+    Attempt Charged(std::size_t film, const Try& attempt) {
+        const std::int64_t cost = CostOf(film);
+        Attempt result;
+        {
+            const MemoryCharge charge(*budget_, cost);
+            result = attempt();
+        }
         if (cost > kGiveBackAfter) malloc_trim(0);
+        return result;
     }
     void FailForMemory(std::size_t film) {
         board_.FailAgain(film, films_[film]->Name(), std::string(kOutOfMemoryReason));
@@ -174,13 +184,7 @@ public:
 private:
     void Work(Worker& worker) override {
         for (std::size_t i; Take(i);) {
-            const std::int64_t cost = CostOf(i);
-            Attempt attempt;
-            {
-                const MemoryCharge charge(*budget_, cost);
-                attempt = Render(worker, i, alone_);
-            }
-            GiveBackAfter(cost);
+            const Attempt attempt = Charged(i, [&] { return Render(worker, i, alone_); });
             if (attempt == Attempt::Again) {
                 const MemoryCharge all(*budget_);
                 Render(worker, i, true);
@@ -236,13 +240,7 @@ private:
     void Work(Worker& worker) override {
         PdfPart part;
         for (std::size_t i; Take(i);) {
-            const std::int64_t cost = CostOf(i);
-            Attempt attempt;
-            {
-                const MemoryCharge charge(*budget_, cost);
-                attempt = Add(worker, part, i, alone_);
-            }
-            GiveBackAfter(cost);
+            const Attempt attempt = Charged(i, [&] { return Add(worker, part, i, alone_); });
             if (attempt == Attempt::Again) {
                 Hand(worker, part, false);
                 DrawAlone(worker, {i});
