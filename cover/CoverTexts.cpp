@@ -61,7 +61,7 @@ void DrawSpineTitle(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
             dc.TextOut(line.x, line.y, line.text);
             continue;
         }
-        CoverTextDrawn drawn{FilmField::Title, nullptr, line.text};
+        CoverTextDrawn drawn{FilmField::Title, nullptr, line.text, {}};
         dc.TextOut(line.x, line.y, line.text, drawn.fit);
         options.textDrawn(drawn);
     }
@@ -107,7 +107,7 @@ void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
         const RECT box{at.left, at.top, at.right, at.bottom};
         const std::string& text = doc.*FilmRecord::Member(t.field);
         if (options.textDrawn) {
-            CoverTextDrawn drawn{t.field, &t, text};
+            CoverTextDrawn drawn{t.field, &t, text, {}};
             dc.DrawText(text, box, t.format, drawn.fit);
             options.textDrawn(drawn);
         } else {
