@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/AsciiCase.h"
 #include "render/CoverFiles.h"
@@ -151,6 +152,9 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {{"o", "output"}, " needs a file name"},
     {{"page"}, "--page needs a size"},
+    {{"case"}, "--case needs a case's name (--list-cases)"},
+    {{"case-size"}, "--case-size needs W,H,SPINE in millimetres"},
+    {{"list-cases"}, nullptr},
     {{"dpi"}, "--dpi needs a number"},
     {{"fit"}, "--fit needs a number"},
     {{"j", "jobs"}, " needs a number"},
@@ -223,7 +227,49 @@ std::string ParseProblem(const QCommandLineParser& parser, const std::vector<std
     return Bytes(parser.errorText());
 }
 
+// The custom case's bounds, in the words of --case-size's complaint and of the help.
+std::string CaseSizeBounds() {
+    const CaseSize& low = kSmallestCustomCase;
+    const CaseSize& high = kLargestCustomCase;
+    return "from " + MillimetreText(low.width) + "x" + MillimetreText(low.height) + " to " +
+           MillimetreText(high.width) + "x" + MillimetreText(high.height) + " with a spine of " +
+           MillimetreText(low.spine) + " to " + MillimetreText(high.spine) +
+           ", each panel at least " + MillimetreText(kNarrowestCustomPanel) + " wide";
+}
+
+const char* CaseDescription(CoverCase id) {
+    switch (id) {
+        case CoverCase::VideoCassette:
+            return "video cassette (the default)";
+        case CoverCase::Dvd:
+            return "DVD keep case";
+        case CoverCase::SlimDvd:
+            return "slim DVD case";
+        case CoverCase::BluRay:
+            return "Blu-ray case";
+        case CoverCase::Cd:
+            return "CD jewel case: the tray card, 151x118 mm with its two strips, and the front "
+                   "insert, 120x120 mm, side by side";
+        case CoverCase::Custom:
+            break;
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string CaseList() {
+    std::string list;
+    for (const CaseInfo& c : PresetCases()) {
+        char line[256];
+        const std::string size =
+            MillimetreText(c.size.width) + "x" + MillimetreText(c.size.height) + " mm";
+        std::snprintf(line, sizeof line, "%-9s %-13s spine %-6s %s\n", c.name, size.c_str(),
+                      (MillimetreText(c.size.spine) + " mm").c_str(), CaseDescription(c.id));
+        list += line;
+    }
+    return list + "custom    --case-size W,H,SPINE in millimetres, " + CaseSizeBounds() + "\n";
+}
 
 std::optional<PageSize> ParsePageSize(const std::string& text) {
     const std::string name = Lower(text);
@@ -294,9 +340,31 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
         options.preset = ColourPresetNamed(v);
         if (!options.preset) return "unknown preset '" + v + "' (noir or blanc)";
     }
+    if (given("case")) {
+        const std::string v = value("case");
+        if (Lower(v) == "custom") {
+            if (!given("case-size")) return "--case custom needs --case-size W,H,SPINE";
+        } else if (const auto id = CaseNamed(v)) {
+            if (given("case-size"))
+                return "--case-size makes a custom case: it does not go with --case " + v;
+            options.cover.id = *id;
+        } else {
+            return "unknown case '" + v + "' (vhs, dvd, dvd-slim, bluray, cd or custom)";
+        }
+    }
+    if (given("case-size")) {
+        const std::string v = value("case-size");
+        const auto size = ParseCaseSize(v);
+        const CaseSizeProblem problem = size ? CheckCaseSize(*size) : CaseSizeProblem::Width;
+        if (!size || problem != CaseSizeProblem::None)
+            return "--case-size takes W,H,SPINE in millimetres, " + CaseSizeBounds() + ", not '" +
+                   v + "'";
+        options.cover = {CoverCase::Custom, *size};
+    }
+    options.listCases = given("list-cases");
     for (const QString& film : parser.positionalArguments()) options.films.push_back(Bytes(film));
 
-    if (options.help || options.version) return std::nullopt;
+    if (options.help || options.version || options.listCases) return std::nullopt;
     if (options.output.empty()) return "no output file: give -o OUT (.pdf, .png, .svg or .trace)";
     if (options.films.empty()) return "no film to render";
     if (!options.page.correction.IsNone() && OutputKindOf(options.output) == OutputKind::Trace)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cover/CoverCases.h"
 #include "render/CoverPage.h"
 #include "settings/ColourPresets.h"
 
@@ -14,6 +15,8 @@ struct RenderOptions {
     std::vector<std::string> films;
     std::string output;
     PageSize page;
+    CaseChoice cover;  // --case, --case-size
+    bool listCases = false;
     int dpi = 300;
     std::optional<std::string> profile;
     std::optional<ColourPreset> preset;
@@ -28,6 +31,8 @@ struct RenderOptions {
 std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& args,
                                               RenderOptions& options);
 std::optional<PageSize> ParsePageSize(const std::string& text);
+// The cases, one a line, for --list-cases: name, size, spine, what it is.
+std::string CaseList();
 
 extern const char* const kRenderUsage;
 

@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", kProgram, kVersion);
         return 0;
     }
+    if (options.listCases) {
+        std::fputs(CaseList().c_str(), stdout);
+        return 0;
+    }
     auto kind = OutputKindOf(options.output);
     // A thumbnail is a PNG whatever its name: file managers hand names without an extension.
     if (options.fit > 0 && !kind) kind = OutputKind::Png;
@@ -128,6 +132,7 @@ int main(int argc, char** argv) {
                      problem->reason.c_str());
     CoverJob job;
     job.page = options.page;
+    job.layout = CaseLayout(options.cover);
     job.dpi = options.dpi;
     job.fit = options.fit;
     // A preset changes this run's copy only: nothing here is saved or repainted.
