@@ -43,12 +43,17 @@ constexpr double kSpareLine = 0.1;
 // Below this a spine has no picture: the box would be too narrow to show anything of a poster.
 constexpr int kNarrowestPictureSpine = 2000;
 
-// The eight texts in the back panel, in the video cassette's order and proportions: the title,
-// the director, the cast, the summary, and the bottom strip of year, country, genre and running
-// time, 2 mm in from the panel's sides. The sizes are the video cassette's (25 and 15 pt) where
-// the panel is as large, smaller in proportion on a smaller panel down to the legible sizes;
-// each box holds whole lines, the cast and the summary sharing what is left as the video
-// cassette's do (about 3 to 7).
+// The cast holds this many lines where there is room: a cast of twelve names, as collections
+// give them, then fits whole once made 75 % of its size. A summary of 500 to 800 characters
+// takes 5 to 8 lines of these panels' widths: it keeps what is left, 11 lines and more.
+constexpr int kCastLines = 10;
+
+// The eight texts in the back panel, in the video cassette's order: the title, the director,
+// the cast, the summary, and the bottom strip of year, country, genre and running time, 2 mm in
+// from the panel's sides. The sizes are the video cassette's (25 and 15 pt) where the panel is
+// as large, smaller in proportion on a smaller panel down to the legible sizes; each box holds
+// whole lines, the cast half of what is left for it and the summary (kCastLines at most), the
+// summary the rest.
 std::vector<CoverTextBox> BackTexts(const CoverRect& panel) {
     const double v = panel.Height() / 19700.0;
     const double k = std::min({1.0, v, panel.Width() / 11400.0});
@@ -63,7 +68,7 @@ std::vector<CoverTextBox> BackTexts(const CoverRect& panel) {
     const int stripHeight = Round((2 + kSpareLine) * line);
     const double rest = (top - bottom) - titleHeight - directorHeight - stripHeight - 4.5 * gap;
     const int lines = std::max(0, int(std::floor(rest / line - 2 * kSpareLine)));
-    const int castLines = lines == 0 ? 0 : std::clamp(Round(lines * 0.306), 1, lines);
+    const int castLines = lines == 0 ? 0 : std::clamp(Round(lines * 0.5), 1, kCastLines);
     const int castHeight = Round((castLines + kSpareLine) * line);
     const int summaryHeight = Round((lines - castLines + kSpareLine) * line);
 

@@ -1,6 +1,7 @@
 #include "cover/CoverLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "cover/DrawCover.h"
@@ -66,8 +67,12 @@ const CoverLayout& VideoCassetteLayout() {
 }
 
 std::vector<SpineTitleLine> SpineTitleLines(const CoverLayout& layout, std::string_view title,
-                                            CoverCentre c, int escapement) {
-    const SpineTitleLayout& s = layout.spineTitle;
+                                            CoverCentre c, int escapement, int percent) {
+    SpineTitleLayout s = layout.spineTitle;
+    if (percent != 100)
+        for (int* v : {&s.oneLineHeight, &s.oneLineOffset, &s.twoLineHeight, &s.firstOffset,
+                       &s.secondOffset})
+            *v = int(std::lround(*v * percent / 100.0));
     const std::size_t n = title.size();
     std::vector<SpineTitleLine> lines;
     if (n > s.maxBytes) return lines;

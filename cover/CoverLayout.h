@@ -98,7 +98,8 @@ const CoverLayout& VideoCassetteLayout();
 // The lines of title (the text as printed) the spine's strips carry, each at its place about
 // centre c for the escapement: one line, or two split at the space nearest the middle (both
 // empty when there is no space), strip after strip; none when the title is too long.
+// percent: the sizes and the places across the strip, made that much of the layout's.
 std::vector<SpineTitleLine> SpineTitleLines(const CoverLayout& layout, std::string_view title,
-                                            CoverCentre c, int escapement);
+                                            CoverCentre c, int escapement, int percent = 100);
 
 }  // namespace velorine

@@ -1,5 +1,8 @@
 // The spine title and the texts in their boxes.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "cover/DrawCover.h"
 #include "film/FilmTexts.h"
@@ -43,25 +46,114 @@ COLORREF ColourOf(const CoverStyleRecord& style, FilmField field) {
     return style.CouleurTitre;
 }
 
+// The steps a text is made smaller by when it does not fit: 100, 95, ... 70 per cent.
+template <typename Try>
+void ForEachFitPercent(Try attempt) {
+    for (int percent = 100; percent >= kSmallestFitPercent; percent -= kFitStepPercent)
+        if (attempt(percent)) return;
+}
+
+int Percent(int tenths, int percent) { return int(std::lround(tenths * percent / 100.0)); }
+
+// The names of a cast left out when only its first bytes are drawn: its lines after them that
+// hold a name (the first line, "Avec...", is none).
+int NamesLeftOut(std::string_view cast, std::size_t drawn) {
+    int names = 0;
+    for (std::size_t from = drawn; from < cast.size();) {
+        const std::size_t end = std::min(cast.find('\n', from), cast.size());
+        const bool blank = cast.find_first_not_of(" \r", from) >= end;
+        if (!blank && from != 0) ++names;
+        from = end + 1;
+    }
+    return names;
+}
+
+// A back text made to fit its box: the largest step at which nothing is cut, else the largest at
+// which nothing is cut below (a word wider than the box stays cut at its sides), else the
+// smallest, with only its whole lines (a cast's whole names). Without a surface that lays text
+// out, the text as it is.
+struct FittedText {
+    LOGFONT font;
+    std::size_t bytes;  // drawn from the text's start
+    int percent = 100;
+    int leftOut = 0;
+};
+
+// count: find how many lines are left out, which lays out the whole text (a summary may be
+// 1 MiB long): only for a caller that is told.
+FittedText FitInBox(const DrawingSurface& dc, LOGFONT lf, const CoverTextBox& t,
+                    std::string_view text, const RECT& box, bool count) {
+    std::optional<FittedText> fits, wholeBelow, smallest;
+    TextFit m;
+    ForEachFitPercent([&](int percent) {
+        lf.lfHeight = Percent(t.height, percent);
+        FittedText candidate{dc.CreatePointFontIndirect(lf), text.size(), percent};
+        if (!dc.MeasureText(candidate.font, text, &box, t.format, false, m)) {
+            fits = candidate;  // nothing to go by
+            return true;
+        }
+        smallest = candidate;
+        if (!m.cutBelow && !m.cutAtSides) fits = candidate;
+        if (!m.cutBelow && !wholeBelow) wholeBelow = candidate;
+        return fits.has_value();
+    });
+    if (fits) return *fits;
+    if (wholeBelow) return *wholeBelow;
+    FittedText f = *smallest;
+    if (count) dc.MeasureText(f.font, text, &box, t.format, true, m);
+    f.bytes = m.wholeBytes;
+    if (t.field == FilmField::Cast) {
+        // A name that wraps is left out whole.
+        if (f.bytes < text.size() && text[f.bytes] != '\n' && text[f.bytes] != '\r') {
+            const std::size_t newline = text.rfind('\n', f.bytes);
+            f.bytes = newline == std::string_view::npos ? 0 : newline;
+        }
+        f.leftOut = NamesLeftOut(text, f.bytes);
+    } else {
+        f.leftOut = m.linesLeftOut;
+    }
+    return f;
+}
+
 // The reference points lie on the baseline, and the glyphs stand on the side their tops face:
 // the back panel at 900, the front panel at 2700 (SpineTitleLines mirrors the places).
 //
 // "&&" is how a title writes an ampersand for the back, so the spine draws it as one '&' too; a
 // single '&' is drawn as it is (the spine underlines nothing). The lengths that choose the size
-// and the split are those of the text as drawn.
+// and the split are those of the text as drawn. Made to fit, the lines are made smaller in steps
+// until each fits its strip's room, or to the smallest step.
 void DrawSpineTitle(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                    const std::string& stored, LOGFONT lf, const CoverPassOptions& options) {
-    const std::vector<SpineTitleLine> lines =
-        SpineTitleLines(layout, PrintedText(stored), c, lf.lfEscapement);
+                    const std::string& stored, LOGFONT lf, bool fit,
+                    const CoverPassOptions& options) {
+    const std::string title = PrintedText(stored);
+    std::vector<SpineTitleLine> lines;
+    LOGFONT font;
+    int shownPercent = 100;
+    ForEachFitPercent([&](int percent) {
+        lines = SpineTitleLines(layout, title, c, lf.lfEscapement, percent);
+        if (lines.empty()) return true;
+        lf.lfHeight = lines.front().height;
+        font = dc.CreatePointFontIndirect(lf);
+        shownPercent = percent;
+        if (!fit) return true;
+        std::size_t line = 0;
+        for (const SpineStrip& strip : layout.spineTitle.strips)
+            for (std::size_t i = 0; i < lines.size() / layout.spineTitle.strips.size(); ++i) {
+                TextFit m;
+                if (dc.MeasureText(font, lines[line++].text, nullptr, 0, false, m) &&
+                    m.extent > strip.room)
+                    return false;
+            }
+        return true;
+    });
     if (lines.empty()) return;
-    lf.lfHeight = lines.front().height;
-    const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
+    const LOGFONT previous = dc.SelectObject(font);
     for (const SpineTitleLine& line : lines) {
         if (!options.textDrawn) {
             dc.TextOut(line.x, line.y, line.text);
             continue;
         }
-        CoverTextDrawn drawn{FilmField::Title, nullptr, line.text, {}};
+        CoverTextDrawn drawn{FilmField::Title, nullptr, line.text, {}, shownPercent};
         dc.TextOut(line.x, line.y, line.text, drawn.fit);
         options.textDrawn(drawn);
     }
@@ -95,19 +187,23 @@ void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
     dc.SetTextColor(style.CouleurTitreTranche);
     LOGFONT lf = CoverFont();
     lf.lfEscapement = titleEscapement;
-    DrawSpineTitle(dc, layout, c, doc.m_strTitre, lf, options);
+    const bool fit = style.ReduireTextes != 0;
+    DrawSpineTitle(dc, layout, c, doc.m_strTitre, lf, fit, options);
     dc.SetTextAlign(previousAlign);
 
     for (const CoverTextBox& t : layout.texts) {
         dc.SetTextColor(ColourOf(style, t.field));
         lf.lfEscapement = 0;
         lf.lfHeight = t.height;
-        const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
         const CoverRect at = t.box.At(c);
         const RECT box{at.left, at.top, at.right, at.bottom};
-        const std::string& text = doc.*FilmRecord::Member(t.field);
+        const std::string_view whole = doc.*FilmRecord::Member(t.field);
+        const FittedText fitted = fit ? FitInBox(dc, lf, t, whole, box, bool(options.textDrawn))
+                                      : FittedText{dc.CreatePointFontIndirect(lf), whole.size()};
+        const LOGFONT previous = dc.SelectObject(fitted.font);
+        const std::string_view text = whole.substr(0, fitted.bytes);
         if (options.textDrawn) {
-            CoverTextDrawn drawn{t.field, &t, text, {}};
+            CoverTextDrawn drawn{t.field, &t, text, {}, fitted.percent, fitted.leftOut};
             dc.DrawText(text, box, t.format, drawn.fit);
             options.textDrawn(drawn);
         } else {

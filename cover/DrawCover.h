@@ -24,7 +24,16 @@ struct CoverTextDrawn {
     const CoverTextBox* box = nullptr;
     std::string_view text;  // as it was handed to the surface
     TextFit fit;            // what the surface told of it
+    // Made to fit (style.ReduireTextes): the size it was drawn at, in per cent of its own, and
+    // the lines (for the cast, the names) left out to draw only whole lines.
+    int percent = 100;
+    int leftOut = 0;
 };
+
+// How small a text that does not fit its box is made, in steps, before only its whole lines are
+// drawn: 95, 90, ... 70 per cent of its size.
+inline constexpr int kSmallestFitPercent = 70;
+inline constexpr int kFitStepPercent = 5;
 
 struct CoverPassOptions {
     // Told of each text once it is drawn; null: nobody is told, and the surface is asked nothing.

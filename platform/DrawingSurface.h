@@ -19,12 +19,13 @@ class CPalette;
 struct TextFit {
     // The surface laid the text out; one that does not (a recording) tells nothing else.
     bool known = false;
-    // DrawText: the lines laid out (every line of the text when all were asked for, else those
-    // that can show), those that show whole, and whether text is cut off below the box (lines
+    // DrawText: the lines that show whole, and whether text is cut off below the box (lines
     // partly shown or left out) or at its sides (a line wider than the box). wholeBytes: how
-    // many bytes of the text the whole lines take, up to the end of the last one.
-    int lines = 0;
+    // many bytes of the text the whole lines take, up to the end of the last one. linesLeftOut:
+    // the lines holding text below those, counted to the end of the text only when all lines
+    // were asked for (MeasureText's allLines), else those that can show.
     int wholeLines = 0;
+    int linesLeftOut = 0;
     bool cutBelow = false;
     bool cutAtSides = false;
     std::size_t wholeBytes = 0;

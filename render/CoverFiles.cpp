@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -64,6 +65,25 @@ bool Commit(AtomicFile& file, std::string& error) {
     error = file.ErrorText();
     return false;
 }
+
+// A surface that lays texts out as a page of metrics' size and resolution does, drawing nothing.
+struct TextMeasurer {
+    explicit TextMeasurer(const SurfaceMetrics& metrics)
+        : painter(&page), surface(painter, OptionsOf(metrics)) {
+        surface.SetMapMode(MM_HIMETRIC);
+    }
+    static QPainterSurfaceOptions OptionsOf(const SurfaceMetrics& metrics) {
+        QPainterSurfaceOptions options;
+        options.widthMm = metrics.widthMm;
+        options.heightMm = metrics.heightMm;
+        options.dpi = metrics.dpi;
+        options.printing = metrics.printing;
+        return options;
+    }
+    QPicture page;
+    QPainter painter;
+    QPainterSurface surface;
+};
 
 // Below this a thumbnail is drawn larger and scaled down: text and lines a pixel or less across
 // come out smoother that way than drawn at their size.
@@ -257,6 +277,9 @@ bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJo
     metrics.dpi = job.dpi;
     metrics.printing = true;
     RecordingSurface surface(metrics);
+    // Texts made to fit are measured as a page at the trace's resolution lays them out.
+    std::optional<TextMeasurer> measurer;
+    if (job.style.ReduireTextes) surface.MeasureWith(&measurer.emplace(metrics).surface);
     DrawCover(surface, job.layout, film, job.style, job.background);
     std::string text;
     for (const auto& line : surface.Calls()) text += line + '\n';

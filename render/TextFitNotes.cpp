@@ -39,7 +39,15 @@ std::string Lines(int n) { return std::to_string(n) + (n == 1 ? " line" : " line
 
 std::string ClippedNote(const TextFitReport::Clipped& fit) {
     const std::string sides = "at the sides: a word wider than its box";
-    std::string note = (fit.front ? "front " : "") + std::string(NameOf(fit.field)) + " clipped ";
+    const std::string name = (fit.front ? "front " : "") + std::string(NameOf(fit.field));
+    if (fit.leftOut > 0) {
+        const std::string what = fit.field == FilmField::Cast ? " name" : " line";
+        std::string note = name + " too long even at " + std::to_string(kSmallestFitPercent) +
+                           " %: " + std::to_string(fit.leftOut) + what +
+                           (fit.leftOut == 1 ? "" : "s") + " left out";
+        return fit.cutAtSides ? note + ", and clipped " + sides : note;
+    }
+    std::string note = name + " clipped ";
     if (!fit.cutBelow) return note + sides;
     note += fit.wholeLines > 0 ? "after " + Lines(fit.wholeLines) : "to less than a line";
     return fit.cutAtSides ? note + ", and " + sides : note;
@@ -58,9 +66,9 @@ void TextFitRecorder::Record(const CoverTextDrawn& drawn) {
         spineDrawn_ = true;
         spineShown_ = spineShown_ || !drawn.text.empty();
         spineExtent_ = std::max(spineExtent_, fit.extent);
-    } else if (fit.cutBelow || fit.cutAtSides) {
-        back_.push_back(
-            {drawn.field, drawn.box->front, fit.wholeLines, fit.cutBelow, fit.cutAtSides});
+    } else if (fit.cutBelow || fit.cutAtSides || drawn.leftOut > 0) {
+        back_.push_back({drawn.field, drawn.box->front, fit.wholeLines, fit.cutBelow,
+                         fit.cutAtSides, drawn.leftOut});
     }
 }
 

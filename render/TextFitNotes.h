@@ -28,6 +28,9 @@ struct TextFitReport {
         bool front = false;  // its box on the front (a title over the poster)
         int wholeLines = 0;  // the lines shown whole
         bool cutBelow = false, cutAtSides = false;
+        // Made to fit and still too long: the lines (for the cast, the names) left out so that
+        // only whole ones are drawn, at kSmallestFitPercent of its size.
+        int leftOut = 0;
     };
     std::vector<Clipped> clipped;  // in the order they are drawn
 };

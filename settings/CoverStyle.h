@@ -25,6 +25,9 @@ struct CoverStyleRecord {
     std::int32_t NbYMosaique = 10;
     std::int32_t IsFondImage = 0;
     std::int32_t ProblemeTitre = 0;
+    // Beyond the nineteen keys: a text too long for its box is drawn smaller, down to 70 % of
+    // its size, and then as its whole lines only (profile key ReduireTextes).
+    std::int32_t ReduireTextes = 0;
 
     bool operator==(const CoverStyleRecord&) const = default;
 };

@@ -15,6 +15,7 @@ namespace velorine {
 namespace {
 
 constexpr const char* kSection = "Settings";
+constexpr const char* kFitTextsKey = "ReduireTextes";
 
 // The keys read and written before the background picture's, in their order; "ProblemeTitre"
 // comes after it.
@@ -57,6 +58,7 @@ CoverStyleRecord ReadCoverStyle(const ProfileFile& profile) {
     for (const IntKey& key : kIntKeys)
         style.*key.field = profile.GetInt(kSection, key.name, defaults.*key.field);
     style.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
+    style.ReduireTextes = profile.GetInt(kSection, kFitTextsKey, defaults.ReduireTextes) != 0;
     return style;
 }
 
@@ -73,6 +75,9 @@ void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
     profile.SetString(kSection, "ImageFondPath", background.path);
     profile.SetInt(kSection, "ImageFondType", background.type);
     profile.SetInt(kSection, "ProblemeTitre", style.ProblemeTitre);
+    // A profile that never had it keeps the Parts' nineteen keys alone while it is off.
+    if (style.ReduireTextes != 0 || profile.Find(kSection, kFitTextsKey))
+        profile.SetInt(kSection, kFitTextsKey, style.ReduireTextes != 0);
 }
 
 void LoadCoverStyle(const ProfileFile& profile) {

@@ -1,5 +1,6 @@
 #include "app/editing/FilmTextHints.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "film/TextCoding.h"
@@ -14,6 +15,23 @@ namespace velorine {
 namespace {
 
 QString ClippedHint(const TextFitReport::Clipped& clipped) {
+    const QString where = clipped.front
+                              ? QCoreApplication::translate("FilmTextHints", "Sur le devant")
+                              : QCoreApplication::translate("FilmTextHints", "Au dos");
+    if (clipped.leftOut > 0) {
+        const QString left =
+            clipped.field == FilmField::Cast
+                ? QCoreApplication::translate("FilmTextHints", "%n nom(s) n'y sont pas imprimés",
+                                              nullptr, clipped.leftOut)
+                : QCoreApplication::translate("FilmTextHints", "%n ligne(s) n'y sont pas imprimées",
+                                              nullptr, clipped.leftOut);
+        return QCoreApplication::translate("FilmTextHints",
+                                           "%1, même réduit à %2 %, ce texte dépasse son "
+                                           "cadre : %3.")
+            .arg(where)
+            .arg(kSmallestFitPercent)
+            .arg(left);
+    }
     QStringList what;
     if (clipped.cutBelow)
         what << (clipped.wholeLines > 0
@@ -21,7 +39,7 @@ QString ClippedHint(const TextFitReport::Clipped& clipped) {
                            .arg(clipped.wholeLines)
                      : QStringLiteral("moins d'une ligne y est imprimée"));
     if (clipped.cutAtSides) what << QStringLiteral("un mot plus large que lui y est coupé");
-    return QStringLiteral("Au dos, ce texte dépasse son cadre : %1.").arg(what.join(" ; "));
+    return QStringLiteral("%1, ce texte dépasse son cadre : %2.").arg(where, what.join(" ; "));
 }
 
 // The characters of text that Windows-1252 has no byte for, the first few of them.

@@ -155,6 +155,7 @@ const OptionSpec kOptions[] = {
     {{"case"}, "--case needs a case's name (--list-cases)"},
     {{"case-size"}, "--case-size needs W,H,SPINE in millimetres"},
     {{"list-cases"}, nullptr},
+    {{"fit-texts"}, nullptr},
     {{"dpi"}, "--dpi needs a number"},
     {{"fit"}, "--fit needs a number"},
     {{"j", "jobs"}, " needs a number"},
@@ -362,6 +363,7 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
         options.cover = {CoverCase::Custom, *size};
     }
     options.listCases = given("list-cases");
+    options.fitTexts = given("fit-texts");
     for (const QString& film : parser.positionalArguments()) options.films.push_back(Bytes(film));
 
     if (options.help || options.version || options.listCases) return std::nullopt;

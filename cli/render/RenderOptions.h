@@ -17,6 +17,7 @@ struct RenderOptions {
     PageSize page;
     CaseChoice cover;  // --case, --case-size
     bool listCases = false;
+    bool fitTexts = false;  // --fit-texts
     int dpi = 300;
     std::optional<std::string> profile;
     std::optional<ColourPreset> preset;

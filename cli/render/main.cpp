@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     // A preset changes this run's copy only: nothing here is saved or repainted.
     job.style = CoverStyle;
     if (const auto preset = options.preset) job.style = WithPreset(job.style, *preset);
+    if (options.fitTexts) job.style.ReduireTextes = 1;
     job.background = &BackgroundImage;
 
     // Films are read, drawn and dropped one at a time on each worker, so a batch of any

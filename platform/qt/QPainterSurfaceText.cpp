@@ -163,7 +163,6 @@ int QPainterSurface::TextInBox(std::string_view bytes, const RECT& box, unsigned
     if (fit) {
         *fit = {};
         fit->known = true;
-        fit->lines = int(std::min<std::size_t>(lines.size(), std::numeric_limits<int>::max()));
         fit->cutBelow = clipped && laidOut.textLeft;
     }
     const double underlineY = fm.underlinePos(), underlineWidth = std::max(1.0, fm.lineWidth());
@@ -195,7 +194,10 @@ int QPainterSurface::TextInBox(std::string_view bytes, const RECT& box, unsigned
                     fit->wholeBytes = std::size_t(std::max<qsizetype>(line.sourceEnd, 0));
             } else {
                 wholeSoFar = false;
-                if (!blank) fit->cutBelow = true;
+                if (!blank) {
+                    fit->cutBelow = true;
+                    ++fit->linesLeftOut;
+                }
             }
             if (!blank && InkPassesSides(fm, WithoutTrailingSpaces(line.text), x, left, right))
                 fit->cutAtSides = true;

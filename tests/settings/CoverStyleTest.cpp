@@ -159,6 +159,36 @@ TEST_F(CoverStyleTest, SaveUpdatesAnExistingProfileInPlace) {
               "[Recent File List]\nFile1=/f/a.Film\n");
 }
 
+// Beyond the nineteen keys, the fitting of texts is written only when it is on, or over a value
+// already there: a profile that never had it keeps the nineteen alone.
+TEST_F(CoverStyleTest, FittingTextsHasAKeyOfItsOwnWrittenOnlyWhenItMatters) {
+    const std::string settings = std::string("[Settings]\n") + kDistinctSettings;
+    struct Case {
+        std::string before;
+        int fit;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"", 1, settings + "ReduireTextes=1\n"},
+        {settings + "ReduireTextes=1\n", 0, settings + "ReduireTextes=0\n"},
+        {settings, 0, settings},
+    };
+    for (const Case& c : cases) {
+        if (!c.before.empty()) WriteBytes(path, c.before);
+        CoverStyle = DistinctStyle();
+        CoverStyle.ReduireTextes = c.fit;
+        BackgroundImage.Load("/img/fond.gif", 2);
+        EXPECT_TRUE(SaveCoverStyle(path));
+        EXPECT_EQ(ReadBytes(path), c.after) << c.fit;
+        CoverStyle = CoverStyleRecord{};
+        LoadCoverStyle(path);
+        EXPECT_EQ(CoverStyle.ReduireTextes, c.fit);
+    }
+    WriteBytes(path, "[Settings]\nReduireTextes=7\n");
+    LoadCoverStyle(path);
+    EXPECT_EQ(CoverStyle.ReduireTextes, 1);
+}
+
 TEST_F(CoverStyleTest, SavedSettingsLoadBack) {
     CoverStyle = DistinctStyle();
     CoverStyle.CouleurFondVelorine = 0xFFFFFFFF;
