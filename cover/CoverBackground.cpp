@@ -30,10 +30,10 @@ void Mosaic(DrawingSurface& dc, CImageImpl* picture, const CoverRect& piece,
 }  // namespace
 
 void DrawPictureBackground(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                           const CoverStyleRecord& style, CImageObject* background) {
+                           const CoverStyleRecord& style, CImageObject* background, int bleed) {
     if (!background || !background->IsValid()) {
         for (const CoverRect& p : layout.pieces) {
-            const CoverRect piece = p.At(c);
+            const CoverRect piece = p.Grown(bleed).At(c);
             dc.MoveTo(piece.left, piece.top);
             dc.LineTo(piece.right, piece.bottom);
             dc.MoveTo(piece.right, piece.top);
@@ -48,7 +48,7 @@ void DrawPictureBackground(DrawingSurface& dc, const CoverLayout& layout, CoverC
         dc.RealizePalette();
     }
     for (const CoverRect& piece : layout.pieces)
-        Mosaic(dc, background->GetImpl(), piece.At(c), style);
+        Mosaic(dc, background->GetImpl(), piece.Grown(bleed).At(c), style);
     if (palette) dc.SelectPalette(kept, true);
 }
 

@@ -43,8 +43,27 @@ void FitPoster(DrawingSurface& dc, CImageObject& poster, const PosterBox& box, d
 
 }  // namespace
 
+namespace {
+
+// The box grown by bleed on each side that lies on the edge of a piece.
+CoverRect IntoTheBleed(const CoverRect& box, const CoverLayout& layout, int bleed) {
+    CoverRect r = box;
+    for (const CoverRect& piece : layout.pieces) {
+        if (box.left < piece.left || box.right > piece.right || box.top > piece.top ||
+            box.bottom < piece.bottom)
+            continue;
+        if (box.left == piece.left) r.left -= bleed;
+        if (box.right == piece.right) r.right += bleed;
+        if (box.top == piece.top) r.top += bleed;
+        if (box.bottom == piece.bottom) r.bottom -= bleed;
+    }
+    return r;
+}
+
+}  // namespace
+
 void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                 CImageObject* poster) {
+                 CImageObject* poster, int bleed) {
     if (!poster) return;
     CPalette* palette = poster->GetPalette();
     const CPalette* kept = nullptr;
@@ -53,7 +72,9 @@ void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
         dc.RealizePalette();
     }
     const double ratio = double(poster->GetWidth()) / poster->GetHeight();
-    FitPoster(dc, *poster, PosterBox(layout.frontPoster.At(c)), ratio);
+    const CoverRect front =
+        bleed == 0 ? layout.frontPoster : IntoTheBleed(layout.frontPoster, layout, bleed);
+    FitPoster(dc, *poster, PosterBox(front.At(c)), ratio);
     // The spine's test is made on the ratio rounded to single precision.
     if (layout.spinePoster)
         FitPoster(dc, *poster, PosterBox(layout.spinePoster->At(c)), double(float(ratio)));

@@ -15,13 +15,16 @@ void DrawCover(DrawingSurface& dc, const CoverLayout& layout, const CVelorineDoc
     const int vertSize = dc.GetDeviceCaps(VERTSIZE);
     const CoverCentre c = PageCentre(horzSize, vertSize);
 
-    DrawFoldMarks(dc, layout, c);
-    if (style.IsFondImage == 0)
-        DrawSolidBackground(dc, layout, c, style);
+    if (options.cropMarks)
+        DrawCropMarks(dc, layout, c, options.bleed);
     else
-        DrawPictureBackground(dc, layout, c, style, background);
+        DrawFoldMarks(dc, layout, c, options.bleed);
+    if (style.IsFondImage == 0)
+        DrawSolidBackground(dc, layout, c, style, options.bleed);
+    else
+        DrawPictureBackground(dc, layout, c, style, background, options.bleed);
     DrawSmallPosterBox(dc, layout, c, style);
-    DrawPosters(dc, layout, c, doc.m_pAffiche.get());
+    DrawPosters(dc, layout, c, doc.m_pAffiche.get(), options.bleed);
     DrawCoverTexts(dc, layout, c, doc, style, titleEscapement, options);
 }
 

@@ -38,7 +38,21 @@ inline constexpr int kFitStepPercent = 5;
 struct CoverPassOptions {
     // Told of each text once it is drawn; null: nobody is told, and the surface is asked nothing.
     std::function<void(const CoverTextDrawn&)> textDrawn;
+    // For a print shop: how far the background and the poster run past each piece's edges, in
+    // 0.01 mm, and crop marks at each piece's corners (and the folds' marks beside them) outside
+    // that bleed, in place of the folds' lines.
+    int bleed = 0;
+    bool cropMarks = false;
 };
+
+// Where the marks stand: this far beyond the bleed, and this long.
+inline constexpr int kCropMarkGap = 200;
+inline constexpr int kCropMarkLength = 500;
+inline constexpr int kCropMarkPen = 10;  // 0.1 mm
+// How far beyond the cover the pass draws with these options: the bleed, and the marks' room.
+constexpr int PrintShopMargin(const CoverPassOptions& o) {
+    return o.bleed + (o.cropMarks ? kCropMarkGap + kCropMarkLength : 0);
+}
 
 // background: the tiled picture used when style.IsFondImage is set (null or invalid: none).
 void DrawCover(DrawingSurface& dc, const CoverLayout& layout, const CVelorineDoc& doc,
@@ -49,12 +63,17 @@ void DrawCover(DrawingSurface& dc, const CoverLayout& layout, const CVelorineDoc
 // the one after the middle winning a tie; both empty when the title has no space.
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title);
 
-// Steps of the pass, in their order; each leaves the surface's objects as it found them.
-void DrawFoldMarks(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c);
+// Steps of the pass, in their order; each leaves the surface's objects as it found them. bleed:
+// how far past the pieces' edges they draw, in 0.01 mm.
+void DrawFoldMarks(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c, int bleed = 0);
+// The crop marks at every piece's corners and the folds' marks, outside the bleed; a mark that
+// would come near another piece's bleed is left out (the same edge has its mark at its other end).
+void DrawCropMarks(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c, int bleed);
 void DrawSolidBackground(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                         const CoverStyleRecord& style);
+                         const CoverStyleRecord& style, int bleed = 0);
 void DrawPictureBackground(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                           const CoverStyleRecord& style, CImageObject* background);
+                           const CoverStyleRecord& style, CImageObject* background,
+                           int bleed = 0);
 // A mosaic whose cells are narrower or lower than this (1 mm) draws no tile: such a copy shows
 // its picture as little more than a speck, and the counts, which a hand-edited profile may set
 // to billions, would otherwise make a pass draw without end. This keeps a pass under 260 x 197
@@ -63,8 +82,9 @@ void DrawPictureBackground(DrawingSurface& dc, const CoverLayout& layout, CoverC
 constexpr double kSmallestMosaicCell = 100;
 void DrawSmallPosterBox(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
                         const CoverStyleRecord& style);
+// The front poster's box grows by bleed on the sides that lie on its piece's edges.
 void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                 CImageObject* poster);
+                 CImageObject* poster, int bleed = 0);
 void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
                     const CVelorineDoc& doc, const CoverStyleRecord& style, int titleEscapement,
                     const CoverPassOptions& options);

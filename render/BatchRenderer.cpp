@@ -316,6 +316,21 @@ private:
     PdfJoining& joining_;
 };
 
+// A print shop's page boxes: the cover, and the cover with its bleed.
+std::optional<TrimAndBleed> PrintShopBoxes(const CoverJob& job) {
+    if (!job.PrintShop()) return std::nullopt;
+    PageSetup setup;
+    setup.page = job.page;
+    setup.layout = job.layout;
+    setup.bleed = job.bleed;
+    const PageBoxes boxes = CoverBoxes(setup);
+    auto points = [](const QRectF& r) {
+        return PagePointBox{PagePoints(r.left()), PagePoints(r.top()), PagePoints(r.right()),
+                            PagePoints(r.bottom())};
+    };
+    return TrimAndBleed{points(boxes.trim), points(boxes.bleed)};
+}
+
 int RenderPdf(const FilmSources& films, const std::string& output, const CoverJob& job, int jobs,
               const BatchEvents& events) {
     // Opened first: an output that cannot be written is said before any film is drawn.
@@ -325,7 +340,8 @@ int RenderPdf(const FilmSources& films, const std::string& output, const CoverJo
         return 1;
     }
     AtomicFileDevice device(file);
-    PdfPageJoiner joiner(device, PagePoints(job.page.widthMm), PagePoints(job.page.heightMm));
+    PdfPageJoiner joiner(device, PagePoints(job.page.widthMm), PagePoints(job.page.heightMm),
+                         PrintShopBoxes(job));
     FilmBoard board(films, events);
     PdfJoining joining(joiner, file, board, output, kMaxWaitingParts);
     PdfBatch batch(films, output, job, board, joiner, joining);

@@ -47,6 +47,8 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
     setup.images = images;
     setup.pictureSkipped = job.pictureSkipped;
     setup.textDrawn = job.textDrawn;
+    setup.bleed = job.bleed;
+    setup.cropMarks = job.cropMarks;
     if (pictures)
         setup.pictureStandIn = [pictures](const QImage& picture) {
             return pictures->StandIn(picture);
@@ -280,7 +282,10 @@ bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJo
     // Texts made to fit are measured as a page at the trace's resolution lays them out.
     std::optional<TextMeasurer> measurer;
     if (job.style.ReduireTextes) surface.MeasureWith(&measurer.emplace(metrics).surface);
-    DrawCover(surface, job.layout, film, job.style, job.background);
+    CoverPassOptions options;
+    options.bleed = job.bleed;
+    options.cropMarks = job.cropMarks;
+    DrawCover(surface, job.layout, film, job.style, job.background, options);
     std::string text;
     for (const auto& line : surface.Calls()) text += line + '\n';
     AtomicFile file(path);

@@ -42,6 +42,11 @@ struct CoverJob {
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each text a page draws and of what did not show of it (trace files draw none).
     std::function<void(const CoverTextDrawn&)> textDrawn;
+    // For a print shop: the bleed (0.01 mm) and crop marks; page is then PrintShopPage's, and a
+    // PDF's pages get the cover as their TrimBox and the cover with its bleed as their BleedBox.
+    int bleed = 0;
+    bool cropMarks = false;
+    bool PrintShop() const { return bleed > 0 || cropMarks; }
 };
 
 // The most pixels a PNG page may have (1 GiB of pixels in memory), checked before anything is

@@ -2,6 +2,7 @@
 // files of velorine-render all draw a cover through DrawCoverPage.
 #pragma once
 
+#include <QRectF>
 #include <QSize>
 #include <functional>
 
@@ -48,7 +49,20 @@ struct PageSetup {
     std::function<void(const CoverTextDrawn&)> textDrawn;
     // What a vector output draws in place of a picture (QPainterSurfaceOptions), or null.
     std::function<QImage(const QImage& picture)> pictureStandIn;
+    // For a print shop (CoverPassOptions): the bleed in 0.01 mm, and crop marks.
+    int bleed = 0;
+    bool cropMarks = false;
 };
+
+// The page of a cover for a print shop: the cover, its bleed and the marks' room around it, in
+// whole millimetres so that the cover lies exactly at its centre.
+PageSize PrintShopPage(const CoverLayout& layout, int bleed, bool cropMarks);
+// Where the cover (TrimBox) and its bleed (BleedBox) lie on setup's page, in millimetres from the
+// page's top left corner, as the pass places them.
+struct PageBoxes {
+    QRectF trim, bleed;
+};
+PageBoxes CoverBoxes(const PageSetup& setup);
 
 int WholeMillimetres(double mm);
 QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup);

@@ -156,6 +156,8 @@ const OptionSpec kOptions[] = {
     {{"case-size"}, "--case-size needs W,H,SPINE in millimetres"},
     {{"list-cases"}, nullptr},
     {{"fit-texts"}, nullptr},
+    {{"bleed"}, "--bleed needs millimetres"},
+    {{"crop-marks"}, nullptr},
     {{"dpi"}, "--dpi needs a number"},
     {{"fit"}, "--fit needs a number"},
     {{"j", "jobs"}, " needs a number"},
@@ -364,6 +366,16 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
     }
     options.listCases = given("list-cases");
     options.fitTexts = given("fit-texts");
+    if (given("bleed")) {
+        double mm = 0;
+        if (!ParseNumber(value("bleed"), mm) || mm < 0 || mm > kMaxBleedMm)
+            return "--bleed takes millimetres from 0 to 5, not '" + value("bleed") + "'";
+        options.bleed = int(std::lround(mm * 10)) * 10;
+    }
+    options.cropMarks = given("crop-marks");
+    if ((options.bleed > 0 || options.cropMarks) && given("page"))
+        return "--bleed and --crop-marks make the page the cover's own, with its bleed and "
+               "marks: they do not go with --page";
     for (const QString& film : parser.positionalArguments()) options.films.push_back(Bytes(film));
 
     if (options.help || options.version || options.listCases) return std::nullopt;

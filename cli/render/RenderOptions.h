@@ -11,6 +11,9 @@
 
 namespace velorine {
 
+// The most bleed a print shop asks for.
+inline constexpr double kMaxBleedMm = 5;
+
 struct RenderOptions {
     std::vector<std::string> films;
     std::string output;
@@ -18,6 +21,8 @@ struct RenderOptions {
     CaseChoice cover;  // --case, --case-size
     bool listCases = false;
     bool fitTexts = false;  // --fit-texts
+    int bleed = 0;          // --bleed, 0.01 mm
+    bool cropMarks = false;  // --crop-marks
     int dpi = 300;
     std::optional<std::string> profile;
     std::optional<ColourPreset> preset;

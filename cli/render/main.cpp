@@ -105,16 +105,23 @@ int main(int argc, char** argv) {
                      kProgram, kProgram);
         return 2;
     }
+    // For a print shop the page is the cover's, its bleed and marks around it.
+    const CoverLayout layout = CaseLayout(options.cover);
+    PageSize page = options.page;
+    if (options.bleed > 0 || options.cropMarks) {
+        page = PrintShopPage(layout, options.bleed, options.cropMarks);
+        page.correction = options.page.correction;
+    }
     // Refused before any film is read: the image would not fit in memory.
     if (*kind == OutputKind::Png && options.fit == 0 &&
-        PngPixels(options.page, options.dpi) > kMaxPngPixels) {
-        const QSize size = PixelSize(options.page, options.dpi);
+        PngPixels(page, options.dpi) > kMaxPngPixels) {
+        const QSize size = PixelSize(page, options.dpi);
         std::fprintf(
             stderr,
             "%s: at %d dpi the page would be %d x %d pixels, more than the %lld (2^28) a PNG "
             "image may have: lower --dpi (at most %d for this page) or --page\n",
             kProgram, options.dpi, size.width(), size.height(),
-            static_cast<long long>(kMaxPngPixels), MaxPngDpi(options.page));
+            static_cast<long long>(kMaxPngPixels), MaxPngDpi(page));
         return 1;
     }
 
@@ -131,8 +138,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s: %s; using the default look\n", kProgram, profile.c_str(),
                      problem->reason.c_str());
     CoverJob job;
-    job.page = options.page;
-    job.layout = CaseLayout(options.cover);
+    job.page = page;
+    job.layout = layout;
+    job.bleed = options.bleed;
+    job.cropMarks = options.cropMarks;
     job.dpi = options.dpi;
     job.fit = options.fit;
     // A preset changes this run's copy only: nothing here is saved or repainted.

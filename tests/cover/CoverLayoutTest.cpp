@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cover/CoverCases.h"
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
@@ -127,6 +128,98 @@ TEST(CoverLayout, ASecondLayoutDrawsItsOwnPiecesBoxesAndFonts) {
                              "SelectObject font -423 0 700 \"Times New Roman\"",
                              "SelectObject font -703 0 700 \"Times New Roman\""})
         EXPECT_NE(std::find(fonts.begin(), fonts.end(), font), fonts.end()) << font;
+}
+
+}  // namespace
+
+namespace {
+
+struct Segment {
+    int x0, y0, x1, y1;
+};
+
+// The MoveTo / LineTo pairs of a recorded pass.
+std::vector<Segment> Lines(const std::vector<std::string>& calls) {
+    std::vector<Segment> out;
+    for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
+        Segment s;
+        if (std::sscanf(calls[i].c_str(), "MoveTo %d %d", &s.x0, &s.y0) == 2 &&
+            std::sscanf(calls[i + 1].c_str(), "LineTo %d %d", &s.x1, &s.y1) == 2)
+            out.push_back(s);
+    }
+    return out;
+}
+
+// For a print shop the background runs into the bleed, and the crop and fold marks stand outside
+// it, clear of every piece's bleed, at each corner and fold; on the CD's page the marks between
+// its two pieces are left out, their edges being marked at their other ends.
+TEST(CoverLayout, APrintShopsBleedAndMarks) {
+    const struct {
+        const char* name;
+        CoverLayout layout;
+        std::size_t marks;
+    } cases[] = {{"vhs", VideoCassetteLayout(), 8 + 4},
+                 {"cd", CaseLayout({CoverCase::Cd}), (8 - 2 + 4) + (8 - 2)}};
+    for (const auto& c : cases) {
+        CoverPassOptions options;
+        options.bleed = 300;
+        options.cropMarks = true;
+        const int margin = PrintShopMargin(options);
+        SurfaceMetrics m;
+        m.widthMm = (c.layout.width + 2 * margin) / 100;
+        m.heightMm = (c.layout.height + 2 * margin) / 100;
+        RecordingSurface surface(m);
+        CVelorineDoc doc;
+        DrawCover(surface, c.layout, doc, CoverStyleRecord{}, nullptr, options);
+        const CoverCentre centre = PageCentre(m.widthMm, m.heightMm);
+        std::vector<std::string> rectangles;
+        for (const CoverRect& piece : c.layout.pieces) {
+            const CoverRect r = piece.Grown(300).At(centre);
+            rectangles.push_back("Rectangle " + std::to_string(r.left) + " " +
+                                 std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+                                 std::to_string(r.bottom));
+        }
+        const auto drawn = surface.CallsNamed("Rectangle");
+        ASSERT_GE(drawn.size(), rectangles.size());
+        EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + long(rectangles.size())),
+                  rectangles)
+            << c.name;
+        const std::vector<Segment> marks = Lines(surface.Calls());
+        EXPECT_EQ(marks.size(), c.marks) << c.name;
+        for (const Segment& s : marks) {
+            EXPECT_TRUE(s.x0 == s.x1 || s.y0 == s.y1) << c.name;
+            EXPECT_EQ(std::abs(s.x1 - s.x0) + std::abs(s.y1 - s.y0), kCropMarkLength) << c.name;
+            for (const CoverRect& piece : c.layout.pieces) {
+                const CoverRect keep = piece.Grown(300 + kCropMarkGap).At(centre);
+                const bool inside =
+                    std::max(s.x0, s.x1) > keep.left && std::min(s.x0, s.x1) < keep.right &&
+                    std::max(s.y0, s.y1) > keep.bottom && std::min(s.y0, s.y1) < keep.top;
+                EXPECT_FALSE(inside) << c.name << ": " << s.x0 << " " << s.y0;
+            }
+            // On the page, within the marks' room.
+            EXPECT_GE(std::min(s.x0, s.x1), 0) << c.name;
+            EXPECT_LE(std::max(s.y0, s.y1), 0) << c.name;
+        }
+    }
+}
+
+// The poster fills the front into the bleed where the front meets the piece's edges.
+TEST(CoverLayout, ThePosterRunsIntoTheBleed) {
+    CVelorineDoc doc;
+    doc.m_pAffiche = std::make_unique<CImageObject>();
+    ASSERT_GT(doc.m_pAffiche->Create(100, 300, 24, -1), 0);
+    CoverPassOptions options;
+    options.bleed = 300;
+    RecordingSurface surface;
+    DrawCover(surface, VideoCassetteLayout(), doc, CoverStyleRecord{}, nullptr, options);
+    const auto blits = surface.CallsNamed("StretchDIBits");
+    ASSERT_EQ(blits.size(), 2u);
+    // The front box from the fold to 3 mm past the cover's right, top and bottom edges: fitted
+    // by height, 203 mm high from 3 mm above the cover's top (A4's centre at -10500).
+    int x, y, w, h;
+    ASSERT_EQ(std::sscanf(blits[0].c_str(), "StretchDIBits %d %d %d %d", &x, &y, &w, &h), 4);
+    EXPECT_EQ(y, -10500 + 9850 + 300);
+    EXPECT_EQ(h, -(19700 + 600));
 }
 
 }  // namespace
