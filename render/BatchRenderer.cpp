@@ -316,21 +316,6 @@ private:
     PdfJoining& joining_;
 };
 
-// A print shop's page boxes: the cover, and the cover with its bleed.
-std::optional<TrimAndBleed> PrintShopBoxes(const CoverJob& job) {
-    if (!job.PrintShop()) return std::nullopt;
-    PageSetup setup;
-    setup.page = job.page;
-    setup.layout = job.layout;
-    setup.bleed = job.bleed;
-    const PageBoxes boxes = CoverBoxes(setup);
-    auto points = [](const QRectF& r) {
-        return PagePointBox{PagePoints(r.left()), PagePoints(r.top()), PagePoints(r.right()),
-                            PagePoints(r.bottom())};
-    };
-    return TrimAndBleed{points(boxes.trim), points(boxes.bleed)};
-}
-
 int RenderPdf(const FilmSources& films, const std::string& output, const CoverJob& job, int jobs,
               const BatchEvents& events) {
     // Opened first: an output that cannot be written is said before any film is drawn.

@@ -127,6 +127,20 @@ std::string NumberedPath(const std::string& path, int index) {
 
 double PagePoints(double millimetres) { return millimetres * 72 / 25.4; }
 
+std::optional<TrimAndBleed> PrintShopBoxes(const CoverJob& job) {
+    if (!job.PrintShop()) return std::nullopt;
+    PageSetup setup;
+    setup.page = job.page;
+    setup.layout = job.layout;
+    setup.bleed = job.bleed;
+    const PageBoxes boxes = CoverBoxes(setup);
+    auto points = [](const QRectF& r) {
+        return PagePointBox{PagePoints(r.left()), PagePoints(r.top()), PagePoints(r.right()),
+                            PagePoints(r.bottom())};
+    };
+    return TrimAndBleed{points(boxes.trim), points(boxes.bleed)};
+}
+
 PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job)
     : job_(job), out_(out), pictures_(std::make_unique<PdfPictures>()) {}
 

@@ -10,6 +10,7 @@
 
 #include "platform/qt/DibImageCache.h"
 #include "render/CoverPage.h"
+#include "render/PdfMerge.h"
 #include "settings/CoverStyle.h"
 
 class QIODevice;
@@ -88,6 +89,9 @@ private:
 
 // The exact page size of a PDF, in points.
 double PagePoints(double millimetres);
+// The TrimBox and BleedBox of a print shop's PDF pages: the cover, and the cover with its bleed;
+// nothing for any other job.
+std::optional<TrimAndBleed> PrintShopBoxes(const CoverJob& job);
 
 // Each writes through platform/AtomicFile: the file appears whole once every byte is on disk,
 // and a failure leaves no partial file and the old one as it was; a target that is not a

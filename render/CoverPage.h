@@ -54,6 +54,8 @@ struct PageSetup {
     bool cropMarks = false;
 };
 
+// The most bleed a print shop asks for, in 0.01 mm.
+inline constexpr int kMaxBleed = 500;
 // The page of a cover for a print shop: the cover, its bleed and the marks' room around it, in
 // whole millimetres so that the cover lies exactly at its centre.
 PageSize PrintShopPage(const CoverLayout& layout, int bleed, bool cropMarks);

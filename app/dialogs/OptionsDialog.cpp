@@ -87,7 +87,8 @@ struct ControlTemplate {
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
 };
 
-constexpr int kDialogWidthUnits = 316, kDialogHeightUnits = 205;
+// One row below the Parts' 205 units: the fitting of texts, beyond them.
+constexpr int kDialogWidthUnits = 316, kDialogHeightUnits = 218;
 constexpr int kPreviewWidthUnits = 82, kPreviewHeightUnits = 62;
 constexpr int kSwatchWidthUnits = 40, kSwatchHeightUnits = 14;
 
@@ -108,6 +109,8 @@ constexpr ControlTemplate kAfterColours[] = {
     {IDC_VERTICAL_LABEL, Kind::Label, "Vertical", 91, 66, 24, 12},
     {IDC_MOSAIQUE_GROUP, Kind::GroupBox, "Mosaique", 15, 53, 137, 33},
     {IDC_PROBLEME_TITRE, Kind::CheckBox, "Probleme titre", 250, 48, 59, 15},
+    {IDC_REDUIRE_TEXTES, Kind::CheckBox,
+     QT_TRANSLATE_NOOP("COptionsDialog", "Réduire les textes trop longs"), 7, 203, 150, 10},
 };
 
 // A column of colour rows: where the label, the swatch and the "Change" button of a row start,
@@ -186,7 +189,8 @@ OptionsStyleRecord ToOptionsStyle(const CoverStyleRecord& s) {
             std::int16_t(s.NbXMosaique),
             std::int16_t(s.NbYMosaique),
             s.IsFondImage,
-            s.ProblemeTitre};
+            s.ProblemeTitre,
+            s.ReduireTextes};
 }
 
 void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
@@ -206,7 +210,8 @@ void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
           f.NbXMosaique,
           f.NbYMosaique,
           f.IsFondImage,
-          f.ProblemeTitre};
+          f.ProblemeTitre,
+          f.ReduireTextes};
 }
 
 COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
@@ -307,7 +312,7 @@ void COptionsDialog::CreateControls() {
         connect(static_cast<QPushButton*>(GetDlgItem(IDC_FIRST_COLOUR_CHANGE + 2 * row)),
                 &QPushButton::clicked, this, [this, field] { OnColourChange(field); });
     }
-    for (int id : {IDC_IMAGE_DE_FOND, IDC_PROBLEME_TITRE})
+    for (int id : {IDC_IMAGE_DE_FOND, IDC_PROBLEME_TITRE, IDC_REDUIRE_TEXTES})
         connect(static_cast<QCheckBox*>(GetDlgItem(id)), &QCheckBox::clicked, this,
                 &COptionsDialog::OnCheckBox);
 }
@@ -333,6 +338,7 @@ bool COptionsDialog::DoDataExchange(bool saveAndValidate) {
     if (!ExchangeTileCount(IDC_NB_X_MOSAIQUE, m_style.NbXMosaique, saveAndValidate)) return false;
     if (!ExchangeTileCount(IDC_NB_Y_MOSAIQUE, m_style.NbYMosaique, saveAndValidate)) return false;
     check(IDC_PROBLEME_TITRE, m_style.ProblemeTitre);
+    check(IDC_REDUIRE_TEXTES, m_style.ReduireTextes);
     return true;
 }
 

@@ -31,6 +31,7 @@ enum OptionsControlId : int {
     IDC_HORIZONTAL_LABEL = 1038,
     IDC_VERTICAL_LABEL = 1039,
     IDC_PROBLEME_TITRE = 1040,
+    IDC_REDUIRE_TEXTES = 1041,
 };
 
 // CoverStyleRecord as the dialog holds it: the tile counts have the edit boxes' 16-bit width.
@@ -52,6 +53,7 @@ struct OptionsStyleRecord {
     std::int16_t NbYMosaique = 0;
     std::int32_t IsFondImage = 0;
     std::int32_t ProblemeTitre = 0;
+    std::int32_t ReduireTextes = 0;
 };
 
 // The tile counts keep their low 16 bits.

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/document/CoverCaseSetting.h"
 #include "app/document/DocumentPictures.h"
 #include "app/document/FilmDocument.h"
 #include "app/document/ViewZoom.h"
@@ -51,8 +52,16 @@ void CVelorineView::SetZoom(ViewZoom* zoom) {
     FollowZoom();
 }
 
+void CVelorineView::SetCase(CoverCaseSetting* coverCase) {
+    if (case_) disconnect(case_, nullptr, this, nullptr);
+    case_ = coverCase;
+    if (case_) connect(case_, &CoverCaseSetting::changed, this, &CVelorineView::FollowZoom);
+    FollowZoom();
+}
+
 PageSetup CVelorineView::ScreenPageSetup() const {
     PageSetup setup;
+    if (case_) setup.layout = case_->Layout();
     setup.printing = false;
     setup.raster = true;
     const double ratio = devicePixelRatioF();

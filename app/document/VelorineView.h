@@ -15,6 +15,7 @@
 
 namespace velorine {
 
+class CoverCaseSetting;
 class FilmDocument;
 class ViewZoom;
 
@@ -33,9 +34,11 @@ public:
     // The mode to follow (every window's); without one, the physical size.
     void SetZoom(ViewZoom* zoom);
     ViewZoom* Zoom() const { return zoom_; }
+    // The case to draw (every window's); without one, the video cassette.
+    void SetCase(CoverCaseSetting* coverCase);
 
     // How this widget draws at physical size: the display's reported size in whole
-    // millimetres, at its device pixel density, for the screen.
+    // millimetres, at its device pixel density, for the screen, with the case's layout.
     PageSetup ScreenPageSetup() const;
     // The right and bottom edges of the cover at physical size, in widget pixels: the size that
     // shows it whole.
@@ -72,6 +75,7 @@ private:
 
     std::shared_ptr<FilmDocument> document_;
     QPointer<ViewZoom> zoom_;
+    QPointer<CoverCaseSetting> case_;
     // What the last layout showed, and the viewport point that stays put when the zoom changes
     // (the pointer's for Ctrl + wheel; the middle otherwise).
     CoverViewLayout shown_;

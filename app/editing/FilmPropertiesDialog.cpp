@@ -62,11 +62,12 @@ constexpr int kHintDelayMs = 250;
 }  // namespace
 
 FilmPropertiesDialog::FilmPropertiesDialog(FilmDocument& document, UserInteraction& user,
-                                           QWidget* parent)
+                                           QWidget* parent, const CoverLayout& layout)
     // The frame of the program's modal dialogs; its size follows the notes under the fields.
     : QDialog(parent, kModalFrameFlags),
       document_(document),
       user_(user),
+      layout_(layout),
       before_(document.Edit().Texts()),
       posterBefore_(document.PosterChange()) {
     setWindowTitle(QStringLiteral("Propriétés du film"));
@@ -119,7 +120,7 @@ void FilmPropertiesDialog::CreateControls() {
 
     auto* poster = new QVBoxLayout;
     poster->addWidget(new QLabel(QStringLiteral("Affiche"), this));
-    thumbnail_ = new PosterThumbnail(document_, VideoCassetteLayout(), this);
+    thumbnail_ = new PosterThumbnail(document_, layout_, this);
     poster->addWidget(thumbnail_, 0, Qt::AlignHCenter);
     posterText_ = new QLabel(this);
     posterText_->setTextFormat(Qt::PlainText);
@@ -246,7 +247,7 @@ void FilmPropertiesDialog::OnEdited() {
 
 void FilmPropertiesDialog::UpdateHints() {
     hintTimer_->stop();
-    const auto hints = FilmTextHints(document_.Doc(), document_.Edit().Texts());
+    const auto hints = FilmTextHints(document_.Doc(), document_.Edit().Texts(), layout_);
     for (std::size_t i = 0; i < hints.size(); ++i) ShowMessage(hints_[i], hints[i]);
 }
 
@@ -335,8 +336,9 @@ void FilmPropertiesDialog::Restore() {
     }
 }
 
-bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent) {
-    FilmPropertiesDialog dialog(document, user, parent);
+bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent,
+                        const CoverLayout& layout) {
+    FilmPropertiesDialog dialog(document, user, parent, layout);
     if (user.RunModal(dialog) == QDialog::Accepted) return true;
     dialog.Restore();
     return false;

@@ -67,11 +67,13 @@ void Add(QString& hint, const QString& more) {
 
 }  // namespace
 
-std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film,
-                                                   const FilmTexts& texts) {
+std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film, const FilmTexts& texts,
+                                                   const CoverLayout& layout) {
     std::array<QString, kFilmFieldCount> hints;
     // As printed: the default page set-up is the printer's.
-    const TextFitReport report = TextFitReportOf(film, CoverStyle, PageSetup());
+    PageSetup setup;
+    setup.layout = layout;
+    const TextFitReport report = TextFitReportOf(film, CoverStyle, setup);
     QString& title = hints[std::size_t(FilmField::Title)];
     if (report.spineTitle == TextFitReport::SpineTitle::TooLong)
         title = QStringLiteral(

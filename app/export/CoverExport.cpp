@@ -1,6 +1,7 @@
 #include "app/export/CoverExport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "app/document/FilmDocument.h"
 #include "app/export/ExportResolutionDialog.h"
 #include "app/export/PdfExport.h"
+#include "app/export/PrintShopDialog.h"
 #include "app/export/WriterFailure.h"
 #include "app/resources/ShellResources.h"
 #include "film/FilmFileName.h"
@@ -52,9 +54,10 @@ QString Suggested(const FilmDocument& film, const QString& name, const char* ext
     return folder.filePath(base + u'.' + QString::fromLatin1(extension));
 }
 
-CoverJob Job(const PageSize& page, int dpi) {
+CoverJob Job(const PageSize& page, const CoverLayout& layout, int dpi) {
     CoverJob job;
     job.page = page;
+    job.layout = layout;
     job.dpi = dpi;
     job.style = CoverStyle;
     job.background = &BackgroundImage;
@@ -90,20 +93,11 @@ ExportFormat ExportFormatFor(QString& path, const QString& filter) {
     return ExportFormat::Pdf;
 }
 
-void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
-                 const PageSize& page) {
-    QString filter;
-    QString path = user.SaveFileName(parent, QStringLiteral("Exporter la jaquette"),
-                                     Suggested(film, QString(), "pdf"), Filters(), &filter);
-    if (path.isEmpty()) return;
-    const ExportFormat format = ExportFormatFor(path, filter);
-    int dpi = ExportResolutionDialog::kDefaultDpi;
-    if (format == ExportFormat::Png) {
-        ExportResolutionDialog dialog(page, parent);
-        if (user.RunModal(dialog) != QDialog::Accepted) return;
-        dpi = dialog.Dpi();
-    }
-    const CoverJob job = Job(page, dpi);
+namespace {
+
+// The film's cover as job asks, in the format chosen; a failure is told.
+void Write(UserInteraction& user, const QString& path, ExportFormat format,
+           const FilmDocument& film, const CoverJob& job) {
     std::string error;
     bool written = false;
     {
@@ -125,8 +119,50 @@ void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& fil
     if (!written) TellFailure(user, path, error);
 }
 
+}  // namespace
+
+void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
+                 const PageSize& page, const CoverLayout& layout) {
+    QString filter;
+    QString path = user.SaveFileName(parent, QStringLiteral("Exporter la jaquette"),
+                                     Suggested(film, QString(), "pdf"), Filters(), &filter);
+    if (path.isEmpty()) return;
+    const ExportFormat format = ExportFormatFor(path, filter);
+    int dpi = ExportResolutionDialog::kDefaultDpi;
+    if (format == ExportFormat::Png) {
+        ExportResolutionDialog dialog(page, parent);
+        if (user.RunModal(dialog) != QDialog::Accepted) return;
+        dpi = dialog.Dpi();
+    }
+    Write(user, path, format, film, Job(page, layout, dpi));
+}
+
+void ExportCoverForPrintShop(UserInteraction& user, QWidget* parent, const FilmDocument& film,
+                             const CoverLayout& layout) {
+    QString filter;
+    const QString filters = QString::fromUtf8(kFormats[0].filter) + QStringLiteral(";;") +
+                            QString::fromUtf8(kFormats[1].filter);
+    QString path = user.SaveFileName(
+        parent, QCoreApplication::translate("CoverExport", "Exporter pour un imprimeur"),
+        Suggested(film, QString(), "pdf"), filters, &filter);
+    if (path.isEmpty()) return;
+    ExportFormat format = ExportFormatFor(path, filter);
+    // A print shop takes a PDF or a PNG: any other name is made a PDF.
+    if (format == ExportFormat::Svg) {
+        path += QStringLiteral(".pdf");
+        format = ExportFormat::Pdf;
+    }
+    PrintShopDialog dialog(layout, format == ExportFormat::Png, parent);
+    if (user.RunModal(dialog) != QDialog::Accepted) return;
+    CoverJob job = Job(dialog.Page(), layout, dialog.Dpi());
+    job.bleed = dialog.Bleed();
+    job.cropMarks = dialog.CropMarks();
+    Write(user, path, format, film, job);
+}
+
 void ExportAllCovers(UserInteraction& user, QWidget* parent,
-                     const std::vector<const FilmDocument*>& films, const PageSize& page) {
+                     const std::vector<const FilmDocument*>& films, const PageSize& page,
+                     const CoverLayout& layout) {
     if (films.empty()) return;
     const QString pdf = QString::fromUtf8(kFormats[0].filter);
     QString path = user.SaveFileName(parent, QStringLiteral("Exporter tous les films ouverts"),
@@ -141,7 +177,7 @@ void ExportAllCovers(UserInteraction& user, QWidget* parent,
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
-    PdfExport writer(LocalPath(path), Job(page, ExportResolutionDialog::kDefaultDpi));
+    PdfExport writer(LocalPath(path), Job(page, layout, ExportResolutionDialog::kDefaultDpi));
     std::string error;
     for (int i = 0; i < count; ++i) {
         progress.setLabelText(QStringLiteral("Exportation de « %1 » (%2 sur %3)")

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <span>
 
 namespace velorine {
@@ -31,6 +32,14 @@ enum CommandId : unsigned {
     ID_FILE_CALIBRATE = 0x8027,
     // Importing a collection's films.
     ID_FILE_IMPORT_COLLECTION = 0x8030,
+    // The case the covers are made for, and their export for a print shop.
+    ID_CASE_VIDEO_CASSETTE = 0x8040,
+    ID_CASE_DVD = 0x8041,
+    ID_CASE_SLIM_DVD = 0x8042,
+    ID_CASE_BLURAY = 0x8043,
+    ID_CASE_CD = 0x8044,
+    ID_CASE_CUSTOM = 0x8045,
+    ID_FILE_EXPORT_PRINT_SHOP = 0x8046,
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,
     ID_FILE_CLOSE = 0xE102,
@@ -54,15 +63,18 @@ enum CommandId : unsigned {
 enum class MenuBar { NoDocument, Document };
 
 // The menus, in menu-bar order.
-enum class Menu { File, Colours, View, Window, Help };
+enum class Menu { File, Colours, View, Case, Window, Help };
 struct MenuInfo {
     Menu menu;
     const char* title;  // UTF-8
     bool documentOnly;  // on the document window's menu bar only
 };
 inline constexpr MenuInfo kMenus[] = {
-    {Menu::File, "&Fichier", false},   {Menu::Colours, "&Couleurs", false},
-    {Menu::View, "&Affichage", false}, {Menu::Window, "Fe&n\u00eatre", true},
+    {Menu::File, "&Fichier", false},
+    {Menu::Colours, "&Couleurs", false},
+    {Menu::View, "&Affichage", false},
+    {Menu::Case, QT_TRANSLATE_NOOP("CommandTable", "&Boîtier"), false},
+    {Menu::Window, "Fe&n\u00eatre", true},
     {Menu::Help, "&?", false},
 };
 

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "app/document/CoverCaseSetting.h"
 #include "app/document/ViewZoom.h"
 #include "app/shell/CommandTable.h"
 
@@ -25,6 +26,7 @@ class QToolBar;
 namespace velorine {
 
 class CChildFrame;
+class CaseControls;
 class FilmDocument;
 class PrintPreviewPane;
 class RecentFileList;
@@ -51,6 +53,9 @@ public:
     // How every document window shows its cover, and its commands and pane.
     ViewZoom& Zoom() { return zoom_; }
     ViewZoomControls& ZoomControls() const { return *zoomControls_; }
+    // The case every cover is made for, and its commands and pane.
+    CoverCaseSetting& Case() { return case_; }
+    CaseControls& Cases() const { return *caseControls_; }
 
     // The action of a command (the menus' and toolbar's, shared between both menu bars).
     QAction* Action(CommandId id) const { return actions_.value(id); }
@@ -138,6 +143,8 @@ private:
     QList<QPointer<CChildFrame>> unsized_;
     ViewZoom zoom_;
     ViewZoomControls* zoomControls_ = nullptr;
+    CoverCaseSetting case_;
+    CaseControls* caseControls_ = nullptr;
 };
 
 }  // namespace velorine

@@ -18,7 +18,8 @@ bool NothingDiffers(const COptionsDialog& dialog) {
     const OptionsStyleRecord& s = dialog.m_style;
     return dialog.m_bModified == 0 && s.IsFondImage == CoverStyle.IsFondImage &&
            s.NbXMosaique == CoverStyle.NbXMosaique && s.NbYMosaique == CoverStyle.NbYMosaique &&
-           s.ProblemeTitre == CoverStyle.ProblemeTitre;
+           s.ProblemeTitre == CoverStyle.ProblemeTitre &&
+           s.ReduireTextes == CoverStyle.ReduireTextes;
 }
 
 void Committed(const std::function<void()>& refreshAllViews) {

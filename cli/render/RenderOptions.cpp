@@ -389,7 +389,7 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
     options.fitTexts = given("fit-texts");
     if (given("bleed")) {
         double mm = 0;
-        if (!ParseNumber(value("bleed"), mm) || mm < 0 || mm > kMaxBleedMm)
+        if (!ParseNumber(value("bleed"), mm) || mm < 0 || mm * 100 > kMaxBleed)
             return "--bleed takes millimetres from 0 to 5, not '" + value("bleed") + "'";
         options.bleed = int(std::lround(mm * 10)) * 10;
     }

@@ -11,9 +11,6 @@
 
 namespace velorine {
 
-// The most bleed a print shop asks for.
-inline constexpr double kMaxBleedMm = 5;
-
 struct RenderOptions {
     std::vector<std::string> films;
     std::string output;

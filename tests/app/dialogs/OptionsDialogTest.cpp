@@ -18,7 +18,7 @@ namespace {
 TEST_F(OptionsDialogTest, ClientAreaPreviewAndSwatchesHaveTheirPixelSizesAt96Dpi) {
     COptionsDialog d(user);
     ASSERT_EQ(d.logicalDpiY(), 96);
-    EXPECT_EQ(d.size(), QSize(474, 333));
+    EXPECT_EQ(d.size(), QSize(474, 354));  // the Parts' 333, and a row for fitting texts
     EXPECT_EQ(d.windowTitle(), "Options");
     EXPECT_EQ(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->geometry(), QRect(235, 39, 123, 100));
     for (int swatch = 1003; swatch <= 1025; swatch += 2)
@@ -44,11 +44,11 @@ TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
     EXPECT_EQ(Button(d, IDCANCEL)->text(), "Cancel");
 }
 
-TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitre) {
+TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToReduireTextes) {
     COptionsDialog d(user);
     std::map<QWidget*, int> ids;
-    for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018, 1020, 1022,
-                   1024, 1026, 1032, 1034, 1035, 1040})
+    for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016,
+                   1018, 1020,     1022, 1024, 1026, 1032, 1034, 1035, 1040, 1041})
         ids[d.GetDlgItem(id)] = id;
     std::vector<int> order;
     QWidget* w = d.GetDlgItem(IDOK);
@@ -58,7 +58,7 @@ TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitre) {
     } while (w != d.GetDlgItem(IDOK));
     EXPECT_EQ(order,
               (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016,
-                                1018, 1020, 1022, 1024, 1026, 1032, 1034, 1035, 1040}));
+                                1018, 1020,     1022, 1024, 1026, 1032, 1034, 1035, 1040, 1041}));
 }
 
 TEST_F(OptionsDialogTest, ReturnAcceptsFromAnEditBoxAndEscapeCancels) {

@@ -46,6 +46,7 @@ TEST_F(OptionsCommandTest, OkWithoutChangesCommitsNothing) {
     CoverStyle.CouleurResume = RGB(9, 8, 7);
     CoverStyle.IsFondImage = 1;
     CoverStyle.ProblemeTitre = 1;
+    CoverStyle.ReduireTextes = 1;
     const CoverStyleRecord before = CoverStyle;
     Run(PressOk);
     ExpectNothingCommitted(before);
@@ -124,6 +125,7 @@ TEST_F(OptionsCommandTest, EveryEditedValueReachesTheSettings) {
         Button(d, 1026)->click();
         Button(d, IDC_IMAGE_DE_FOND)->click();
         Button(d, IDC_PROBLEME_TITRE)->click();
+        Button(d, IDC_REDUIRE_TEXTES)->click();
         Edit(d, IDC_NB_Y_MOSAIQUE)->setText("100");
         if (PressOk(d) == QDialog::Accepted) return int(QDialog::Accepted);
         Edit(d, IDC_NB_X_MOSAIQUE)->setText("1");
@@ -137,6 +139,7 @@ TEST_F(OptionsCommandTest, EveryEditedValueReachesTheSettings) {
     expected.NbYMosaique = 100;
     expected.IsFondImage = 1;
     expected.ProblemeTitre = 1;
+    expected.ReduireTextes = 1;
     EXPECT_EQ(CoverStyle, expected);
     EXPECT_EQ(user.asked.size(), 1u);
     ExpectCommitted();
