@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "cover/CoverCases.h"
 #include "cover/DrawCover.h"
 #include "film/TextCoding.h"
 #include "platform/DrawingSurface.h"
@@ -51,8 +52,8 @@ void Label(DrawingSurface& dc, int x, int y, int mm) { dc.TextOut(x, y, std::to_
 
 // Millimetres from units, in French: "197", "184,5".
 std::string Millimetres(int units) {
-    std::string mm = std::to_string(units / 100);
-    if (const int tenths = units % 100 / 10) mm += "," + std::to_string(tenths);
+    std::string mm = MillimetreText(units);
+    std::replace(mm.begin(), mm.end(), '.', ',');
     return mm;
 }
 

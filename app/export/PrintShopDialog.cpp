@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialogs/MillimetreBox.h"
 #include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/OkCancelButtons.h"
 #include "app/export/ExportResolutionDialog.h"
@@ -21,16 +22,10 @@ namespace velorine {
 PrintShopDialog::PrintShopDialog(const CoverLayout& layout, bool png, QWidget* parent)
     : QDialog(parent, kModalFrameFlags),
       layout_(layout),
-      bleed_(new QDoubleSpinBox(this)),
+      bleed_(MillimetreBox(this, 0, kMaxBleed / 100.0, kDefaultBleedMm)),
       cropMarks_(new QCheckBox(tr("&Traits de coupe"), this)),
       page_(new QLabel(this)) {
     setWindowTitle(tr("Exporter pour un imprimeur"));
-    bleed_->setLocale(QLocale(QLocale::French));
-    bleed_->setDecimals(1);
-    bleed_->setSingleStep(0.5);
-    bleed_->setRange(0, kMaxBleed / 100.0);
-    bleed_->setValue(kDefaultBleedMm);
-    bleed_->setSuffix(QStringLiteral(" mm"));
     cropMarks_->setChecked(true);
     page_->setTextFormat(Qt::PlainText);
 
@@ -40,14 +35,8 @@ PrintShopDialog::PrintShopDialog(const CoverLayout& layout, bool png, QWidget* p
     form->addRow(bleedLabel, bleed_);
     form->addRow(QString(), cropMarks_);
     if (png) {
-        dpi_ = new QSpinBox(this);
         // The largest page the choices can make bounds the resolution.
-        const int highest =
-            std::clamp(MaxPngDpi(PrintShopPage(layout_, kMaxBleed, true)),
-                       ExportResolutionDialog::kMinDpi, ExportResolutionDialog::kMaxDpi);
-        dpi_->setRange(ExportResolutionDialog::kMinDpi, highest);
-        dpi_->setValue(std::min(ExportResolutionDialog::kDefaultDpi, highest));
-        dpi_->setSuffix(QStringLiteral(" ppp"));
+        dpi_ = ExportResolutionDialog::ResolutionBox(PrintShopPage(layout_, kMaxBleed, true), this);
         auto* dpiLabel = new QLabel(tr("&Résolution :"), this);
         dpiLabel->setBuddy(dpi_);
         form->addRow(dpiLabel, dpi_);
@@ -64,7 +53,7 @@ PrintShopDialog::PrintShopDialog(const CoverLayout& layout, bool png, QWidget* p
     setFixedSize(std::max(340, sizeHint().width()), sizeHint().height());
 }
 
-int PrintShopDialog::Bleed() const { return int(std::lround(bleed_->value() * 10)) * 10; }
+int PrintShopDialog::Bleed() const { return MillimetreUnits(*bleed_); }
 bool PrintShopDialog::CropMarks() const { return cropMarks_->isChecked(); }
 int PrintShopDialog::Dpi() const {
     return dpi_ ? dpi_->value() : ExportResolutionDialog::kDefaultDpi;

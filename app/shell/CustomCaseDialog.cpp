@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialogs/MillimetreBox.h"
 #include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/OkCancelButtons.h"
 
@@ -15,28 +16,17 @@ namespace velorine {
 
 namespace {
 
-QDoubleSpinBox* MillimetreBox(QWidget* parent, int low, int high, int units) {
-    auto* box = new QDoubleSpinBox(parent);
-    box->setLocale(QLocale(QLocale::French));
-    box->setDecimals(1);
-    box->setSingleStep(0.5);
-    box->setRange(low / 100.0, high / 100.0);
-    box->setValue(std::clamp(units, low, high) / 100.0);
-    box->setSuffix(QStringLiteral(" mm"));
-    box->setAccelerated(true);
-    return box;
+QDoubleSpinBox* UnitsBox(QWidget* parent, int low, int high, int units) {
+    return MillimetreBox(parent, low / 100.0, high / 100.0, units / 100.0);
 }
-
-int Units(const QDoubleSpinBox* box) { return int(std::lround(box->value() * 10)) * 10; }
 
 }  // namespace
 
 CustomCaseDialog::CustomCaseDialog(const CaseSize& size, QWidget* parent)
     : QDialog(parent, kModalFrameFlags),
-      width_(MillimetreBox(this, kSmallestCustomCase.width, kLargestCustomCase.width, size.width)),
-      height_(
-          MillimetreBox(this, kSmallestCustomCase.height, kLargestCustomCase.height, size.height)),
-      spine_(MillimetreBox(this, kSmallestCustomCase.spine, kLargestCustomCase.spine, size.spine)) {
+      width_(UnitsBox(this, kSmallestCustomCase.width, kLargestCustomCase.width, size.width)),
+      height_(UnitsBox(this, kSmallestCustomCase.height, kLargestCustomCase.height, size.height)),
+      spine_(UnitsBox(this, kSmallestCustomCase.spine, kLargestCustomCase.spine, size.spine)) {
     setWindowTitle(tr("Boîtier sur mesure"));
     auto* about = new QLabel(tr("La jaquette entière, dos, tranche et face, telle que la règle la "
                                 "mesure sur le boîtier : sa largeur et sa hauteur, et la largeur "
@@ -53,8 +43,8 @@ CustomCaseDialog::CustomCaseDialog(const CaseSize& size, QWidget* parent)
     }
     // Each panel keeps 20 mm at least: the spine takes no more than the width leaves.
     auto limitSpine = [this] {
-        const int widest =
-            std::min(kLargestCustomCase.spine, Units(width_) - 2 * kNarrowestCustomPanel);
+        const int widest = std::min(kLargestCustomCase.spine,
+                                    MillimetreUnits(*width_) - 2 * kNarrowestCustomPanel);
         spine_->setMaximum(widest / 100.0);
     };
     connect(width_, &QDoubleSpinBox::valueChanged, this, limitSpine);
@@ -69,6 +59,8 @@ CustomCaseDialog::CustomCaseDialog(const CaseSize& size, QWidget* parent)
     setFixedSize(std::max(320, sizeHint().width()), sizeHint().height());
 }
 
-CaseSize CustomCaseDialog::Size() const { return {Units(width_), Units(height_), Units(spine_)}; }
+CaseSize CustomCaseDialog::Size() const {
+    return {MillimetreUnits(*width_), MillimetreUnits(*height_), MillimetreUnits(*spine_)};
+}
 
 }  // namespace velorine
