@@ -206,20 +206,25 @@ void CMainFrame::CreateStatusBar() {
         statusBar()->addPermanentWidget(indicators_[i]);
     }
     ShowIdleMessage();
-    if (ReadLockKeys()) {
-        indicatorTimer_ = new QTimer(this);
-        connect(indicatorTimer_, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
-        indicatorTimer_->start(200);
-        UpdateIndicators();
-    }
+    WatchLockKeys(LockKeySourceFor(QGuiApplication::platformName()));
 }
 
+void CMainFrame::WatchLockKeys(LockKeySource source) {
+    delete lockKeys_;
+    lockKeys_ = new LockKeyWatch(source, this);
+    connect(lockKeys_, &LockKeyWatch::changed, this, &CMainFrame::UpdateIndicators);
+    UpdateIndicators();
+}
+
+// A lock that cannot be known has no pane: an empty one would say it is off.
 void CMainFrame::UpdateIndicators() {
-    const std::optional<LockKeyState> state = ReadLockKeys();
-    const bool on[3] = {state && state->capsLock, state && state->numLock,
-                        state && state->scrollLock};
-    for (int i = 0; i < 3; ++i)
-        indicators_[i]->setText(on[i] ? QString::fromUtf8(kIndicators[i]) : QString());
+    const LockKeyState& state = lockKeys_->State();
+    const std::optional<bool> on[3] = {state.capsLock, state.numLock, state.scrollLock};
+    for (int i = 0; i < 3; ++i) {
+        indicators_[i]->setVisible(on[i].has_value());
+        indicators_[i]->setText(on[i].value_or(false) ? QString::fromUtf8(kIndicators[i])
+                                                      : QString());
+    }
 }
 
 QString CMainFrame::MessageText() const { return message_->text(); }
