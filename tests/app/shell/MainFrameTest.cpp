@@ -17,9 +17,12 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "AccessibleChecks.h"
 #include "AppTestSupport.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/document/ChildFrame.h"
+#include "app/document/FilmDocument.h"
+#include "app/document/VelorineView.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VelorineApp.h"
@@ -299,17 +302,46 @@ TEST_F(MainFrameTest, LockKeyPanesShowTheLocksThePlatformTellsOf) {
     EXPECT_EQ(panes(), "[] [NUM] -");
     key(QEvent::KeyPress, Qt::Key_B, kLock | kMod2);
     EXPECT_EQ(panes(), "[MAJ] [NUM] -");
+    // A screen reader hears the lock and its state, where the pane's text may be empty.
+    EXPECT_EQ(AccessibleName(frame->IndicatorPane(0)), "Verrouillage des majuscules : activé");
+    key(QEvent::KeyPress, Qt::Key_C, kLock);
+    EXPECT_EQ(AccessibleName(frame->IndicatorPane(1)),
+              "Verrouillage du pavé numérique : désactivé");
     // While another program has the keyboard, its keys may turn a lock over unseen.
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_EQ(panes(), "- - -");
+}
+
+TEST_F(MainFrameTest, AScreenReaderHearsTheToolbarsButtonsAndTheCoversTitle) {
+    // The four buttons, and Qt's own for the buttons the bar has no room for.
+    const QList<QToolButton*> buttons = frame->ToolBar()->findChildren<QToolButton*>();
+    EXPECT_EQ(buttons.size(), 5);
+    for (QToolButton* button : buttons)
+        EXPECT_FALSE(AccessibleName(button).isEmpty()) << button->metaObject()->className();
+
+    OpenFilm();
+    CChildFrame* child = frame->ActiveMdiChild();
+    ASSERT_NE(child, nullptr);
+    CVelorineView* view = child->View();
+    EXPECT_EQ(AccessibleName(view), "Jaquette de « Le Voyage »");
+    FilmTexts texts = child->GetDocument()->Edit().Texts();
+    texts.title = "L'Été & les autres";
+    child->GetDocument()->SetTexts(texts);
+    EXPECT_EQ(AccessibleName(view), "Jaquette de « L'Été & les autres »");
+    texts.title.clear();
+    child->GetDocument()->SetTexts(texts);
+    EXPECT_EQ(AccessibleName(view), "Jaquette d'un film sans titre");
 }
 
 TEST_F(MainFrameTest, AboutBoxThroughTheSeam) {
     QString version;
     QPushButton* defaultButton = nullptr;
     user.onModal = [&](QDialog& box) {
-        for (QLabel* label : box.findChildren<QLabel*>())
+        for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text().startsWith("Velorine")) version = label->text();
+            // The icon, a picture, by a name of its own.
+            EXPECT_FALSE(AccessibleName(label).isEmpty());
+        }
         for (QPushButton* b : box.findChildren<QPushButton*>())
             if (b->isDefault()) defaultButton = b;
         EXPECT_NE(defaultButton, nullptr);
