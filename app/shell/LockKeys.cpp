@@ -39,14 +39,13 @@ LockKeyState FromKeyEvent(const LockKeyState& known, QEvent::Type type, int key,
     return state;
 }
 
-LockKeyWatch::LockKeyWatch(LockKeySource source, QObject* parent)
-    : QObject(parent), source_(source) {
-    if (source_ == LockKeySource::Indicators) {
-        timer_ = new QTimer(this);
-        connect(timer_, &QTimer::timeout, this, [this] { Set(ReadLockKeyIndicators()); });
-        timer_->start(kIndicatorPollMs);
+LockKeyWatch::LockKeyWatch(LockKeySource source, QObject* parent) : QObject(parent) {
+    if (source == LockKeySource::Indicators) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] { Set(ReadLockKeyIndicators()); });
+        timer->start(kIndicatorPollMs);
         state_ = ReadLockKeyIndicators();
-    } else if (source_ == LockKeySource::KeyEvents && qGuiApp) {
+    } else if (source == LockKeySource::KeyEvents && qGuiApp) {
         qGuiApp->installEventFilter(this);
         // Another program's keys may turn a lock over: what was known is no longer.
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

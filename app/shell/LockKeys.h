@@ -11,8 +11,6 @@
 #include <QString>
 #include <optional>
 
-class QTimer;
-
 namespace velorine {
 
 // Each lock: on, off, or nothing when it cannot be known.
@@ -55,9 +53,7 @@ protected:
 private:
     void Set(const LockKeyState& state);
 
-    LockKeySource source_;
     LockKeyState state_;
-    QTimer* timer_ = nullptr;
 };
 
 }  // namespace velorine

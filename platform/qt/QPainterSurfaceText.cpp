@@ -124,8 +124,7 @@ void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
     if (options_.textDrawn) {
         TextFit fit{bytes, false};
         // In the current mode's logical units.
-        fit.extent = width * fontScale_ / DeviceScale();
-        if (mapMode_ == fontMapMode_) fit.extent = width;
+        fit.extent = mapMode_ == fontMapMode_ ? width : width * fontScale_ / DeviceScale();
         options_.textDrawn(fit);
     }
 }
@@ -240,9 +239,8 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
     painter_.restore();
     if (options_.textDrawn) options_.textDrawn(fit);
     // In the current mode's logical units.
-    double drawn = lineHeight * double(lines.size());
-    if (mapMode_ != fontMapMode_) drawn = drawn * scale / DeviceScale();
-    return int(std::lround(drawn));
+    const double drawn = lineHeight * double(lines.size());
+    return int(std::lround(mapMode_ == fontMapMode_ ? drawn : drawn * scale / DeviceScale()));
 }
 
 }  // namespace velorine

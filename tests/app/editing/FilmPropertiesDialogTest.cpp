@@ -204,9 +204,10 @@ TEST_F(FilmPropertiesTest, WhatCannotBeStoredIsSaidOnItsFieldAndOkWaits) {
 TEST_F(FilmPropertiesTest, AScreenReaderHearsEveryControlAndThePoster) {
     FilmDocument* film = OpenKate();
     FilmPropertiesDialog dialog(*film, user, frame);
-    for (QWidget* control : dialog.findChildren<QWidget*>())
-        if ((control->focusPolicy() & Qt::TabFocus) && !control->isHidden())
-            EXPECT_FALSE(AccessibleName(control).isEmpty()) << control->metaObject()->className();
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->isHidden()) continue;
+        EXPECT_FALSE(AccessibleName(control).isEmpty()) << control->metaObject()->className();
+    }
     EXPECT_EQ(AccessibleLabels(dialog.Field(FilmField::Cast)), QStringList{"Acteurs"});
     QWidget* poster = dialog.Thumbnail();
     EXPECT_EQ(Accessible(poster)->role(), QAccessible::Graphic);
