@@ -1,10 +1,68 @@
 #include "app/dialogs/DialogUnits.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
 
 namespace velorine {
+
+namespace {
+
+// How much wider than it is a control must be to show its text whole.
+int Lacking(const QWidget& control) {
+    const QFontMetrics metrics = control.fontMetrics();
+    int needed = 0;
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        needed = metrics.horizontalAdvance(label->text()) + 2 * label->margin();
+    else if (const auto* button = qobject_cast<const QPushButton*>(&control))
+        // The text and a character's room on each side: the style's size hint asks for a
+        // width of its own, past what the text needs.
+        needed = button->text().isEmpty()
+                     ? 0
+                     : metrics.horizontalAdvance(QString(button->text()).remove(u'&')) +
+                           2 * metrics.averageCharWidth();
+    else if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
+        // Where the style draws the text, beside the box it ticks.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        needed = box->width() - text.width() + metrics.horizontalAdvance(QString(box->text()).remove(u'&'));
+    }
+    return std::max(0, needed - control.width());
+}
+
+}  // namespace
+
+int GrowToFit(const std::vector<QWidget*>& controls) {
+    int grown = 0;
+    // Left to right, so that a control moved by one on its left is measured where it ends up.
+    std::vector<QWidget*> order = controls;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    for (QWidget* control : order) {
+        if (qobject_cast<QGroupBox*>(control)) continue;
+        const int lacking = Lacking(*control);
+        if (lacking == 0) continue;
+        const int edge = control->geometry().right() + 1;
+        for (QWidget* other : controls) {
+            if (other == control) continue;
+            if (other->x() >= edge)
+                other->move(other->x() + lacking, other->y());
+            else if (qobject_cast<QGroupBox*>(other) && other->geometry().right() + 1 > edge)
+                other->resize(other->width() + lacking, other->height());
+        }
+        control->resize(control->width() + lacking, control->height());
+        grown += lacking;
+    }
+    return grown;
+}
 
 int DialogDpi(const QWidget& dialog) { return std::max(96, dialog.logicalDpiY()); }
 

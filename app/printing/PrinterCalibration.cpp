@@ -1,10 +1,11 @@
 #include "app/printing/PrinterCalibration.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/printing/CalibratedPrinter.h"
 #include "app/printing/CalibrationDialog.h"
@@ -14,13 +15,42 @@
 
 namespace velorine {
 
+namespace {
+
+// The words of the calibration, in the context "Calibration".
+struct Calibration {
+    Q_DECLARE_TR_FUNCTIONS(Calibration)
+};
+
+}  // namespace
+
+CalibrationWords CalibrationPageWords(const QString& printer, int markMm) {
+    const QString mark = QString::number(markMm);
+    const QStringList paragraphs = {
+        Calibration::tr("Imprimante : %1. Cette page est imprim\u00e9e sans correction.")
+            .arg(printer),
+        Calibration::tr(
+            "Trouvez le milieu de la feuille en la pliant en deux dans la largeur, puis dans la "
+            "hauteur. Lisez sur la r\u00e8gle horizontale la valeur o\u00f9 passe le pli "
+            "vertical, et sur la r\u00e8gle verticale celle o\u00f9 passe le pli horizontal : ce "
+            "sont les d\u00e9calages horizontal et vertical \u00e0 saisir, en "
+            "millim\u00e8tres."),
+        Calibration::tr("\u00c9chelle : mesurez la distance entre les rep\u00e8res -%1 et %1 de la "
+                        "r\u00e8gle horizontale ; pour L mm, saisissez %2 / L %.")
+            .arg(mark, QString::number(200 * markMm)),
+        Calibration::tr("Le cadre et ses plis sont ceux d'une jaquette (260 \u00d7 197 mm)."),
+    };
+    return {Calibration::tr("Page de calibration de l'imprimante").toStdString(),
+            paragraphs.join(u'\n').toStdString()};
+}
+
 void CalibratePrinter(CalibratedPrinter& printer, const std::string& profilePath, QWidget* parent,
                       UserInteraction& user) {
     if (!user.RunPrintDialog(parent, printer)) return;
     const QString name = printer.CalibratedName();
     if (name.isEmpty()) {
-        Tell(user, QStringLiteral("Une imprimante se calibre sur le papier qu'elle imprime : "
-                                  "choisissez une imprimante plutôt qu'un fichier."));
+        Tell(user, Calibration::tr("Une imprimante se calibre sur le papier qu'elle imprime : "
+                                   "choisissez une imprimante plut\u00f4t qu'un fichier."));
         return;
     }
     if (PrintCalibrationPage(printer, parent, user) != PrintOutcome::Printed) return;
@@ -28,7 +58,7 @@ void CalibratePrinter(CalibratedPrinter& printer, const std::string& profilePath
 }
 
 PrintOutcome PrintCalibrationPage(QPrinter& printer, QWidget* parent, UserInteraction& user) {
-    const QString title = QStringLiteral("Page de calibration");
+    const QString title = Calibration::tr("Page de calibration");
     printer.setDocName(title);
     const QString name =
         printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
@@ -36,7 +66,9 @@ PrintOutcome PrintCalibrationPage(QPrinter& printer, QWidget* parent, UserIntera
     return RunPrintJob(
         printer, progress,
         [&](QPainter& painter) {
-            DrawCalibrationPage(painter, PrinterPageSetup(printer), name.toStdString());
+            const PageSetup setup = PrinterPageSetup(printer);
+            DrawCalibrationPage(painter, setup,
+                                CalibrationPageWords(name, CalibrationScaleMarkMm(setup)));
         },
         user);
 }
@@ -48,8 +80,8 @@ bool AskCorrection(CalibratedPrinter& printer, const QString& name, const std::s
     FailureReason reason;
     if (printer.SaveCorrection(profilePath, name, dialog.Correction(), reason)) return true;
     Tell(user,
-         QStringLiteral("Impossible d'enregistrer la calibration dans %1.\n%2")
-             .arg(QFile::decodeName(QByteArray::fromStdString(profilePath)), FrenchReason(reason)));
+         Calibration::tr("Impossible d'enregistrer la calibration dans %1.\n%2")
+             .arg(QFile::decodeName(QByteArray::fromStdString(profilePath)), ReasonText(reason)));
     return false;
 }
 

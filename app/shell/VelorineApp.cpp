@@ -5,8 +5,8 @@
 #include <QPrinterInfo>
 
 #include "app/dialogs/AboutDialog.h"
-#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/QtUserInteraction.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/editing/FilmPropertiesDialog.h"
@@ -119,8 +119,8 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
     // is left could go to the wrong printer.
     if (info.m_nShellCommand == CommandLineInfo::FilePrintTo && info.m_nPrintToArguments < 3) {
         Report(
-            QStringLiteral("La commande /pt attend, après le film, trois arguments : "
-                           "l'imprimante, le pilote et le port."));
+            tr("La commande /pt attend, après le film, trois arguments : "
+               "l'imprimante, le pilote et le port."));
         exitCode_ = 1;
         return false;
     }
@@ -132,8 +132,7 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
     QPrinter& printer = printing_.printer;
     if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
         if (QPrinterInfo::printerInfo(info.m_strPrinterName).isNull()) {
-            Report(
-                QStringLiteral("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
+            Report(tr("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
             exitCode_ = 1;
             return false;
         }
@@ -151,7 +150,7 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
 
 bool CVelorineApp::PrintDirect(FilmDocument& document) {
     if (!PrinterReady(printing_.printer)) {
-        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        Report(tr("Aucune imprimante n'est installée."));
         return false;
     }
     return PrintCover(printing_.printer, document, mainFrame_.get(), *user_) ==
@@ -160,7 +159,7 @@ bool CVelorineApp::PrintDirect(FilmDocument& document) {
 
 bool CVelorineApp::PrintCalibrationDirect() {
     if (!PrinterReady(printing_.printer)) {
-        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        Report(tr("Aucune imprimante n'est installée."));
         return false;
     }
     return PrintCalibrationPage(printing_.printer, mainFrame_.get(), *user_) ==
@@ -219,8 +218,8 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     FailureReason reason;
     const std::shared_ptr<FilmDocument> document = FilmDocument::Open(fullPath, reason);
     if (!document) {
-        Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
-                   .arg(QDir::toNativeSeparators(path), FrenchReason(reason)));
+        Report(tr("Impossible d'ouvrir le document « %1 ».\n%2")
+                   .arg(QDir::toNativeSeparators(path), ReasonText(reason)));
         return nullptr;
     }
     recentFiles_.Add(fullPath);
@@ -276,9 +275,8 @@ void CVelorineApp::OnAppAbout() {
 }
 
 void CVelorineApp::OnFileOpen() {
-    const QString path =
-        user_->OpenFileName(mainFrame_.get(), QStringLiteral("Ouvrir"),
-                            QStringLiteral("Fichier Velorine (*.Film);;Tous les fichiers (*)"));
+    const QString path = user_->OpenFileName(
+        mainFrame_.get(), tr("Ouvrir"), tr("Fichier Velorine (*.Film);;Tous les fichiers (*)"));
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

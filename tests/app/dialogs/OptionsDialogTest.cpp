@@ -8,17 +8,19 @@
 #include <set>
 
 #include "OptionsDialogFixture.h"
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "platform/FailureReason.h"
 
 using namespace velorine;
 
 namespace {
 
+// The template's 316 units across, as every French text fits its control: nothing grew. Below
+// its 205 units, the cover's words make it 241 high.
 TEST_F(OptionsDialogTest, ClientAreaPreviewAndSwatchesHaveTheirPixelSizesAt96Dpi) {
     COptionsDialog d(user);
     ASSERT_EQ(d.logicalDpiY(), 96);
-    EXPECT_EQ(d.size(), QSize(474, 333));
+    EXPECT_EQ(d.size(), QSize(474, 391));
     EXPECT_EQ(d.windowTitle(), "Options");
     EXPECT_EQ(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->geometry(), QRect(235, 39, 123, 100));
     for (int swatch = 1003; swatch <= 1025; swatch += 2)
@@ -38,17 +40,17 @@ TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
         EXPECT_EQ(labels.count(QString::fromUtf8(text)), 1u) << text;
     std::set<QString> groups;
     for (QGroupBox* group : d.findChildren<QGroupBox*>()) groups.insert(group->title());
-    EXPECT_EQ(groups, (std::set<QString>{"Options Fond", "Mosaique"}));
+    EXPECT_EQ(groups, (std::set<QString>{"Options Fond", "Mosaique", "Textes de la jaquette"}));
     EXPECT_EQ(Button(d, IDC_IMAGE_DE_FOND)->text(), "Image de Fond");
     EXPECT_EQ(Button(d, IDC_PROBLEME_TITRE)->text(), "Probleme titre");
     EXPECT_EQ(Button(d, IDCANCEL)->text(), "Cancel");
 }
 
-TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitre) {
+TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitreThenTheCoverWords) {
     COptionsDialog d(user);
     std::map<QWidget*, int> ids;
     for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018, 1020, 1022,
-                   1024, 1026, 1032, 1034, 1035, 1040})
+                   1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042})
         ids[d.GetDlgItem(id)] = id;
     std::vector<int> order;
     QWidget* w = d.GetDlgItem(IDOK);
@@ -58,7 +60,7 @@ TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitre) {
     } while (w != d.GetDlgItem(IDOK));
     EXPECT_EQ(order,
               (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016,
-                                1018, 1020, 1022, 1024, 1026, 1032, 1034, 1035, 1040}));
+                                1018, 1020, 1022, 1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042}));
 }
 
 TEST_F(OptionsDialogTest, ReturnAcceptsFromAnEditBoxAndEscapeCancels) {
@@ -256,7 +258,7 @@ TEST_F(OptionsDialogTest, APictureThatCannotBeUsedIsRefusedAndTheOldOneKept) {
         EXPECT_EQ(user.asked[0].text.substr(0, prefix.size()), prefix);
         const std::string reason = user.asked[0].text.substr(prefix.size());
         if (c.reason) {
-            EXPECT_EQ(reason, FrenchReason(*c.reason).toStdString());
+            EXPECT_EQ(reason, ReasonText(*c.reason).toStdString());
         } else {
             EXPECT_FALSE(reason.empty());
         }
