@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace velorine {
 
@@ -33,7 +34,8 @@ int Lacking(const QWidget& control) {
         option.initFrom(box);
         option.text = box->text();
         const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-        needed = box->width() - text.width() + metrics.horizontalAdvance(QString(box->text()).remove(u'&'));
+        needed = box->width() - text.width() +
+                 metrics.horizontalAdvance(QString(box->text()).remove(u'&'));
     }
     return std::max(0, needed - control.width());
 }
@@ -41,7 +43,13 @@ int Lacking(const QWidget& control) {
 }  // namespace
 
 int GrowToFit(const std::vector<QWidget*>& controls) {
-    int grown = 0;
+    const auto rightmost = [&controls] {
+        int right = 0;
+        for (const QWidget* control : controls)
+            right = std::max(right, control->geometry().right());
+        return right;
+    };
+    const int before = rightmost();
     // Left to right, so that a control moved by one on its left is measured where it ends up.
     std::vector<QWidget*> order = controls;
     std::stable_sort(order.begin(), order.end(),
@@ -50,18 +58,27 @@ int GrowToFit(const std::vector<QWidget*>& controls) {
         if (qobject_cast<QGroupBox*>(control)) continue;
         const int lacking = Lacking(*control);
         if (lacking == 0) continue;
+        // Within a group box, only what lies beside the group moves: the rows above and below
+        // it keep their places.
+        std::optional<QRect> band;
+        for (const QWidget* group : controls)
+            if (qobject_cast<const QGroupBox*>(group) &&
+                group->geometry().contains(control->geometry()) &&
+                (!band || band->height() > group->height()))
+                band = group->geometry();
         const int edge = control->geometry().right() + 1;
         for (QWidget* other : controls) {
             if (other == control) continue;
-            if (other->x() >= edge)
-                other->move(other->x() + lacking, other->y());
-            else if (qobject_cast<QGroupBox*>(other) && other->geometry().right() + 1 > edge)
-                other->resize(other->width() + lacking, other->height());
+            const QRect place = other->geometry();
+            if (band && (place.bottom() < band->top() || place.top() > band->bottom())) continue;
+            if (place.left() >= edge)
+                other->move(place.left() + lacking, place.top());
+            else if (qobject_cast<QGroupBox*>(other) && place.right() + 1 > edge)
+                other->resize(place.width() + lacking, place.height());
         }
         control->resize(control->width() + lacking, control->height());
-        grown += lacking;
     }
-    return grown;
+    return rightmost() - before;
 }
 
 int DialogDpi(const QWidget& dialog) { return std::max(96, dialog.logicalDpiY()); }

@@ -28,14 +28,14 @@ constexpr const char* kLimits[] = {
     QT_TRANSLATE_NOOP("Reasons", " (une image fait au plus 256 Mio)"),
 };
 constexpr const char* kParts[] = {
-    QT_TRANSLATE_NOOP("Reasons", "dans l'en-t\u00eate"),
-    QT_TRANSLATE_NOOP("Reasons", "dans l'en-t\u00eate d'information"),
+    QT_TRANSLATE_NOOP("Reasons", "dans l'en-tête"),
+    QT_TRANSLATE_NOOP("Reasons", "dans l'en-tête d'information"),
     QT_TRANSLATE_NOOP("Reasons", "dans les masques de bits"),
     QT_TRANSLATE_NOOP("Reasons", "dans la table des couleurs"),
     QT_TRANSLATE_NOOP("Reasons", "avant les pixels"),
 };
 constexpr const char* kProperties[] = {
-    QT_TRANSLATE_NOOP("Reasons", "taille d'en-t\u00eate d'information non prise en charge"),
+    QT_TRANSLATE_NOOP("Reasons", "taille d'en-tête d'information non prise en charge"),
     QT_TRANSLATE_NOOP("Reasons", "nombre de plans non pris en charge"),
     QT_TRANSLATE_NOOP("Reasons", "compression non prise en charge"),
     QT_TRANSLATE_NOOP("Reasons", "type d'image non pris en charge"),
@@ -49,36 +49,36 @@ struct OwnText {
 // The errno values a user meets when opening, reading and writing files.
 constexpr OwnText kOwnTexts[] = {
     {kNotRegularFile, QT_TRANSLATE_NOOP("Reasons", "ce n'est pas un fichier ordinaire")},
-    {EPERM, QT_TRANSLATE_NOOP("Reasons", "Op\u00e9ration non permise")},
+    {EPERM, QT_TRANSLATE_NOOP("Reasons", "Opération non permise")},
     {ENOENT, QT_TRANSLATE_NOOP("Reasons", "Aucun fichier ou dossier de ce nom")},
-    {EINTR, QT_TRANSLATE_NOOP("Reasons", "Appel syst\u00e8me interrompu")},
-    {EIO, QT_TRANSLATE_NOOP("Reasons", "Erreur d'entr\u00e9e-sortie")},
-    {ENXIO, QT_TRANSLATE_NOOP("Reasons", "Aucun p\u00e9riph\u00e9rique ou adresse de ce nom")},
+    {EINTR, QT_TRANSLATE_NOOP("Reasons", "Appel système interrompu")},
+    {EIO, QT_TRANSLATE_NOOP("Reasons", "Erreur d'entrée-sortie")},
+    {ENXIO, QT_TRANSLATE_NOOP("Reasons", "Aucun périphérique ou adresse de ce nom")},
     {EBADF, QT_TRANSLATE_NOOP("Reasons", "Mauvais descripteur de fichier")},
     {EAGAIN, QT_TRANSLATE_NOOP("Reasons", "Ressource temporairement indisponible")},
-    {ENOMEM, QT_TRANSLATE_NOOP("Reasons", "M\u00e9moire insuffisante")},
-    {EACCES, QT_TRANSLATE_NOOP("Reasons", "Permission refus\u00e9e")},
-    {EBUSY, QT_TRANSLATE_NOOP("Reasons", "P\u00e9riph\u00e9rique ou ressource occup\u00e9")},
-    {EEXIST, QT_TRANSLATE_NOOP("Reasons", "Le fichier existe d\u00e9j\u00e0")},
-    {EXDEV, QT_TRANSLATE_NOOP("Reasons", "Lien entre p\u00e9riph\u00e9riques diff\u00e9rents")},
-    {ENODEV, QT_TRANSLATE_NOOP("Reasons", "Aucun p\u00e9riph\u00e9rique de ce nom")},
+    {ENOMEM, QT_TRANSLATE_NOOP("Reasons", "Mémoire insuffisante")},
+    {EACCES, QT_TRANSLATE_NOOP("Reasons", "Permission refusée")},
+    {EBUSY, QT_TRANSLATE_NOOP("Reasons", "Périphérique ou ressource occupé")},
+    {EEXIST, QT_TRANSLATE_NOOP("Reasons", "Le fichier existe déjà")},
+    {EXDEV, QT_TRANSLATE_NOOP("Reasons", "Lien entre périphériques différents")},
+    {ENODEV, QT_TRANSLATE_NOOP("Reasons", "Aucun périphérique de ce nom")},
     {ENOTDIR, QT_TRANSLATE_NOOP("Reasons", "Ce n'est pas un dossier")},
     {EISDIR, QT_TRANSLATE_NOOP("Reasons", "C'est un dossier")},
     {EINVAL, QT_TRANSLATE_NOOP("Reasons", "Argument invalide")},
-    {ENFILE, QT_TRANSLATE_NOOP("Reasons", "Trop de fichiers ouverts dans le syst\u00e8me")},
+    {ENFILE, QT_TRANSLATE_NOOP("Reasons", "Trop de fichiers ouverts dans le système")},
     {EMFILE, QT_TRANSLATE_NOOP("Reasons", "Trop de fichiers ouverts")},
-    {ETXTBSY, QT_TRANSLATE_NOOP("Reasons", "Fichier texte occup\u00e9")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("Reasons", "Fichier texte occupé")},
     {EFBIG, QT_TRANSLATE_NOOP("Reasons", "Fichier trop volumineux")},
-    {ENOSPC, QT_TRANSLATE_NOOP("Reasons", "Plus de place sur le p\u00e9riph\u00e9rique")},
+    {ENOSPC, QT_TRANSLATE_NOOP("Reasons", "Plus de place sur le périphérique")},
     {ESPIPE, QT_TRANSLATE_NOOP("Reasons", "Recherche impossible dans ce fichier")},
-    {EROFS, QT_TRANSLATE_NOOP("Reasons", "Syst\u00e8me de fichiers en lecture seule")},
+    {EROFS, QT_TRANSLATE_NOOP("Reasons", "Système de fichiers en lecture seule")},
     {EMLINK, QT_TRANSLATE_NOOP("Reasons", "Trop de liens")},
     {ENAMETOOLONG, QT_TRANSLATE_NOOP("Reasons", "Nom de fichier trop long")},
     {ENOTEMPTY, QT_TRANSLATE_NOOP("Reasons", "Le dossier n'est pas vide")},
     {ELOOP, QT_TRANSLATE_NOOP("Reasons", "Trop de niveaux de liens symboliques")},
-    {EOVERFLOW, QT_TRANSLATE_NOOP("Reasons", "Valeur trop grande pour le type de donn\u00e9es")},
-    {ESTALE, QT_TRANSLATE_NOOP("Reasons", "Descripteur de fichier NFS p\u00e9rim\u00e9")},
-    {EDQUOT, QT_TRANSLATE_NOOP("Reasons", "Quota de disque d\u00e9pass\u00e9")},
+    {EOVERFLOW, QT_TRANSLATE_NOOP("Reasons", "Valeur trop grande pour le type de données")},
+    {ESTALE, QT_TRANSLATE_NOOP("Reasons", "Descripteur de fichier NFS périmé")},
+    {EDQUOT, QT_TRANSLATE_NOOP("Reasons", "Quota de disque dépassé")},
 };
 
 // The C library's text in the interface's language, when the machine has its locale.
@@ -100,7 +100,7 @@ QString OwnSystemText(int error) {
 }
 
 QString SystemText(int error) {
-    if (error == 0) return Reasons::tr("erreur syst\u00e8me inconnue");
+    if (error == 0) return Reasons::tr("erreur système inconnue");
     if (error != kNotRegularFile) {
         if (QString text = CLibraryText(error); !text.isEmpty()) return text;
         // The C library's own words are English.
@@ -108,7 +108,7 @@ QString SystemText(int error) {
             return QString::fromUtf8(std::strerror(error));
     }
     if (QString own = OwnSystemText(error); !own.isEmpty()) return own;
-    return Reasons::tr("erreur syst\u00e8me %1 (%2)")
+    return Reasons::tr("erreur système %1 (%2)")
         .arg(error)
         .arg(QString::fromUtf8(std::strerror(error)));
 }
@@ -127,7 +127,7 @@ QString ReasonText(const FailureReason& r, bool ownLine) {
             text = SystemText(EFBIG) + Pick(kLimits, r.detail);
             break;
         case ReasonCode::kOutOfMemory:
-            text = Reasons::tr("m\u00e9moire insuffisante");
+            text = Reasons::tr("mémoire insuffisante");
             break;
         case ReasonCode::kLibrary:
             text = Reasons::tr("%1 : %2").arg(subject, QString::fromStdString(r.text));
@@ -136,7 +136,7 @@ QString ReasonText(const FailureReason& r, bool ownLine) {
             text = Reasons::tr("ce n'est pas un fichier %1").arg(subject);
             break;
         case ReasonCode::kTruncated:
-            text = Reasons::tr("fichier tronqu\u00e9 %1").arg(Pick(kParts, r.detail));
+            text = Reasons::tr("fichier tronqué %1").arg(Pick(kParts, r.detail));
             break;
         case ReasonCode::kUnsupported:
             text = Reasons::tr("%1 : %2").arg(Pick(kProperties, r.detail), n(0));
@@ -152,11 +152,11 @@ QString ReasonText(const FailureReason& r, bool ownLine) {
             text = Reasons::tr("taille incorrecte : %1 x %2 pixels").arg(n(0), n(1));
             break;
         case ReasonCode::kOverPixelLimit:
-            text = Reasons::tr("au-del\u00e0 de la limite de pixels : %1 x %2 pixels (au plus %3)")
+            text = Reasons::tr("au-delà de la limite de pixels : %1 x %2 pixels (au plus %3)")
                        .arg(n(0), n(1), n(2));
             break;
         case ReasonCode::kNoColourTable:
-            text = Reasons::tr("pas de table des couleurs pour une image index\u00e9e");
+            text = Reasons::tr("pas de table des couleurs pour une image indexée");
             break;
         case ReasonCode::kNoReader:
             text = Reasons::tr("aucun lecteur pour ce genre d'image");
@@ -165,29 +165,28 @@ QString ReasonText(const FailureReason& r, bool ownLine) {
             text = Reasons::tr("aucun enregistreur pour ce genre d'image");
             break;
         case ReasonCode::kNoPictureToCopy:
-            text = Reasons::tr("aucune image \u00e0 copier");
+            text = Reasons::tr("aucune image à copier");
             break;
         case ReasonCode::kNoPictureToWrite:
-            text = Reasons::tr("aucune image \u00e0 \u00e9crire");
+            text = Reasons::tr("aucune image à écrire");
             break;
         case ReasonCode::kNoPictureInFile:
             text = Reasons::tr("aucune image dans le fichier");
             break;
         case ReasonCode::kXpmUnreadable:
-            text = Reasons::tr("les images XPM ne peuvent pas \u00eatre lues");
+            text = Reasons::tr("les images XPM ne peuvent pas être lues");
             break;
         case ReasonCode::kUnknownPictureType:
-            text = Reasons::tr("type d'image inconnu \u00ab .%1 \u00bb").arg(subject);
+            text = Reasons::tr("type d'image inconnu « .%1 »").arg(subject);
             break;
         case ReasonCode::kNoExtension:
             text = Reasons::tr("aucune extension pour dire le type de l'image");
             break;
         case ReasonCode::kGifUnwritable:
-            text = Reasons::tr("les images GIF ne peuvent pas \u00eatre \u00e9crites");
+            text = Reasons::tr("les images GIF ne peuvent pas être écrites");
             break;
         case ReasonCode::kHeaderBeyondBlock:
-            text = Reasons::tr(
-                "l'en-t\u00eate de l'image d\u00e9crit plus d'octets qu'elle n'en contient");
+            text = Reasons::tr("l'en-tête de l'image décrit plus d'octets qu'elle n'en contient");
             break;
         case ReasonCode::kRowsBeyondBlock:
             text = Reasons::tr("les lignes de l'image ne tiennent pas dans son bloc");

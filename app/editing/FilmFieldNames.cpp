@@ -14,14 +14,10 @@ struct FilmFields {
 
 // In the order of FilmField.
 constexpr const char* kLabels[] = {
-    QT_TRANSLATE_NOOP("FilmFields", "&Titre"),
-    QT_TRANSLATE_NOOP("FilmFields", "&R\u00e9alisateur"),
-    QT_TRANSLATE_NOOP("FilmFields", "A&nn\u00e9e"),
-    QT_TRANSLATE_NOOP("FilmFields", "&Pays"),
-    QT_TRANSLATE_NOOP("FilmFields", "&Genre"),
-    QT_TRANSLATE_NOOP("FilmFields", "&Dur\u00e9e"),
-    QT_TRANSLATE_NOOP("FilmFields", "A&cteurs"),
-    QT_TRANSLATE_NOOP("FilmFields", "R\u00e9&sum\u00e9"),
+    QT_TRANSLATE_NOOP("FilmFields", "&Titre"),   QT_TRANSLATE_NOOP("FilmFields", "&Réalisateur"),
+    QT_TRANSLATE_NOOP("FilmFields", "A&nnée"),   QT_TRANSLATE_NOOP("FilmFields", "&Pays"),
+    QT_TRANSLATE_NOOP("FilmFields", "&Genre"),   QT_TRANSLATE_NOOP("FilmFields", "&Durée"),
+    QT_TRANSLATE_NOOP("FilmFields", "A&cteurs"), QT_TRANSLATE_NOOP("FilmFields", "Ré&sumé"),
 };
 
 }  // namespace
@@ -36,27 +32,26 @@ QString FilmFieldName(FilmField field) { return FilmFieldLabel(field).remove(u'&
 QString FieldProblemText(const FieldProblem& problem) {
     switch (problem.kind) {
         case FieldProblemKind::NotUtf8:
-            return FilmFields::tr(
-                "Ce texte contient des octets qui ne forment pas de caract\u00e8res.");
+            return FilmFields::tr("Ce texte contient des octets qui ne forment pas de caractères.");
         case FieldProblemKind::Nul:
-            return FilmFields::tr("Ce texte ne peut pas contenir le caract\u00e8re nul.");
+            return FilmFields::tr("Ce texte ne peut pas contenir le caractère nul.");
         case FieldProblemKind::LineBreak:
             return problem.field == FilmField::Cast
-                       ? FilmFields::tr("Un nom ne peut pas contenir de retour \u00e0 la ligne.")
+                       ? FilmFields::tr("Un nom ne peut pas contenir de retour à la ligne.")
                        : FilmFields::tr(
                              "Ce texte tient sur une ligne : il ne peut pas contenir de retour "
-                             "\u00e0 la ligne.");
+                             "à la ligne.");
         case FieldProblemKind::CastSeparator:
             return FilmFields::tr(
-                "Un nom ne peut pas contenir \u00ab ; \u00bb, qui s\u00e9pare les acteurs dans le "
+                "Un nom ne peut pas contenir « ; », qui sépare les acteurs dans le "
                 "fichier.");
         case FieldProblemKind::FileTooLarge:
             return FilmFields::tr(
-                       "Le film d\u00e9passerait de %1 octets la taille maximale d'un fichier "
+                       "Le film dépasserait de %1 octets la taille maximale d'un fichier "
                        "Velorine (1 Mio) : raccourcissez ce texte.")
                 .arg(problem.excess);
         case FieldProblemKind::NotReadBack:
-            return FilmFields::tr("Ce texte ne peut pas \u00eatre enregistr\u00e9 tel quel.");
+            return FilmFields::tr("Ce texte ne peut pas être enregistré tel quel.");
     }
     return {};
 }

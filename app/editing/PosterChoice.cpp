@@ -20,9 +20,7 @@ struct PosterChoice {
     Q_DECLARE_TR_FUNCTIONS(PosterChoice)
 };
 
-QString Size(int width, int height) {
-    return QStringLiteral("%1 \u00d7 %2").arg(width).arg(height);
-}
+QString Size(int width, int height) { return QStringLiteral("%1 × %2").arg(width).arg(height); }
 
 QString FileName(const std::string& path) {
     return QFileInfo(QFile::decodeName(path.c_str())).fileName();

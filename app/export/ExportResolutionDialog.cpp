@@ -45,7 +45,7 @@ int ExportResolutionDialog::Dpi() const { return dpi_->value(); }
 
 QString ExportResolutionDialog::PixelText() const {
     const QSize size = PixelSize(page_, Dpi());
-    return tr("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
+    return tr("%1 × %2 pixels").arg(size.width()).arg(size.height());
 }
 
 }  // namespace velorine

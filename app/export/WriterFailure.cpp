@@ -20,17 +20,17 @@ struct Phrase {
 constexpr Phrase kPhrases[] = {
     {"not a regular file, so it is not replaced",
      QT_TRANSLATE_NOOP("WriterFailure",
-                       "Ce n'est pas un fichier ordinaire : il n'est pas remplac\u00e9")},
+                       "Ce n'est pas un fichier ordinaire : il n'est pas remplacé")},
     {"the page is too large for memory at this resolution",
      QT_TRANSLATE_NOOP("WriterFailure",
-                       "La page est trop grande pour la m\u00e9moire \u00e0 cette "
-                       "r\u00e9solution")},
+                       "La page est trop grande pour la mémoire à cette "
+                       "résolution")},
     {"cannot start the PDF document",
-     QT_TRANSLATE_NOOP("WriterFailure", "Le document PDF ne peut pas \u00eatre commenc\u00e9")},
+     QT_TRANSLATE_NOOP("WriterFailure", "Le document PDF ne peut pas être commencé")},
     {"cannot start the SVG document",
-     QT_TRANSLATE_NOOP("WriterFailure", "Le document SVG ne peut pas \u00eatre commenc\u00e9")},
+     QT_TRANSLATE_NOOP("WriterFailure", "Le document SVG ne peut pas être commencé")},
     {"cannot write the SVG document",
-     QT_TRANSLATE_NOOP("WriterFailure", "Le document SVG ne peut pas \u00eatre \u00e9crit")},
+     QT_TRANSLATE_NOOP("WriterFailure", "Le document SVG ne peut pas être écrit")},
 };
 
 }  // namespace

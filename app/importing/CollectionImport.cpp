@@ -68,7 +68,7 @@ struct Tally {
         const QString place = EntryPlaceText(entry.place);
         if (!placed) {
             Warn(entry.source + ": not imported: " + film.refusal);
-            details << ImportWords::tr("%1 : non import\u00e9e : %2")
+            details << ImportWords::tr("%1 : non importée : %2")
                            .arg(place, FieldProblemLine(film.film.problems.front()));
             ++refused;
             return true;
@@ -77,8 +77,8 @@ struct Tally {
             case FolderEntry::Outcome::Written:
                 if (!placed->passedOver.empty())
                     details << ImportWords::tr(
-                                   "%1 : \u00ab %2 \u00bb est pris, \u00e9crit sous \u00ab %3 "
-                                   "\u00bb")
+                                   "%1 : « %2 » est pris, écrit sous « %3 "
+                                   "»")
                                    .arg(place, FileName(placed->passedOver),
                                         FileName(placed->film));
                 ++films;
@@ -95,40 +95,37 @@ struct Tally {
         Warn(placed->error);
         if (failed++ > 0) return false;
         const QString path = Shown(QFile::decodeName(placed->errorPath.c_str()));
-        failure = ImportWords::tr("Impossible d'\u00e9crire \u00ab %1 \u00bb.\n%2")
+        failure = ImportWords::tr("Impossible d'écrire « %1 ».\n%2")
                       .arg(path, placed->reason ? ReasonText(placed->reason)
                                                 : QString::fromStdString(placed->error));
         return false;
     }
 
-    // "12 films import\u00e9s dans /x/y (11 affiches, 1 ignor\u00e9)"
+    // "12 films importés dans /x/y (11 affiches, 1 ignoré)"
     QString Written(const QString& folder) const {
         return ImportWords::tr("%1 dans %2 (%3, %4)")
-            .arg(Count(films, QT_TRANSLATE_N_NOOP("CollectionImport", "%n film import\u00e9"),
-                       QT_TRANSLATE_N_NOOP("CollectionImport", "%n films import\u00e9s")),
+            .arg(Count(films, QT_TRANSLATE_N_NOOP("CollectionImport", "%n film importé"),
+                       QT_TRANSLATE_N_NOOP("CollectionImport", "%n films importés")),
                  Shown(folder),
                  Count(posters, QT_TRANSLATE_N_NOOP("CollectionImport", "%n affiche"),
                        QT_TRANSLATE_N_NOOP("CollectionImport", "%n affiches")),
-                 Count(Skipped(), QT_TRANSLATE_N_NOOP("CollectionImport", "%n ignor\u00e9"),
-                       QT_TRANSLATE_N_NOOP("CollectionImport", "%n ignor\u00e9s")));
+                 Count(Skipped(), QT_TRANSLATE_N_NOOP("CollectionImport", "%n ignoré"),
+                       QT_TRANSLATE_N_NOOP("CollectionImport", "%n ignorés")));
     }
 
     // Why nothing was written though the collection had films.
     QString NoneWritten(const QString& folder) const {
         QStringList why;
         if (already > 0)
-            why << Count(already,
-                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n film y est d\u00e9j\u00e0"),
-                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n films y sont d\u00e9j\u00e0"));
+            why << Count(already, QT_TRANSLATE_N_NOOP("CollectionImport", "%n film y est déjà"),
+                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n films y sont déjà"));
         if (refused > 0)
-            why << Count(refused,
-                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entr\u00e9e refus\u00e9e"),
-                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entr\u00e9es refus\u00e9es"));
+            why << Count(refused, QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée refusée"),
+                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées refusées"));
         if (untitled > 0)
-            why << Count(untitled,
-                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entr\u00e9e sans titre"),
-                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entr\u00e9es sans titre"));
-        return ImportWords::tr("Aucun film import\u00e9 dans %1 : %2.")
+            why << Count(untitled, QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée sans titre"),
+                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées sans titre"));
+        return ImportWords::tr("Aucun film importé dans %1 : %2.")
             .arg(Shown(folder), why.join(QStringLiteral(", ")));
     }
 };
@@ -138,7 +135,7 @@ struct Tally {
 QString DetailLines(const QStringList& lines) {
     if (lines.size() <= kMaxDetailLines) return lines.join(u'\n');
     return (lines.mid(0, kMaxDetailLines)
-            << ImportWords::tr("\u2026 et %1 autres").arg(lines.size() - kMaxDetailLines))
+            << ImportWords::tr("… et %1 autres").arg(lines.size() - kMaxDetailLines))
         .join(u'\n');
 }
 
@@ -153,9 +150,8 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     Collection collection;
     CollectionReason readFailure;
     if (!ReadCollection(QFile::encodeName(path).toStdString(), collection, readFailure)) {
-        result.message =
-            ImportWords::tr("Impossible de lire la collection \u00ab %1 \u00bb.\n%2")
-                .arg(Shown(path), ReadFailure(readFailure));
+        result.message = ImportWords::tr("Impossible de lire la collection « %1 ».\n%2")
+                             .arg(Shown(path), ReadFailure(readFailure));
         return result;
     }
     for (const std::string& warning : collection.warnings) Warn(warning);
@@ -166,13 +162,13 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     if (collection.skipped > 0)
         tally.details << Count(
             collection.skipped,
-            QT_TRANSLATE_N_NOOP("CollectionImport", "%n entr\u00e9e sans titre ignor\u00e9e"),
-            QT_TRANSLATE_N_NOOP("CollectionImport", "%n entr\u00e9es sans titre ignor\u00e9es"));
+            QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée sans titre ignorée"),
+            QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées sans titre ignorées"));
     if (collection.entries.empty()) {
         result.details = DetailLines(tally.details);
         result.message = collection.skipped > 0 ? tally.NoneWritten(folder)
                                                 : ImportWords::tr(
-                                                      "La collection \u00ab %1 \u00bb ne "
+                                                      "La collection « %1 » ne "
                                                       "contient aucun film.")
                                                       .arg(name);
         return result;
@@ -181,15 +177,13 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     std::string error;
     FailureReason folderFailure;
     if (!PrepareFilmFolder(dir, error, &folderFailure)) {
-        result.message =
-            ImportWords::tr("Impossible d'importer dans le dossier \u00ab %1 \u00bb.\n%2")
-                .arg(Shown(folder), ReasonText(folderFailure));
+        result.message = ImportWords::tr("Impossible d'importer dans le dossier « %1 ».\n%2")
+                             .arg(Shown(folder), ReasonText(folderFailure));
         return result;
     }
 
     ProgressDialog box(
-        {ImportWords::tr("Importation..."), name, ImportWords::tr("dans"), Shown(folder)},
-        parent);
+        {ImportWords::tr("Importation..."), name, ImportWords::tr("dans"), Shown(folder)}, parent);
     box.ShowPainted();
     FilmFolder into(dir, false);
     const std::size_t total = collection.entries.size();
@@ -212,17 +206,16 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     // Films on their way when the import stopped are written, or fail, all the same.
     const std::size_t untaken = total - taken + tally.failed;
     const QString notImported =
-        Count(untaken, QT_TRANSLATE_N_NOOP("CollectionImport", "%n non import\u00e9"),
-              QT_TRANSLATE_N_NOOP("CollectionImport", "%n non import\u00e9s"));
+        Count(untaken, QT_TRANSLATE_N_NOOP("CollectionImport", "%n non importé"),
+              QT_TRANSLATE_N_NOOP("CollectionImport", "%n non importés"));
     if (!tally.failure.isEmpty())
-        result.message = ImportWords::tr("Importation arr\u00eat\u00e9e. %1\n%2, %3.")
+        result.message = ImportWords::tr("Importation arrêtée. %1\n%2, %3.")
                              .arg(tally.failure, tally.Written(folder), notImported);
     else if (untaken > 0 && tally.films == 0)
         result.message =
-            ImportWords::tr("Importation annul\u00e9e : aucun film import\u00e9 dans %1.")
-                .arg(Shown(folder));
+            ImportWords::tr("Importation annulée : aucun film importé dans %1.").arg(Shown(folder));
     else if (untaken > 0)
-        result.message = ImportWords::tr("Importation annul\u00e9e : %1, %2.")
+        result.message = ImportWords::tr("Importation annulée : %1, %2.")
                              .arg(tally.Written(folder), notImported);
     else if (tally.films == 0)
         result.message = tally.NoneWritten(folder);
@@ -230,7 +223,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         result.message = tally.Written(folder) + u'.';
     if (!tally.details.isEmpty())
         result.message +=
-            u'\n' + ImportWords::tr("%1 dans les d\u00e9tails.")
+            u'\n' + ImportWords::tr("%1 dans les détails.")
                         .arg(Count(std::size_t(tally.details.size()),
                                    QT_TRANSLATE_N_NOOP("CollectionImport", "%n remarque"),
                                    QT_TRANSLATE_N_NOOP("CollectionImport", "%n remarques")));

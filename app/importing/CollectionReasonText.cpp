@@ -18,18 +18,18 @@ struct CollectionReasons {
 
 // Tellico's collection types other than video (3).
 constexpr std::pair<const char*, const char*> kTellicoTypes[] = {
-    {"1", QT_TRANSLATE_NOOP("CollectionReasons", "une collection personnalis\u00e9e")},
+    {"1", QT_TRANSLATE_NOOP("CollectionReasons", "une collection personnalisée")},
     {"2", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de livres")},
     {"4", QT_TRANSLATE_NOOP("CollectionReasons", "une collection musicale")},
     {"5", QT_TRANSLATE_NOOP("CollectionReasons", "une bibliographie")},
-    {"6", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de bandes dessin\u00e9es")},
+    {"6", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de bandes dessinées")},
     {"7", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de vins")},
-    {"8", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de pi\u00e8ces")},
+    {"8", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de pièces")},
     {"9", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de timbres")},
-    {"10", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de cartes \u00e0 collectionner")},
-    {"11", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de jeux vid\u00e9o")},
+    {"10", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de cartes à collectionner")},
+    {"11", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de jeux vidéo")},
     {"12", QT_TRANSLATE_NOOP("CollectionReasons", "un catalogue de fichiers")},
-    {"13", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de jeux de soci\u00e9t\u00e9")},
+    {"13", QT_TRANSLATE_NOOP("CollectionReasons", "une collection de jeux de société")},
 };
 
 QString TellicoTypeWords(const std::string& type) {
@@ -38,21 +38,23 @@ QString TellicoTypeWords(const std::string& type) {
     return CollectionReasons::tr("une collection");
 }
 
-// Qt gives its reasons for malformed XML in English only: another language says their kind.
+// Qt words its reasons for malformed XML itself, in the language of its translation at the
+// time the file was read: English keeps them; another language says their kind, as French
+// always has.
 QString XmlErrorWords(const CollectionReason& r) {
     if (QLocale().language() == QLocale::English) return QString::fromStdString(r.text);
     switch (QXmlStreamReader::Error(r.detail)) {
         case QXmlStreamReader::NotWellFormedError:
-            return CollectionReasons::tr("XML mal form\u00e9");
+            return CollectionReasons::tr("XML mal formé");
         case QXmlStreamReader::PrematureEndOfDocumentError:
-            return CollectionReasons::tr("le document s'arr\u00eate avant sa fin");
+            return CollectionReasons::tr("le document s'arrête avant sa fin");
         case QXmlStreamReader::UnexpectedElementError:
-            return CollectionReasons::tr("\u00e9l\u00e9ment inattendu");
+            return CollectionReasons::tr("élément inattendu");
         case QXmlStreamReader::CustomError:
             // Raised by XmlInput alone, for a document type declaration of its own.
             return CollectionReasons::tr(
-                "une d\u00e9claration de type de document qui d\u00e9clare ses propres "
-                "entit\u00e9s n'est pas lue");
+                "une déclaration de type de document qui déclare ses propres "
+                "entités n'est pas lue");
         case QXmlStreamReader::NoError:
             break;
     }
@@ -79,21 +81,20 @@ QString Said(const CollectionReason& r) {
             return CollectionReasons::tr("plus de %1 colonnes").arg(first);
         case CollectionCode::kNoTitleColumn:
             return CollectionReasons::tr(
-                "aucune colonne de titre (titre ou title) dans la ligne d'en-t\u00eate");
+                "aucune colonne de titre (titre ou title) dans la ligne d'en-tête");
         case CollectionCode::kExtraFields:
             return CollectionReasons::tr(
-                       "ligne %1 : plus de champs que les %2 de la ligne d'en-t\u00eate")
+                       "ligne %1 : plus de champs que les %2 de la ligne d'en-tête")
                 .arg(first, second);
         case CollectionCode::kUnclosedQuote:
-            return CollectionReasons::tr(
-                       "ligne %1 : un champ entre guillemets n'est pas ferm\u00e9")
+            return CollectionReasons::tr("ligne %1 : un champ entre guillemets n'est pas fermé")
                 .arg(first);
         case CollectionCode::kXml:
             return CollectionReasons::tr("ligne %1, colonne %2 : %3")
                 .arg(first, second, XmlErrorWords(r));
         case CollectionCode::kUnknownRoot:
             return CollectionReasons::tr(
-                       "ni une collection Tellico ni une collection GCstar : \u00e9l\u00e9ment "
+                       "ni une collection Tellico ni une collection GCstar : élément "
                        "racine <%1>")
                 .arg(s);
         case CollectionCode::kTellicoNamespace:
@@ -101,9 +102,9 @@ QString Said(const CollectionReason& r) {
                 .arg(s);
         case CollectionCode::kTellicoNoType:
             return CollectionReasons::tr(
-                "une collection Tellico sans type, et non une collection vid\u00e9o");
+                "une collection Tellico sans type, et non une collection vidéo");
         case CollectionCode::kTellicoType:
-            return CollectionReasons::tr("%1 Tellico (type %2), et non une collection vid\u00e9o")
+            return CollectionReasons::tr("%1 Tellico (type %2), et non une collection vidéo")
                 .arg(TellicoTypeWords(r.subject), s);
         case CollectionCode::kNoTellicoCollection:
             return CollectionReasons::tr("aucune collection dans le document Tellico");
@@ -117,18 +118,17 @@ QString Said(const CollectionReason& r) {
         case CollectionCode::kTooManyMembers:
             return CollectionReasons::tr("plus de %1 fichiers dans l'archive").arg(first);
         case CollectionCode::kMemberNameRefused:
-            return CollectionReasons::tr("nom de fichier refus\u00e9 dans l'archive : %1").arg(s);
+            return CollectionReasons::tr("nom de fichier refusé dans l'archive : %1").arg(s);
         case CollectionCode::kArchiveTruncated:
-            return CollectionReasons::tr("archive tronqu\u00e9e \u00e0 la fin");
+            return CollectionReasons::tr("archive tronquée à la fin");
         case CollectionCode::kNotInArchive:
             return CollectionReasons::tr("absent de l'archive");
         case CollectionCode::kMemberTooLarge:
-            return CollectionReasons::tr("plus de %1 Mio une fois d\u00e9compress\u00e9")
-                .arg(first);
+            return CollectionReasons::tr("plus de %1 Mio une fois décompressé").arg(first);
         case CollectionCode::kMemberCompressed:
-            return CollectionReasons::tr("compress\u00e9 plus de %1 pour 1").arg(first);
+            return CollectionReasons::tr("compressé plus de %1 pour 1").arg(first);
         case CollectionCode::kUrlNotFetched:
-            return CollectionReasons::tr("une URL, jamais t\u00e9l\u00e9charg\u00e9e");
+            return CollectionReasons::tr("une URL, jamais téléchargée");
         case CollectionCode::kNoArchive:
             return CollectionReasons::tr("aucune archive");
         case CollectionCode::kNoPicture:
@@ -137,14 +137,14 @@ QString Said(const CollectionReason& r) {
             return CollectionReasons::tr("%1 (une image fait au plus 64 Mio)")
                 .arg(ReasonText(r.cause, false));
         case CollectionCode::kColumnsIgnored:
-            return CollectionReasons::tr("colonnes ignor\u00e9es : %1").arg(s);
+            return CollectionReasons::tr("colonnes ignorées : %1").arg(s);
         case CollectionCode::kCoverIdRefused:
-            return CollectionReasons::tr("identifiant d'image refus\u00e9 : %1").arg(s);
+            return CollectionReasons::tr("identifiant d'image refusé : %1").arg(s);
         case CollectionCode::kPosterNotShown:
-            return CollectionReasons::tr("affiche %1 non affich\u00e9e").arg(s);
+            return CollectionReasons::tr("affiche %1 non affichée").arg(s);
         case CollectionCode::kCastNameCut:
             return CollectionReasons::tr(
-                       "nom \u00ab %1 \u00bb coup\u00e9 au \u00ab ; \u00bb, qui s\u00e9pare les "
+                       "nom « %1 » coupé au « ; », qui sépare les "
                        "acteurs")
                 .arg(s);
     }
@@ -163,8 +163,8 @@ QString CollectionReasonText(const CollectionReason& reason) {
 QString EntryPlaceText(const EntryPlace& place) {
     const QString number = QString::number(place.number),
                   title = QString::fromStdString(place.title);
-    return place.line ? CollectionReasons::tr("ligne %1 \u00ab %2 \u00bb").arg(number, title)
-                      : CollectionReasons::tr("entr\u00e9e %1 \u00ab %2 \u00bb").arg(number, title);
+    return place.line ? CollectionReasons::tr("ligne %1 « %2 »").arg(number, title)
+                      : CollectionReasons::tr("entrée %1 « %2 »").arg(number, title);
 }
 
 QString WarningLine(const CollectionWarning& warning) {

@@ -1,7 +1,7 @@
 // The collection readers' and the import's reasons as the desktop program says them, in the
 // interface's language: "ligne 3 : plus de champs que les 4 de la ligne d'en-tête", "une URL,
-// jamais téléchargée". Qt's own message about malformed XML, English only, is its kind in other
-// words; a library's own words stay as the library gives them.
+// jamais téléchargée". Qt's own message about malformed XML is kept in English and is its kind
+// in other words elsewhere; a library's own words stay as the library gives them.
 #pragma once
 
 #include <QString>

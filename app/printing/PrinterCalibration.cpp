@@ -27,18 +27,17 @@ struct Calibration {
 CalibrationWords CalibrationPageWords(const QString& printer, int markMm) {
     const QString mark = QString::number(markMm);
     const QStringList paragraphs = {
-        Calibration::tr("Imprimante : %1. Cette page est imprim\u00e9e sans correction.")
-            .arg(printer),
+        Calibration::tr("Imprimante : %1. Cette page est imprimée sans correction.").arg(printer),
         Calibration::tr(
             "Trouvez le milieu de la feuille en la pliant en deux dans la largeur, puis dans la "
-            "hauteur. Lisez sur la r\u00e8gle horizontale la valeur o\u00f9 passe le pli "
-            "vertical, et sur la r\u00e8gle verticale celle o\u00f9 passe le pli horizontal : ce "
-            "sont les d\u00e9calages horizontal et vertical \u00e0 saisir, en "
-            "millim\u00e8tres."),
-        Calibration::tr("\u00c9chelle : mesurez la distance entre les rep\u00e8res -%1 et %1 de la "
-                        "r\u00e8gle horizontale ; pour L mm, saisissez %2 / L %.")
+            "hauteur. Lisez sur la règle horizontale la valeur où passe le pli "
+            "vertical, et sur la règle verticale celle où passe le pli horizontal : ce "
+            "sont les décalages horizontal et vertical à saisir, en "
+            "millimètres."),
+        Calibration::tr("Échelle : mesurez la distance entre les repères -%1 et %1 de la "
+                        "règle horizontale ; pour L mm, saisissez %2 / L %.")
             .arg(mark, QString::number(200 * markMm)),
-        Calibration::tr("Le cadre et ses plis sont ceux d'une jaquette (260 \u00d7 197 mm)."),
+        Calibration::tr("Le cadre et ses plis sont ceux d'une jaquette (260 × 197 mm)."),
     };
     return {Calibration::tr("Page de calibration de l'imprimante").toStdString(),
             paragraphs.join(u'\n').toStdString()};
@@ -50,7 +49,7 @@ void CalibratePrinter(CalibratedPrinter& printer, const std::string& profilePath
     const QString name = printer.CalibratedName();
     if (name.isEmpty()) {
         Tell(user, Calibration::tr("Une imprimante se calibre sur le papier qu'elle imprime : "
-                                   "choisissez une imprimante plut\u00f4t qu'un fichier."));
+                                   "choisissez une imprimante plutôt qu'un fichier."));
         return;
     }
     if (PrintCalibrationPage(printer, parent, user) != PrintOutcome::Printed) return;

@@ -48,6 +48,7 @@ enum CommandId : unsigned {
     ID_WINDOW_TILE_HORZ = 0xE133,
     ID_APP_ABOUT = 0xE140,
     ID_APP_EXIT = 0xE141,
+    ID_HELP_FINDER = 0xE143,  // the user's guide
     ID_VIEW_TOOLBAR = 0xE800,
     ID_VIEW_STATUS_BAR = 0xE801,
 };
@@ -66,7 +67,7 @@ inline constexpr MenuInfo kMenus[] = {
     {Menu::File, QT_TRANSLATE_NOOP("Commands", "&Fichier"), false},
     {Menu::Colours, QT_TRANSLATE_NOOP("Commands", "&Couleurs"), false},
     {Menu::View, QT_TRANSLATE_NOOP("Commands", "&Affichage"), false},
-    {Menu::Window, QT_TRANSLATE_NOOP("Commands", "Fe&n\u00eatre"), true},
+    {Menu::Window, QT_TRANSLATE_NOOP("Commands", "Fe&nêtre"), true},
     {Menu::Help, QT_TRANSLATE_NOOP("Commands", "&?"), false},
 };
 
@@ -109,7 +110,7 @@ inline QString MenuText(const Command& command) {
     if (*command.keys)
         text += u'\t' + QString::fromLatin1(command.keys)
                             .replace(QStringLiteral("Return"),
-                                     QCoreApplication::translate("Commands", "Entr\u00e9e"));
+                                     QCoreApplication::translate("Commands", "Entrée"));
     return text;
 }
 

@@ -22,7 +22,7 @@ void ImportCollectionFile(CVelorineApp& app, const QString& path) {
     // The films beside the collection unless the person makes or chooses another folder.
     const QString folder = app.Interaction().ChooseFolder(
         app.MainFrame(),
-        QCoreApplication::translate("ImportCommands", "Dossier des films import\u00e9s"),
+        QCoreApplication::translate("ImportCommands", "Dossier des films importés"),
         QFileInfo(path).absolutePath());
     if (folder.isEmpty()) return;
     const CollectionImport done = ImportCollection(path, folder, app.MainFrame());

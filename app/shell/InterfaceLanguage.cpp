@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velorine {
@@ -39,8 +40,8 @@ QString Match(const QString& language, const QStringList& available) {
 // program's own texts, in the program's translation when there is one.
 class OwnWords : public QTranslator {
 public:
-    OwnWords(const QTranslator* program, QObject* parent)
-        : QTranslator(parent), program_(program) {}
+    // program: the program's translations, the language's first.
+    explicit OwnWords(std::vector<const QTranslator*> program) : program_(std::move(program)) {}
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
@@ -48,18 +49,20 @@ public:
         (void)n;
         if (qstrcmp(context, "QMessageBox") != 0) return {};
         if (qstrcmp(sourceText, "Show Details...") == 0)
-            return Own(QT_TRANSLATE_NOOP("QtWords", "&Afficher les d\u00e9tails..."));
+            return Own(QT_TRANSLATE_NOOP("QtWords", "&Afficher les détails..."));
         if (qstrcmp(sourceText, "Hide Details...") == 0)
-            return Own(QT_TRANSLATE_NOOP("QtWords", "&Masquer les d\u00e9tails..."));
+            return Own(QT_TRANSLATE_NOOP("QtWords", "&Masquer les détails..."));
         return {};
     }
 
 private:
     QString Own(const char* text) const {
-        const QString translated = program_ ? program_->translate("QtWords", text) : QString();
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+        for (const QTranslator* translation : program_)
+            if (QString translated = translation->translate("QtWords", text); !translated.isEmpty())
+                return translated;
+        return QString::fromUtf8(text);
     }
-    const QTranslator* program_;
+    std::vector<const QTranslator*> program_;
 };
 
 // What SetInterfaceLanguage installed, taken away by the next call.
@@ -146,20 +149,24 @@ bool SetInterfaceLanguage(const QString& language, const QStringList& folders) {
     else if (language != QLatin1String(kEnglish))
         complete = false;
 
-    std::unique_ptr<QTranslator> program;
-    if (language != QLatin1String(kFrench)) {
-        program = std::make_unique<QTranslator>();
-        bool found = false;
+    // The program's translation, over the English one for another language: what a translation
+    // lacks is said in English rather than in the French of the sources.
+    std::vector<const QTranslator*> program;
+    const auto load = [&](const QString& code) {
+        auto translator = std::make_unique<QTranslator>();
         for (const QString& folder : folders)
-            if ((found = program->load(QString::fromLatin1(kPrefix) + language, folder))) break;
-        if (!found) {
-            program.reset();
-            complete = false;
-        }
+            if (translator->load(QString::fromLatin1(kPrefix) + code, folder)) {
+                program.insert(program.begin(), translator.get());
+                current.translators.push_back(std::move(translator));
+                return true;
+            }
+        return false;
+    };
+    if (language != QLatin1String(kFrench)) {
+        if (language != QLatin1String(kEnglish)) load(QString::fromLatin1(kEnglish));
+        if (!load(language)) complete = false;
     }
-    auto own = std::make_unique<OwnWords>(program.get(), nullptr);
-    if (program) current.translators.push_back(std::move(program));
-    current.translators.push_back(std::move(own));
+    current.translators.push_back(std::make_unique<OwnWords>(std::move(program)));
     // Installed in this order, asked in the reverse one: the program's own words first.
     for (const auto& translator : current.translators)
         QCoreApplication::installTranslator(translator.get());

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <functional>
 
-class QTranslator;
 
 namespace velorine {
 
@@ -25,9 +24,9 @@ QString LanguageFromEnvironment(const std::function<QString(const char*)>& geten
 // for one without a translation; the environment's when asked is empty.
 QString ChooseLanguage(const QString& asked, const QStringList& available);
 
-// The interface in language from now on: the program's translation found in folders, Qt's own,
-// the default locale (dates, sizes and numbers) and the C library's reasons. What an earlier
-// call installed is taken away first. Returns whether every translation the language needs was
+// The interface in language from now on: the program's translation found in folders (above
+// the English one, which says what it lacks), Qt's own, the default locale (dates, sizes and
+// numbers) and the C library's reasons. What an earlier call installed is taken away first. Returns whether every translation the language needs was
 // found (French needs Qt's alone). Call before any window is made; the program's texts are
 // translated as they are made.
 bool SetInterfaceLanguage(const QString& language, const QStringList& folders);

@@ -32,7 +32,7 @@ namespace velorine {
 namespace {
 
 // The idle text of the status bar's message pane.
-constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("velorine::CMainFrame", "Pr\u00eat");
+constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("velorine::CMainFrame", "Prêt");
 // The lock-key panes, shown while their lock is on: caps, num, scroll.
 constexpr const char* kIndicators[3] = {QT_TRANSLATE_NOOP("velorine::CMainFrame", "MAJ"),
                                         QT_TRANSLATE_NOOP("velorine::CMainFrame", "NUM"),

@@ -11,12 +11,15 @@
 #include "app/document/FilmDocument.h"
 #include "app/editing/FilmPropertiesDialog.h"
 #include "app/editing/FilmSaving.h"
+#include "app/help/HelpWindow.h"
+#include "app/help/UserGuide.h"
 #include "app/printing/CoverPrinting.h"
 #include "app/printing/PrinterCalibration.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/FileDrops.h"
 #include "app/shell/ImportCommands.h"
+#include "app/shell/InterfaceLanguage.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
 #include "app/shell/WindowPlacement.h"
@@ -272,6 +275,24 @@ void CVelorineApp::RefreshAllViews() {
 void CVelorineApp::OnAppAbout() {
     CAboutDialog dialog(mainFrame_.get());
     user_->RunModal(dialog);
+}
+
+HelpWindow* CVelorineApp::Help() const { return help_; }
+
+void CVelorineApp::OnHelp() {
+    if (!help_) {
+        const QStringList folders = UserGuideFolders();
+        const QString page = UserGuidePage(InterfaceLanguage(), folders);
+        if (page.isEmpty()) {
+            Report(tr("Le guide de l'utilisateur est introuvable : il n'est ni dans %1.")
+                       .arg(folders.join(tr(", ni dans "))));
+            return;
+        }
+        help_ = new HelpWindow(page, mainFrame_.get());
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void CVelorineApp::OnFileOpen() {

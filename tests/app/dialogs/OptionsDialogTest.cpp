@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <set>
 
@@ -29,6 +30,38 @@ TEST_F(OptionsDialogTest, ClientAreaPreviewAndSwatchesHaveTheirPixelSizesAt96Dpi
     EXPECT_EQ(d.GetDlgItem(IDOK)->geometry(), QRect(388, 11, 75, 22));
 }
 
+// English words are longer: the dialog grows where they need it, every text shows whole, and no
+// two controls run into each other.
+TEST_F(OptionsDialogTest, EnglishWordsShowWholeInAWiderDialog) {
+    LanguageScope english("en");
+    COptionsDialog d(user);
+    EXPECT_EQ(d.windowTitle(), "Options");
+    EXPECT_GT(d.width(), 474);
+    EXPECT_EQ(d.height(), 391);
+    EXPECT_EQ(Button(d, IDC_IMAGE_DE_FOND)->text(), "Background Picture");
+    std::vector<QWidget*> controls;
+    for (QWidget* w : d.findChildren<QWidget*>())
+        if (w->parentWidget() == &d && !qobject_cast<QGroupBox*>(w)) controls.push_back(w);
+    for (QWidget* w : controls) {
+        const QString text = w->property("text").toString().remove(u'&');
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(d.rect().contains(w->geometry()));
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width());
+        }
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            EXPECT_LE(box->sizeHint().width(), box->width() + 6);
+        }
+        for (QWidget* other : controls) {
+            if (other == w) continue;
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << other->property("text").toString().toStdString();
+        }
+    }
+    // The preview and the swatches keep their sizes.
+    EXPECT_EQ(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->size(), QSize(123, 100));
+}
+
 TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
     COptionsDialog d(user);
     std::set<QString> labels;
@@ -49,8 +82,8 @@ TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
 TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitreThenTheCoverWords) {
     COptionsDialog d(user);
     std::map<QWidget*, int> ids;
-    for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018, 1020, 1022,
-                   1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042})
+    for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018,
+                   1020, 1022,     1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042})
         ids[d.GetDlgItem(id)] = id;
     std::vector<int> order;
     QWidget* w = d.GetDlgItem(IDOK);
@@ -58,9 +91,9 @@ TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitreThenTheCove
         if (w->focusPolicy() & Qt::TabFocus) order.push_back(ids.count(w) ? ids[w] : -1);
         w = w->nextInFocusChain();
     } while (w != d.GetDlgItem(IDOK));
-    EXPECT_EQ(order,
-              (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016,
-                                1018, 1020, 1022, 1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042}));
+    EXPECT_EQ(order, (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010,
+                                       1012, 1014,     1016, 1018, 1020, 1022, 1024,
+                                       1026, 1032,     1034, 1035, 1040, 1041, 1042}));
 }
 
 TEST_F(OptionsDialogTest, ReturnAcceptsFromAnEditBoxAndEscapeCancels) {
