@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/resources/ShellResources.h"
 
@@ -48,12 +49,18 @@ HelpWindow::HelpWindow(const QString& page, QWidget* parent)
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, browser_, &QTextBrowser::backward);
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this, browser_, &QTextBrowser::forward);
 
-    // About eighty characters across, most of the screen's height.
+    // Wide enough for the guide's pictures and a hundred characters, most of the screen's
+    // height; in the middle of the screen of the window it belongs to.
     const QFontMetrics metrics = browser_->fontMetrics();
-    QSize size(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 40);
-    if (const QScreen* display = parent ? parent->screen() : screen())
-        size = size.boundedTo(display->availableGeometry().size() * 9 / 10);
-    resize(size);
+    QSize size(std::max(metrics.averageCharWidth() * 100, 720), metrics.lineSpacing() * 60);
+    if (const QScreen* display = parent ? parent->screen() : screen()) {
+        const QRect area = display->availableGeometry();
+        size = size.boundedTo(area.size() * 9 / 10);
+        resize(size);
+        move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        resize(size);
+    }
     browser_->setFocus();
 }
 
