@@ -60,6 +60,20 @@ constexpr Texts kTexts[] = {
     {CollectionCode::kNoPicture, "no picture", "aucune image"},
     {CollectionCode::kPictureTooLarge, "%c (a picture has at most 64 MiB)",
      "%c (une image fait au plus 64 Mio)"},
+    {CollectionCode::kMemoryAfterLine, "not enough memory to read past line %1",
+     "pas assez de m\u00e9moire pour lire au-del\u00e0 de la ligne %1"},
+    {CollectionCode::kMemoryAfterEntry, "not enough memory to read past entry %1",
+     "pas assez de m\u00e9moire pour lire au-del\u00e0 de l'entr\u00e9e %1"},
+    {CollectionCode::kDuplicateMember, "two members named %s in the archive",
+     "deux fichiers nomm\u00e9s %s dans l'archive"},
+    {CollectionCode::kPictureWorkRefused,
+     "the collection's own pictures would take more than %1 million pixels to decode",
+     "les images de la collection demanderaient de d\u00e9coder plus de %1 millions de pixels"},
+    {CollectionCode::kPosterOutputRefused,
+     "the posters of the collection's own pictures would take more than %1 MiB",
+     "les affiches des images de la collection prendraient plus de %1 Mio"},
+    {CollectionCode::kDanglingLink, "a symbolic link to %s, which does not exist",
+     "un lien symbolique vers %s, qui n'existe pas"},
     {CollectionCode::kColumnsIgnored, "columns ignored: %s", "colonnes ignor\u00e9es : %s"},
     {CollectionCode::kCoverIdRefused, "cover id refused: %s",
      "identifiant d'image refus\u00e9 : %s"},
@@ -67,6 +81,10 @@ constexpr Texts kTexts[] = {
     {CollectionCode::kCastNameCut,
      "cast name \u00ab %s \u00bb cut at ';', which separates the actors",
      "nom \u00ab %s \u00bb coup\u00e9 au \u00ab ; \u00bb, qui s\u00e9pare les acteurs"},
+    {CollectionCode::kMixedEncoding,
+     "line %1 is in UTF-8 and line %2 in Windows-1252: the whole file is read as Windows-1252",
+     "la ligne %1 est en UTF-8 et la ligne %2 en Windows-1252 : tout le fichier est lu en "
+     "Windows-1252"},
 };
 
 struct TypeName {

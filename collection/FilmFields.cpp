@@ -1,6 +1,10 @@
 #include "collection/FilmFields.h"
 
+#include <QString>
+#include <algorithm>
+
 #include "collection/EntryText.h"
+#include "film/TextCoding.h"
 #include "platform/AsciiCase.h"
 
 namespace velorine {
@@ -8,6 +12,18 @@ namespace velorine {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A text in its composed form (NFC): "é" typed as "e" and a combining accent, as some systems
+// write it, is the one character Windows-1252 has, not "e?" on the cover, and its title the
+// same file name as the composed one.
+void Compose(std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }) ||
+        FirstInvalidUtf8(text) != std::string::npos)
+        return;
+    text = QString::fromUtf8(text.data(), qsizetype(text.size()))
+               .normalized(QString::NormalizationForm_C)
+               .toStdString();
+}
 
 std::string FirstOf(const std::vector<std::string>& values) {
     for (const std::string& value : values) {
@@ -69,6 +85,10 @@ FilmTexts FilmFieldsOf(const CollectionEntry& entry) {
         if (!name.empty()) film.cast.push_back(std::move(name));
     }
     film.summary = OneLine(entry.summary);
+    for (std::string* text : {&film.title, &film.director, &film.year, &film.country, &film.genre,
+                              &film.duration, &film.summary})
+        Compose(*text);
+    for (std::string& name : film.cast) Compose(name);
     return film;
 }
 
