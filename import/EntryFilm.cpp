@@ -85,28 +85,56 @@ std::string FieldProblemFrench(const FieldProblem& problem) {
     return field + " ne peut pas \u00eatre \u00e9crit";
 }
 
-EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image) {
+EntryFilm MakeEntryFilmWithoutPoster(const CollectionEntry& entry) {
     EntryFilm made;
     made.texts = FilmFieldsOf(entry);
     CutCastNames(made.texts.cast, entry, made);
     made.film = WriteFilm(made.texts);
-    if (!made.film.Ok()) {
-        made.refusal = FieldProblemReason(made.film.problems.front());
-        return made;
-    }
-    if (entry.picture.kind == EntryPicture::Kind::kNone) return made;
-    std::string bytes;
+    if (!made.film.Ok()) made.refusal = FieldProblemReason(made.film.problems.front());
+    return made;
+}
+
+void AddEntryPoster(const CollectionEntry& entry, EntryFilm& made, PosterImage image,
+                    EntryPosters* posters) {
+    if (!made.Ok() || entry.picture.kind == EntryPicture::Kind::kNone) return;
     CollectionReason why;
-    FailureReason posterFailure;
-    if (LoadEntryPicture(entry.picture, bytes, why) &&
-        !ImportPosterBytes(bytes, made.poster, posterFailure, image))
-        why = CollectionReason::Of(posterFailure);
+    if (posters) {
+        EntryPosters::Made poster = posters->Of(entry.picture);
+        why = std::move(poster.why);
+        if (poster.poster) {
+            made.poster.jpeg = poster.poster->jpeg;
+            made.poster.copied = poster.poster->copied;
+            made.poster.scaled = poster.poster->scaled;
+            made.poster.format = poster.poster->format;
+            made.poster.sourceWidth = poster.poster->sourceWidth;
+            made.poster.sourceHeight = poster.poster->sourceHeight;
+            made.poster.width = poster.poster->width;
+            made.poster.height = poster.poster->height;
+            FailureReason failure;
+            if (image == PosterImage::Decoded &&
+                !(made.poster.image = DecodePosterJpeg(made.poster.jpeg, failure))) {
+                made.poster = {};
+                why = CollectionReason::Of(failure);
+            }
+        }
+    } else {
+        std::string bytes;
+        FailureReason failure;
+        if (LoadEntryPicture(entry.picture, bytes, why) &&
+            !ImportPosterBytes(bytes, made.poster, failure, image))
+            why = CollectionReason::Of(failure);
+    }
     if (why)
         AddWarning(
             made.warnings, made.warningReasons,
             WarningAbout(entry,
                          CollectionReason(CollectionCode::kPosterNotShown, entry.picture.location),
                          std::move(why)));
+}
+
+EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image, EntryPosters* posters) {
+    EntryFilm made = MakeEntryFilmWithoutPoster(entry);
+    AddEntryPoster(entry, made, image, posters);
     return made;
 }
 

@@ -39,8 +39,9 @@ TEST(EntrySource, IsChargedForThePictureItsPosterIsMadeOf) {
     };
     auto collection = std::make_shared<Collection>();
     for (const auto& c : cases) {
-        collection->entries.push_back(EntryTitled("Titre"));
-        collection->entries.back().picture = c.picture;
+        CollectionEntry entry = EntryTitled("Titre");
+        entry.picture = c.picture;
+        collection->entries.push_back(entry);
     }
     CoverJob job;
     job.dpi = 100;
