@@ -1,5 +1,8 @@
 #include "app/importing/CollectionImport.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +62,15 @@ struct Tally {
         for (const CollectionWarning& warning : film.warningReasons)
             details << French(FrenchLine(warning));
         const QString place = French(FrenchPlace(entry.place)) + QStringLiteral(" : ");
+        if (film.shortOfMemory) {
+            Warn(entry.source + ": not imported: " + std::string(kOutOfMemoryReason));
+            if (failed++ == 0)
+                failure = QCoreApplication::translate("CollectionImport",
+                                                      "Impossible d'importer %1.\n%2")
+                              .arg(French(FrenchPlace(entry.place)),
+                                   FrenchReason(FailureReason(ReasonCode::kOutOfMemory)));
+            return false;
+        }
         if (!placed) {
             Warn(entry.source + ": not imported: " + film.refusal);
             details << place + QStringLiteral("non import\u00e9e : ") +
@@ -129,18 +141,54 @@ bool IsCollectionFile(const QString& path) {
     return IsCollectionPath(QFile::encodeName(path).toStdString()) && QFileInfo(path).isFile();
 }
 
-CollectionImport ImportCollection(const QString& path, const QString& folder, QWidget* parent,
-                                  int threads) {
-    CollectionImport result;
-    const QString name = QFileInfo(path).fileName();
-    Collection collection;
+QString ImportFolderStart(const QString& path) {
+    const QString beside = QFileInfo(path).absolutePath();
+    return ::access(QFile::encodeName(beside).constData(), W_OK | X_OK) == 0 ? beside
+                                                                              : QDir::homePath();
+}
+
+bool ReadCollectionToImport(const QString& path, Collection& collection,
+                            CollectionImport& refusal) {
     CollectionReason readFailure;
     if (!ReadCollection(QFile::encodeName(path).toStdString(), collection, readFailure)) {
-        result.message = QStringLiteral("Impossible de lire la collection \u00ab %1 \u00bb.\n%2")
-                             .arg(Shown(path), ReadFailure(readFailure));
-        return result;
+        refusal.message = QStringLiteral("Impossible de lire la collection \u00ab %1 \u00bb.\n%2")
+                              .arg(Shown(path), ReadFailure(readFailure));
+        return false;
     }
     for (const std::string& warning : collection.warnings) Warn(warning);
+    if (!collection.entries.empty()) return true;
+    QStringList details;
+    for (const CollectionWarning& warning : collection.warningReasons)
+        details << French(FrenchLine(warning));
+    const QString name = QFileInfo(path).fileName();
+    if (collection.skipped > 0) {
+        const QString untitled =
+            Count(collection.skipped, "entr\u00e9e sans titre", "entr\u00e9es sans titre");
+        details << untitled;
+        refusal.message = QCoreApplication::translate(
+                              "CollectionImport",
+                              "La collection \u00ab %1 \u00bb ne contient aucun film : %2.")
+                              .arg(name, untitled);
+    } else {
+        refusal.message = QStringLiteral("La collection \u00ab %1 \u00bb ne contient aucun film.")
+                              .arg(name);
+    }
+    refusal.details = DetailLines(details);
+    return false;
+}
+
+CollectionImport ImportCollection(const QString& path, const QString& folder, QWidget* parent,
+                                  int threads) {
+    Collection collection;
+    CollectionImport refusal;
+    if (!ReadCollectionToImport(path, collection, refusal)) return refusal;
+    return ImportCollection(path, collection, folder, parent, threads);
+}
+
+CollectionImport ImportCollection(const QString& path, const Collection& collection,
+                                  const QString& folder, QWidget* parent, int threads) {
+    CollectionImport result;
+    const QString name = QFileInfo(path).fileName();
     Tally tally;
     for (const CollectionWarning& warning : collection.warningReasons)
         tally.details << French(FrenchLine(warning));
@@ -148,22 +196,13 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     if (collection.skipped > 0)
         tally.details << Count(collection.skipped, "entr\u00e9e sans titre ignor\u00e9e",
                                "entr\u00e9es sans titre ignor\u00e9es");
-    if (collection.entries.empty()) {
-        result.details = DetailLines(tally.details);
-        result.message = collection.skipped > 0 ? tally.NoneWritten(folder)
-                                                : QStringLiteral(
-                                                      "La collection \u00ab %1 \u00bb ne "
-                                                      "contient aucun film.")
-                                                      .arg(name);
-        return result;
-    }
     const std::string dir = QFile::encodeName(folder).toStdString();
     std::string error;
-    FailureReason folderFailure;
+    CollectionReason folderFailure;
     if (!PrepareFilmFolder(dir, error, &folderFailure)) {
         result.message =
             QStringLiteral("Impossible d'importer dans le dossier \u00ab %1 \u00bb.\n%2")
-                .arg(Shown(folder), FrenchReason(folderFailure));
+                .arg(Shown(folder), ReadFailure(folderFailure));
         return result;
     }
 
@@ -171,6 +210,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         {QStringLiteral("Importation..."), name, QStringLiteral("dans"), Shown(folder)}, parent);
     box.ShowPainted();
     FilmFolder into(dir, false);
+    EntryPosters posters(collection.fileBytes);
     const std::size_t total = collection.entries.size();
     std::size_t taken = 0;
     box.RunStep([&] {
@@ -181,13 +221,13 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
                 box.SetStatus(QStringLiteral("Film %1 sur %2").arg(i + 1).arg(total));
                 return written && !box.Cancelled();
             },
-            &into);
+            &into, &posters);
     });
     box.hide();
 
     result.firstFilm = tally.firstFilm;
     result.details = DetailLines(tally.details);
-    result.warns = tally.films == 0 || !tally.failure.isEmpty();
+    result.warns = tally.films == 0 || !tally.failure.isEmpty() || bool(collection.cutShort);
     // Films on their way when the import stopped are written, or fail, all the same.
     const std::size_t untaken = total - taken + tally.failed;
     const QString notImported = Count(untaken, "non import\u00e9", "non import\u00e9s");
@@ -205,6 +245,12 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         result.message = tally.NoneWritten(folder);
     else
         result.message = tally.Written(folder) + u'.';
+    if (collection.cutShort && tally.failure.isEmpty() && untaken == 0)
+        result.message +=
+            u'\n' + QCoreApplication::translate(
+                         "CollectionImport",
+                         "La collection n'a pas pu \u00eatre lue jusqu'au bout : %1.")
+                         .arg(French(FrenchText(collection.cutShort)));
     if (!tally.details.isEmpty())
         result.message += u'\n' +
                           Count(std::size_t(tally.details.size()), "remarque", "remarques") +
