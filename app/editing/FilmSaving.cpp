@@ -1,5 +1,6 @@
 #include "app/editing/FilmSaving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,14 @@ QString SavedMessage(const QString& path, FilmEncoding before, const FilmWrite& 
         message += QStringLiteral(" %1 caractère(s) absent(s) de Windows-1252 imprimé(s) « ? ».")
                        .arg(write.replacedCharacters);
     return message;
+}
+
+// A poster written for its name itself: a link there is replaced, never written through.
+bool WritePosterFile(const std::string& path, std::string_view jpeg, int& failure) {
+    AtomicFile file(path, AtomicFile::Temporary::Unnamed, AtomicFile::Links::Replace);
+    const bool ok = file.Open() && file.Write(jpeg) && file.Commit();
+    failure = file.Error();
+    return ok;
 }
 
 }  // namespace
@@ -138,10 +147,11 @@ bool FilmSaving::SavePoster(FilmDocument& document, const QString& path, QString
     const PosterEdit& poster = document.PosterChange();
     switch (poster.change) {
         case PosterEdit::Change::Chosen: {
-            FailureReason reason;
-            if (!WritePoster(LocalPath(path), poster.jpeg, reason)) {
+            if (!ReplacesLink(posterPath, done)) return true;
+            int failure = 0;
+            if (!WritePosterFile(posterPath, poster.jpeg, failure)) {
                 Report(QStringLiteral("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
-                           .arg(Shown(posterPath), FrenchReason(reason)));
+                           .arg(Shown(posterPath), FrenchReason(SystemFailure(failure))));
                 return false;
             }
             postersWritten_.insert(posterPath);
@@ -157,6 +167,22 @@ bool FilmSaving::SavePoster(FilmDocument& document, const QString& path, QString
     const std::string old = document.Doc().GetPathName();
     if (old.empty() || !document.PosterFileThere()) return true;
     return CopyPoster(BuildPosterPath(old), posterPath, done);
+}
+
+bool FilmSaving::ReplacesLink(const std::string& posterPath, QString& done) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(posterPath, error)))
+        return true;
+    const QString target =
+        QFile::decodeName(std::filesystem::read_symlink(posterPath, error).c_str());
+    if (AskYesNo(user_, QCoreApplication::translate(
+                            "FilmSaving",
+                            "L'affiche « %1 » est un lien symbolique vers « %2 ».\nLe remplacer "
+                            "par la nouvelle affiche ? Ce vers quoi il mène reste tel quel.")
+                            .arg(Shown(posterPath), QDir::toNativeSeparators(target))))
+        return true;
+    done = QStringLiteral(" Affiche « %1 » gardée.").arg(NameOf(posterPath));
+    return false;
 }
 
 bool FilmSaving::RemovePoster(const std::string& posterPath, QString& done) {
@@ -192,8 +218,9 @@ bool FilmSaving::CopyPoster(const std::string& from, const std::string& to, QStr
     std::string bytes;
     // What could not be read gave no picture on the cover either.
     if (ReadRegularFile(from, kMaxPosterSourceBytes, bytes) != 0) return true;
+    if (!ReplacesLink(to, done)) return true;
     int failure = 0;
-    if (!WriteFileAtomically(to, bytes, failure)) {
+    if (!WritePosterFile(to, bytes, failure)) {
         Report(QStringLiteral("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
                    .arg(Shown(to), FrenchReason(SystemFailure(failure))));
         return true;
