@@ -123,16 +123,22 @@ private:
     PosterImage image_;
 };
 
+// Each wait on a condition of its own, each woken alone: with many threads, one state change
+// that woke them all would cost more than the small films they make.
 class Pipeline {
 public:
     Pipeline(const Maker& maker, std::size_t count, bool claims, std::size_t window)
-        : maker_(maker), count_(count), claims_(claims), window_(window), made_(window) {}
+        : maker_(maker),
+          count_(count),
+          claims_(claims),
+          window_(window),
+          made_(window),
+          turns_(window) {}
 
     void Work() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            changed_.wait(lock,
-                          [&] { return stop_ || next_ >= count_ || next_ < taken_ + window_; });
+            room_.wait(lock, [&] { return stop_ || next_ >= count_ || next_ < taken_ + window_; });
             if (stop_ || next_ >= count_) return;
             const std::size_t i = next_++;
             lock.unlock();
@@ -142,17 +148,17 @@ public:
             lock.lock();
             if (claims_) {
                 // Names are given in the entries' order, whichever thread made which film.
-                changed_.wait(lock, [&] { return stop_ || claimed_ == i; });
+                turns_[i % window_].wait(lock, [&] { return stop_ || claimed_ == i; });
                 if (stop_) continue;
                 maker_.Claim(made);
                 ++claimed_;
-                changed_.notify_all();
+                turns_[claimed_ % window_].notify_one();
             }
             lock.unlock();
             maker_.Finish(entry, made);
             lock.lock();
             made_[i % window_] = std::move(made);
-            changed_.notify_all();
+            if (i == taken_) delivered_.notify_one();
         }
     }
 
@@ -164,7 +170,7 @@ public:
                 std::unique_lock<std::mutex> lock(mutex_);
                 std::optional<Made>& slot = made_[i % window_];
                 // Once stopped, only what was claimed is still to come.
-                changed_.wait(lock, [&] { return slot || (stop_ && !Coming(i)); });
+                delivered_.wait(lock, [&] { return slot || (stop_ && !Coming(i)); });
                 if (!slot) break;
                 made = std::move(slot);
                 slot.reset();
@@ -172,12 +178,11 @@ public:
             const bool more = take(i, made->film, made->placed ? &*made->placed : nullptr);
             std::lock_guard<std::mutex> lock(mutex_);
             taken_ = i + 1;
-            if (!more) stop_ = true;
-            changed_.notify_all();
+            if (!more) Stop();
+            room_.notify_one();
         }
         std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = true;
-        changed_.notify_all();
+        Stop();
         return i;
     }
 
@@ -185,14 +190,21 @@ private:
     // Whether entry i is still to be handed over after a stop: claimed in the folder, since
     // its files are being written.
     bool Coming(std::size_t i) const { return claims_ && i < claimed_; }
+    void Stop() {
+        stop_ = true;
+        room_.notify_all();
+        for (std::condition_variable& turn : turns_) turn.notify_all();
+    }
 
     const Maker& maker_;
     std::size_t count_;
     bool claims_;
     std::size_t window_;
     std::mutex mutex_;
-    std::condition_variable changed_;
     std::vector<std::optional<Made>> made_;  // entry i at i % window_
+    std::condition_variable room_;                // for a worker: the window has room
+    std::condition_variable delivered_;           // for take: the next entry is made
+    std::vector<std::condition_variable> turns_;  // for entry i's worker: its turn to claim
     std::size_t next_ = 0;     // the next entry a thread starts
     std::size_t claimed_ = 0;  // the entries whose name is decided
     std::size_t taken_ = 0;    // the entries handed to take
