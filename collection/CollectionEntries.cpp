@@ -116,7 +116,8 @@ void CollectionEntries::Push(const CollectionEntry& entry, const std::string* co
         blocks_.emplace_back();
         blocks_.back().reserve(std::max(kBlockBytes, packed.size()));
     }
-    starts_.reserve(starts_.size() + 1);  // so that nothing below can fail half done
+    // Room first, so that nothing below can fail half done; doubled, as push_back would.
+    if (starts_.size() == starts_.capacity()) starts_.reserve(std::max<std::size_t>(64, 2 * starts_.size()));
     std::string& block = blocks_.back();
     const std::uint64_t start = std::uint64_t(blocks_.size() - 1) << 32 | block.size();
     block.append(packed);
