@@ -134,7 +134,9 @@ std::string Tellico(const Options& options) {
                "   <running-time>" +
                std::to_string(80 + n % 60) +
                "</running-time>\n"
-               "   <directors><director>" + options.director + "</director></directors>\n"
+               "   <directors><director>" +
+               options.director +
+               "</director></directors>\n"
                "   <casts><cast><column>Paul Durand</column><column>Le p\xC3\xA8re</column></cast>"
                "<cast><column>Marie Leroy</column></cast><cast><column>Zo\xC3\xA9 Blanc</column>"
                "</cast></casts>\n   <plot>&lt;p&gt;" +

@@ -103,10 +103,11 @@ void CollectionEntries::Push(const CollectionEntry& entry, const std::string* co
     PutText(packed, entry.duration);
     PutText(packed, entry.summary);
     PutText(packed, coverId ? *coverId : picture.location);
-    for (const auto* list : {&entry.directors, &entry.years, &entry.countries, &entry.genres,
-                             &entry.cast})
+    for (const auto* list :
+         {&entry.directors, &entry.years, &entry.countries, &entry.genres, &entry.cast})
         PutList(packed, *list);
-    if (kind == std::uint64_t(EntryPicture::Kind::kBytes)) PutNumber(packed, HeldIndex(picture.bytes));
+    if (kind == std::uint64_t(EntryPicture::Kind::kBytes))
+        PutNumber(packed, HeldIndex(picture.bytes));
     if (kind == std::uint64_t(EntryPicture::Kind::kArchive))
         PutNumber(packed, ArchiveIndex(picture.archive));
     if (ownSource) PutText(packed, entry.source);
@@ -117,7 +118,8 @@ void CollectionEntries::Push(const CollectionEntry& entry, const std::string* co
         blocks_.back().reserve(std::max(kBlockBytes, packed.size()));
     }
     // Room first, so that nothing below can fail half done; doubled, as push_back would.
-    if (starts_.size() == starts_.capacity()) starts_.reserve(std::max<std::size_t>(64, 2 * starts_.size()));
+    if (starts_.size() == starts_.capacity())
+        starts_.reserve(std::max<std::size_t>(64, 2 * starts_.size()));
     std::string& block = blocks_.back();
     const std::uint64_t start = std::uint64_t(blocks_.size() - 1) << 32 | block.size();
     block.append(packed);
@@ -152,8 +154,8 @@ CollectionEntry CollectionEntries::operator[](std::size_t i) const {
     entry.duration = in.Text();
     entry.summary = in.Text();
     std::string location = in.Text();
-    for (auto* list : {&entry.directors, &entry.years, &entry.countries, &entry.genres,
-                       &entry.cast})
+    for (auto* list :
+         {&entry.directors, &entry.years, &entry.countries, &entry.genres, &entry.cast})
         *list = in.List();
     const std::uint64_t kind = header >> kKindShift;
     if (kind == kCoverIdKind) {

@@ -53,7 +53,8 @@ public:
         using difference_type = std::ptrdiff_t;
         using pointer = void;
         using reference = CollectionEntry;
-        const_iterator(const CollectionEntries* entries, std::size_t i) : entries_(entries), i_(i) {}
+        const_iterator(const CollectionEntries* entries, std::size_t i)
+            : entries_(entries), i_(i) {}
         CollectionEntry operator*() const { return (*entries_)[i_]; }
         const_iterator& operator++() {
             ++i_;

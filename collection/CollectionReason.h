@@ -40,13 +40,13 @@ enum class CollectionCode : std::uint8_t {
     kUrlNotFetched,
     kNoArchive,
     kNoPicture,
-    kPictureTooLarge,  // cause: EFBIG; a picture over 64 MiB
-    kMemoryAfterLine,     // numbers[0]: the last line read
-    kMemoryAfterEntry,    // numbers[0]: the last entry read
-    kDuplicateMember,     // subject: the name
-    kPictureWorkRefused,  // numbers[0]: the most, in millions of pixels
-    kPosterOutputRefused, // numbers[0]: the most, in MiB
-    kDanglingLink,        // subject: where the link leads
+    kPictureTooLarge,      // cause: EFBIG; a picture over 64 MiB
+    kMemoryAfterLine,      // numbers[0]: the last line read
+    kMemoryAfterEntry,     // numbers[0]: the last entry read
+    kDuplicateMember,      // subject: the name
+    kPictureWorkRefused,   // numbers[0]: the most, in millions of pixels
+    kPosterOutputRefused,  // numbers[0]: the most, in MiB
+    kDanglingLink,         // subject: where the link leads
     // Warnings, each after the file or the entry it is about.
     kColumnsIgnored,  // subject: their names, joined by ", "
     kCoverIdRefused,  // subject: the id

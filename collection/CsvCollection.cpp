@@ -101,13 +101,13 @@ bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Colle
         AddWarning(read.warnings, read.warningReasons,
                    {file.name, {}, CollectionReason(CollectionCode::kColumnsIgnored, ignored), {}});
     if (const MixedLines mixed = MixedEncodingLines(bytes); mixed.utf8)
-        AddWarning(read.warnings, read.warningReasons,
-                   {file.name,
-                    {},
-                    CollectionReason::Numbered(CollectionCode::kMixedEncoding,
-                                               std::int64_t(mixed.utf8),
-                                               std::int64_t(mixed.notUtf8)),
-                    {}});
+        AddWarning(
+            read.warnings, read.warningReasons,
+            {file.name,
+             {},
+             CollectionReason::Numbered(CollectionCode::kMixedEncoding, std::int64_t(mixed.utf8),
+                                        std::int64_t(mixed.notUtf8)),
+             {}});
     std::size_t lastLine = records.Line();
     try {
         while (records.Next(fields, columns.size())) {

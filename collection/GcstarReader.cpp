@@ -143,8 +143,8 @@ bool ReadGcstarDocument(XmlInput& xml, const CollectionFile& file, Collection& c
             ++number;
         }
     } catch (const std::bad_alloc&) {
-        read.cutShort = CollectionReason::Numbered(CollectionCode::kMemoryAfterEntry,
-                                                   std::int64_t(number));
+        read.cutShort =
+            CollectionReason::Numbered(CollectionCode::kMemoryAfterEntry, std::int64_t(number));
     }
     if (read.cutShort) return KeepCutShort(read, collection, error);
     if (xml.Failed()) {

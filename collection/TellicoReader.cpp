@@ -180,8 +180,8 @@ bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
             }
         }
     } catch (const std::bad_alloc&) {
-        read.cutShort = CollectionReason::Numbered(CollectionCode::kMemoryAfterEntry,
-                                                   std::int64_t(number));
+        read.cutShort =
+            CollectionReason::Numbered(CollectionCode::kMemoryAfterEntry, std::int64_t(number));
     }
     if (!read.cutShort && xml.Failed()) {
         error = xml.Error();

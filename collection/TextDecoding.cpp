@@ -27,8 +27,7 @@ MixedLines MixedEncodingLines(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF" || FirstInvalidUtf8(bytes) == std::string_view::npos)
         return mixed;
     std::size_t number = 1;
-    for (std::size_t start = 0; start < bytes.size() && (!mixed.utf8 || !mixed.notUtf8);
-         ++number) {
+    for (std::size_t start = 0; start < bytes.size() && (!mixed.utf8 || !mixed.notUtf8); ++number) {
         // Lines end as the CSV reader counts them: at CR LF, LF or CR.
         const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
         const std::string_view line = bytes.substr(start, end - start);

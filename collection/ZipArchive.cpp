@@ -145,13 +145,14 @@ std::shared_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, CollectionR
     }
     zip_error_fini(&zipError);
     const std::size_t tail = std::min(held.size(), kTailBytes);
-    const std::uint64_t declared = DeclaredMembers(
-        std::string_view(held).substr(held.size() - tail), held.size() - tail,
-        [&held](std::uint64_t offset, std::uint8_t* record) {
-            if (offset > held.size() || held.size() - offset < kZip64RecordBytes) return false;
-            std::memcpy(record, held.data() + offset, kZip64RecordBytes);
-            return true;
-        });
+    const std::uint64_t declared =
+        DeclaredMembers(std::string_view(held).substr(held.size() - tail), held.size() - tail,
+                        [&held](std::uint64_t offset, std::uint8_t* record) {
+                            if (offset > held.size() || held.size() - offset < kZip64RecordBytes)
+                                return false;
+                            std::memcpy(record, held.data() + offset, kZip64RecordBytes);
+                            return true;
+                        });
     if (!archive->Open(source, declared, error)) return nullptr;
     return archive;
 }

@@ -3,9 +3,10 @@
 //
 // Refused on opening: more than kMaxMembers members (counted from every end-of-directory record
 // found, before libzip allocates for them), any member whose name is absolute or climbs out
-// with "..", or two members of one name among those read (tellico.xml, images/*). Refused on reading a member: more than kMaxMemberBytes uncompressed, or more than
-// kMaxRatio times its compressed size; both are checked against the sizes the archive declares
-// and again against the bytes as they inflate.
+// with "..", or two members of one name among those read (tellico.xml, images/*). Refused on
+// reading a member: more than kMaxMemberBytes uncompressed, or more than kMaxRatio times its
+// compressed size; both are checked against the sizes the archive declares and again against the
+// bytes as they inflate.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <fstream>
-#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -201,13 +201,13 @@ private:
     bool claims_;
     std::size_t window_;
     std::mutex mutex_;
-    std::vector<std::optional<Made>> made_;  // entry i at i % window_
+    std::vector<std::optional<Made>> made_;       // entry i at i % window_
     std::condition_variable room_;                // for a worker: the window has room
     std::condition_variable delivered_;           // for take: the next entry is made
     std::vector<std::condition_variable> turns_;  // for entry i's worker: its turn to claim
-    std::size_t next_ = 0;     // the next entry a thread starts
-    std::size_t claimed_ = 0;  // the entries whose name is decided
-    std::size_t taken_ = 0;    // the entries handed to take
+    std::size_t next_ = 0;                        // the next entry a thread starts
+    std::size_t claimed_ = 0;                     // the entries whose name is decided
+    std::size_t taken_ = 0;                       // the entries handed to take
     bool stop_ = false;
 };
 
@@ -232,8 +232,8 @@ std::size_t ForEachEntryFilm(const CollectionEntries& entries, int threads,
                              PosterImage image) {
     EntryPosters ownPosters(0);
     const Maker maker(entries, into, posters ? *posters : ownPosters, image);
-    const std::size_t workers = ThreadsWithinLimit(
-        std::min<std::size_t>(std::max(threads, 1), entries.size()));
+    const std::size_t workers =
+        ThreadsWithinLimit(std::min<std::size_t>(std::max(threads, 1), entries.size()));
     if (workers <= 1) return OneAfterTheOther(maker, entries.size(), take);
     Pipeline pipeline(maker, entries.size(), into != nullptr, workers * kAheadPerThread);
     std::vector<std::thread> pool;

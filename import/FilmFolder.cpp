@@ -28,7 +28,9 @@ constexpr int kMaxRetakes = 1000;
 
 constexpr std::string_view kFilmExtension = ".Film", kPosterExtension = ".jpg";
 
-std::string Suffix(int number) { return number == 1 ? std::string() : "-" + std::to_string(number); }
+std::string Suffix(int number) {
+    return number == 1 ? std::string() : "-" + std::to_string(number);
+}
 
 // The number a name's "-N" stands for (N from 2, written as Suffix writes it), 0 for none.
 int NumberOf(std::string_view suffix) {
@@ -196,8 +198,7 @@ FolderEntry FilmFolder::ClaimLocked(const std::string& base, const EntryFilm& fi
                 already = number;
                 break;
             }
-    while (Given(folded, names.firstFree) || names.places.count(names.firstFree))
-        ++names.firstFree;
+    while (Given(folded, names.firstFree) || names.places.count(names.firstFree)) ++names.firstFree;
     const int number = already && already < names.firstFree ? already : names.firstFree;
     while (!names.there.empty() && Given(folded, *names.there.begin()))
         names.there.erase(names.there.begin());
@@ -212,8 +213,8 @@ FolderEntry FilmFolder::ClaimLocked(const std::string& base, const EntryFilm& fi
         return entry;
     }
     Give(folded, number);
-    entry.outcome = number == already ? FolderEntry::Outcome::AlreadyThere
-                                      : FolderEntry::Outcome::Claimed;
+    entry.outcome =
+        number == already ? FolderEntry::Outcome::AlreadyThere : FolderEntry::Outcome::Claimed;
     if (const auto places = names.places.find(number); places != names.places.end())
         entry.posterThere = places->second.second == Place::Regular;
     return entry;
@@ -290,11 +291,11 @@ void FilmFolder::Write(FolderEntry& entry, const EntryFilm& film) {
         // Both whole on disk before either is put in place: a full disk leaves the old pair.
         AtomicFile posterFile(poster, AtomicFile::Temporary::Unnamed, Links::Replace);
         AtomicFile filmFile(entry.film, AtomicFile::Temporary::Unnamed, Links::Replace);
-        const bool posterReady = !film.HasPoster() || (posterFile.Open() &&
-                                                       posterFile.Write(film.poster.jpeg) &&
-                                                       posterFile.Prepare());
-        const bool filmReady = posterReady && filmFile.Open() &&
-                               filmFile.Write(film.film.bytes) && filmFile.Prepare();
+        const bool posterReady =
+            !film.HasPoster() ||
+            (posterFile.Open() && posterFile.Write(film.poster.jpeg) && posterFile.Prepare());
+        const bool filmReady =
+            posterReady && filmFile.Open() && filmFile.Write(film.film.bytes) && filmFile.Prepare();
         if (!filmReady) {
             AtomicFile& failed = posterReady ? filmFile : posterFile;
             const int error = failed.Error();

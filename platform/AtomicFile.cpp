@@ -387,8 +387,8 @@ bool AtomicFile::Prepare() {
 }
 
 bool AtomicFile::PlaceNamedWithoutReplacing() {
-    if (::renameat2(AT_FDCWD, linkedName_.c_str(), AT_FDCWD, target_.c_str(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, linkedName_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) ==
+        0)
         return true;
     if (!Unsupported(errno)) return Fail(errno);
     if (::link(linkedName_.c_str(), target_.c_str()) == 0) {

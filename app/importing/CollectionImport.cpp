@@ -65,10 +65,10 @@ struct Tally {
         if (film.shortOfMemory) {
             Warn(entry.source + ": not imported: " + std::string(kOutOfMemoryReason));
             if (failed++ == 0)
-                failure = QCoreApplication::translate("CollectionImport",
-                                                      "Impossible d'importer %1.\n%2")
-                              .arg(French(FrenchPlace(entry.place)),
-                                   FrenchReason(FailureReason(ReasonCode::kOutOfMemory)));
+                failure =
+                    QCoreApplication::translate("CollectionImport", "Impossible d'importer %1.\n%2")
+                        .arg(French(FrenchPlace(entry.place)),
+                             FrenchReason(FailureReason(ReasonCode::kOutOfMemory)));
             return false;
         }
         if (!placed) {
@@ -144,7 +144,7 @@ bool IsCollectionFile(const QString& path) {
 QString ImportFolderStart(const QString& path) {
     const QString beside = QFileInfo(path).absolutePath();
     return ::access(QFile::encodeName(beside).constData(), W_OK | X_OK) == 0 ? beside
-                                                                              : QDir::homePath();
+                                                                             : QDir::homePath();
 }
 
 bool ReadCollectionToImport(const QString& path, Collection& collection,
@@ -165,13 +165,13 @@ bool ReadCollectionToImport(const QString& path, Collection& collection,
         const QString untitled =
             Count(collection.skipped, "entr\u00e9e sans titre", "entr\u00e9es sans titre");
         details << untitled;
-        refusal.message = QCoreApplication::translate(
-                              "CollectionImport",
-                              "La collection \u00ab %1 \u00bb ne contient aucun film : %2.")
-                              .arg(name, untitled);
+        refusal.message =
+            QCoreApplication::translate(
+                "CollectionImport", "La collection \u00ab %1 \u00bb ne contient aucun film : %2.")
+                .arg(name, untitled);
     } else {
-        refusal.message = QStringLiteral("La collection \u00ab %1 \u00bb ne contient aucun film.")
-                              .arg(name);
+        refusal.message =
+            QStringLiteral("La collection \u00ab %1 \u00bb ne contient aucun film.").arg(name);
     }
     refusal.details = DetailLines(details);
     return false;
@@ -246,11 +246,10 @@ CollectionImport ImportCollection(const QString& path, const Collection& collect
     else
         result.message = tally.Written(folder) + u'.';
     if (collection.cutShort && tally.failure.isEmpty() && untaken == 0)
-        result.message +=
-            u'\n' + QCoreApplication::translate(
-                         "CollectionImport",
-                         "La collection n'a pas pu \u00eatre lue jusqu'au bout : %1.")
-                         .arg(French(FrenchText(collection.cutShort)));
+        result.message += u'\n' + QCoreApplication::translate(
+                                      "CollectionImport",
+                                      "La collection n'a pas pu \u00eatre lue jusqu'au bout : %1.")
+                                      .arg(French(FrenchText(collection.cutShort)));
     if (!tally.details.isEmpty())
         result.message += u'\n' +
                           Count(std::size_t(tally.details.size()), "remarque", "remarques") +

@@ -38,8 +38,7 @@ bool IsCollectionFile(const QString& path);
 // The collection at path, read before anything is asked of the person: false, with what to tell
 // in refusal, when it cannot be read or holds no film. What reading it went past goes to
 // standard error in English, as the tools say it.
-bool ReadCollectionToImport(const QString& path, Collection& collection,
-                            CollectionImport& refusal);
+bool ReadCollectionToImport(const QString& path, Collection& collection, CollectionImport& refusal);
 
 // Writes the films of collection (read from path) into folder (made when missing), with the
 // progress box over parent; films are made on up to threads threads. What the reader and the

@@ -37,7 +37,8 @@ constexpr const char* kSettings = "Settings";
 // Whether two paths name one file: the same device and inode, whatever links or hard links
 // lead there; the same absolute path for a file not there (yet).
 bool SameFile(const QString& a, const QString& b) {
-    struct stat first {}, second {};
+    struct stat first {};
+    struct stat second {};
     if (::stat(QFile::encodeName(a).constData(), &first) == 0 &&
         ::stat(QFile::encodeName(b).constData(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;

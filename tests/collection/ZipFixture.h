@@ -87,10 +87,10 @@ inline void DeclareZip64MemberCount(std::string& archive, std::uint64_t members,
     std::memcpy(&directorySize, archive.data() + at + 12, 4);
     std::memcpy(&directoryOffset, archive.data() + at + 16, 4);
     const std::string record = std::string("PK\x06\x06", 4) + LittleEndian(44 + extensible, 8) +
-                               LittleEndian(45, 2) + LittleEndian(45, 2) +
-                               std::string(8, '\0') + LittleEndian(members, 8) +
-                               LittleEndian(members, 8) + LittleEndian(directorySize, 8) +
-                               LittleEndian(directoryOffset, 8) + std::string(extensible, 'x');
+                               LittleEndian(45, 2) + LittleEndian(45, 2) + std::string(8, '\0') +
+                               LittleEndian(members, 8) + LittleEndian(members, 8) +
+                               LittleEndian(directorySize, 8) + LittleEndian(directoryOffset, 8) +
+                               std::string(extensible, 'x');
     const std::string locator = std::string("PK\x06\x07", 4) + LittleEndian(0, 4) +
                                 LittleEndian(at, 8) + LittleEndian(1, 4);
     archive.insert(at, (withRecord ? record : "") + std::string(gap, 'g') + locator);

@@ -142,8 +142,10 @@ TEST(EntryPosters, TheCollectionsOwnPicturesCostWithinItsAllowance) {
     };
     EntryPosters posters(1000);
     const auto held = [](std::string bytes) {
-        return EntryPicture{EntryPicture::Kind::kBytes, bytes.substr(24),
-                            std::make_shared<const std::string>(bytes), {}};
+        return EntryPicture{EntryPicture::Kind::kBytes,
+                            bytes.substr(24),
+                            std::make_shared<const std::string>(bytes),
+                            {}};
     };
     // The first is charged and decoded (and is no picture); the second would go past the
     // allowance, and is not decoded at all.

@@ -39,11 +39,16 @@ TEST(FilmFolder, FilmsAreNamedAfterTheirTitlesRepeatedOnesNumbered) {
         {"", "Sans titre"},
         {"..", "Sans titre-2"},
         // Case folded in full: one name where case is ignored.
-        {"Stra\xC3\x9F" "e", "Stra\xC3\x9F" "e"},
+        {"Stra\xC3\x9F"
+         "e",
+         "Stra\xC3\x9F"
+         "e"},
         {"STRASSE", "STRASSE-2"},
         // Controls that turn text around make a name look like another: they go.
         {"Affiche\xE2\x80\xAEgpj.exe", "Affichegpj.exe"},
-        {"\xE2\x81\xA6" "Affichegpj.exe\xE2\x81\xA9", "Affichegpj.exe-2"},
+        {"\xE2\x81\xA6"
+         "Affichegpj.exe\xE2\x81\xA9",
+         "Affichegpj.exe-2"},
     };
     FilmFolder folder(dir.Path().string() + "/", false);
     for (const auto& c : cases) {
