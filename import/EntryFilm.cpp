@@ -43,6 +43,18 @@ void CutCastNames(std::vector<std::string>& cast, const CollectionEntry& entry, 
     cast = std::move(names);
 }
 
+// The poster's file and what it was made of, without its image (which is not copied).
+void CopyFile(const Poster& from, Poster& to) {
+    to.jpeg = from.jpeg;
+    to.copied = from.copied;
+    to.scaled = from.scaled;
+    to.format = from.format;
+    to.sourceWidth = from.sourceWidth;
+    to.sourceHeight = from.sourceHeight;
+    to.width = from.width;
+    to.height = from.height;
+}
+
 }  // namespace
 
 std::string FieldProblemReason(const FieldProblem& problem) {
@@ -102,14 +114,7 @@ void AddEntryPoster(const CollectionEntry& entry, EntryFilm& made, PosterImage i
         EntryPosters::Made poster = posters->Of(entry.picture);
         why = std::move(poster.why);
         if (poster.poster) {
-            made.poster.jpeg = poster.poster->jpeg;
-            made.poster.copied = poster.poster->copied;
-            made.poster.scaled = poster.poster->scaled;
-            made.poster.format = poster.poster->format;
-            made.poster.sourceWidth = poster.poster->sourceWidth;
-            made.poster.sourceHeight = poster.poster->sourceHeight;
-            made.poster.width = poster.poster->width;
-            made.poster.height = poster.poster->height;
+            CopyFile(*poster.poster, made.poster);
             FailureReason failure;
             if (image == PosterImage::Decoded &&
                 !(made.poster.image = DecodePosterJpeg(made.poster.jpeg, failure))) {

@@ -59,6 +59,15 @@ EntryPosters::Made EntryPosters::Make(const EntryPicture& picture) {
     return made;
 }
 
+void EntryPosters::Trim() {
+    while (order_.size() > kKept || (keptBytes_ > kKeptBytes && order_.size() > 1)) {
+        const auto oldest = kept_.find(order_.back());
+        keptBytes_ -= oldest->second.bytes;
+        kept_.erase(oldest);
+        order_.pop_back();
+    }
+}
+
 EntryPosters::Made EntryPosters::Of(const EntryPicture& picture) {
     const std::string key = KeyOf(picture);
     std::promise<Made> promise;
@@ -68,20 +77,17 @@ EntryPosters::Made EntryPosters::Of(const EntryPicture& picture) {
         if (const auto kept = kept_.find(key); kept != kept_.end()) {
             order_.remove(key);
             order_.push_front(key);
-            future = kept->second;
+            future = kept->second.made;
         } else {
             order_.push_front(key);
             try {
-                kept_.emplace(key, promise.get_future().share());
+                kept_.emplace(key, Kept{promise.get_future().share()});
             } catch (...) {
                 order_.pop_front();
                 throw;
             }
             ++made_;
-            while (order_.size() > kKept) {
-                kept_.erase(order_.back());
-                order_.pop_back();
-            }
+            Trim();
         }
     }
     // Made on another thread, or being made there.
@@ -89,12 +95,22 @@ EntryPosters::Made EntryPosters::Of(const EntryPicture& picture) {
     try {
         Made made = Make(picture);
         promise.set_value(made);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const auto kept = kept_.find(key); kept != kept_.end() && made.poster) {
+            kept->second.bytes = made.poster->jpeg.size();
+            keptBytes_ += kept->second.bytes;
+            Trim();
+        }
         return made;
     } catch (...) {
         // Left for another try: the next entry that shows it may find the memory.
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (kept_.erase(key)) order_.remove(key);
+            if (const auto kept = kept_.find(key); kept != kept_.end()) {
+                keptBytes_ -= kept->second.bytes;
+                kept_.erase(kept);
+                order_.remove(key);
+            }
         }
         promise.set_exception(std::current_exception());
         throw;

@@ -30,9 +30,10 @@ public:
     static constexpr std::uint64_t kLeastPixels = std::uint64_t(1) << 30;
     static constexpr std::uint64_t kWrittenPerByte = 64;
     static constexpr std::uint64_t kLeastWritten = std::uint64_t(1) << 30;
-    // Posters kept for the entries that come next: a picture named by entries far apart is
-    // made again, within the allowance.
+    // Posters kept for the entries that come next, and the bytes they may hold together: a
+    // picture named by entries far apart is made again, within the allowance.
     static constexpr std::size_t kKept = 16;
+    static constexpr std::size_t kKeptBytes = std::size_t(64) << 20;
 
     // The posters of a collection whose file holds fileBytes.
     explicit EntryPosters(std::uint64_t fileBytes);
@@ -54,13 +55,20 @@ public:
 
 private:
     Made Make(const EntryPicture& picture);
+    // Forgets the least recent posters while more than kKept, or kKeptBytes, are kept.
+    void Trim();
 
     const std::uint64_t pixelAllowance_, writtenAllowance_;
     mutable std::mutex mutex_;
     std::uint64_t pixels_ = 0, written_ = 0;
     std::size_t made_ = 0;
-    std::map<std::string, std::shared_future<Made>> kept_;
+    struct Kept {
+        std::shared_future<Made> made;
+        std::size_t bytes = 0;  // the poster's, once made
+    };
+    std::map<std::string, Kept> kept_;
     std::list<std::string> order_;  // kept_'s keys, the most recent first
+    std::size_t keptBytes_ = 0;
 };
 
 }  // namespace velorine
