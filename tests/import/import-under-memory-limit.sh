@@ -5,6 +5,11 @@
 #   import-under-memory-limit.sh VELORINE_IMPORT
 set -euo pipefail
 import=$1
+# The address sanitizer maps terabytes of shadow memory: no such build runs under a limit.
+if ldd "$import" 2>/dev/null | grep -q libasan; then
+    echo "import-under-memory-limit: skipped: the address sanitizer needs more address space"
+    exit 77
+fi
 # In memory where it can be: the check is about the import's memory, not the disk's speed.
 parent=/dev/shm
 [ -d "$parent" ] && [ -w "$parent" ] || parent=${TMPDIR:-/tmp}
