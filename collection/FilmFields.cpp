@@ -1,6 +1,7 @@
 #include "collection/FilmFields.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "collection/EntryText.h"
@@ -20,9 +21,10 @@ void Compose(std::string& text) {
     if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }) ||
         FirstInvalidUtf8(text) != std::string::npos)
         return;
-    text = QString::fromUtf8(text.data(), qsizetype(text.size()))
-               .normalized(QString::NormalizationForm_C)
-               .toStdString();
+    // A U+FEFF at the start is a character of the text here, not a byte-order mark to drop.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    text = decoded.normalized(QString::NormalizationForm_C).toStdString();
 }
 
 std::string FirstOf(const std::vector<std::string>& values) {

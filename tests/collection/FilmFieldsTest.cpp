@@ -67,6 +67,9 @@ TEST(FilmFields, DecomposedLettersAreComposed) {
     EXPECT_EQ(film.title, "\xC3\x89t\xC3\xA9");
     EXPECT_EQ(film.cast, std::vector<std::string>{"Zo\xC3\xAB"});
     EXPECT_EQ(film.summary, "Caf\xC3\xA9");
+    // Nothing else changes: a U+FEFF at the start stays (a fuzz find).
+    entry.title = "\xEF\xBB\xBF";
+    EXPECT_EQ(FilmFieldsOf(entry).title, "\xEF\xBB\xBF");
 }
 
 }  // namespace
