@@ -32,8 +32,9 @@ constexpr std::uint64_t kThreadWork = 64 * kMiB;
 // The C library's stack for threads when the stack has no limit.
 constexpr std::uint64_t kUnlimitedStack = 32 * kMiB;
 
-// As many of threads as an address-space limit (ulimit -v) leaves room for, at least one: past
-// it, a thread's first allocation would fail where one thread fewer imports every film.
+// As many of threads as an address-space limit (ulimit -v) leaves room for, none when it leaves
+// room for no other than the caller's: past it, a thread's first allocation would fail where one
+// thread fewer imports every film.
 std::size_t ThreadsWithinLimit(std::size_t threads) {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return threads;
@@ -47,7 +48,6 @@ std::size_t ThreadsWithinLimit(std::size_t threads) {
             : kUnlimitedStack;
     const std::uint64_t room = limit.rlim_cur > mapped ? limit.rlim_cur - mapped : 0;
     const std::uint64_t perThread = stackBytes + kArenaReservation + kThreadWork;
-    // The caller's own thread takes the films when there is room for none.
     return std::min<std::uint64_t>(threads, room / perThread);
 }
 
