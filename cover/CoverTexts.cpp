@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "cover/DrawCover.h"
+#include "film/FilmReader.h"
 #include "film/FilmTexts.h"
+#include "film/TextCoding.h"
 #include "film/VelorineDoc.h"
 #include "settings/CoverStyle.h"
 
@@ -55,14 +57,18 @@ void ForEachFitPercent(Try attempt) {
 
 int Percent(int tenths, int percent) { return int(std::lround(tenths * percent / 100.0)); }
 
+// Whether the cast as printed starts with a line of words above the names ("Avec..."): the style
+// may have none.
+bool CastHeading(const CoverStyleRecord& style) { return !style.PrefixeActeurs.empty(); }
+
 // The names of a cast left out when only its first bytes are drawn: its lines after them that
-// hold a name (the first line, "Avec...", is none).
-int NamesLeftOut(std::string_view cast, std::size_t drawn) {
+// hold a name (a heading above them is none).
+int NamesLeftOut(std::string_view cast, std::size_t drawn, bool heading) {
     int names = 0;
     for (std::size_t from = drawn; from < cast.size();) {
         const std::size_t end = std::min(cast.find('\n', from), cast.size());
         const bool blank = cast.find_first_not_of(" \r", from) >= end;
-        if (!blank && from != 0) ++names;
+        if (!blank && !(heading && from == 0)) ++names;
         from = end + 1;
     }
     return names;
@@ -82,7 +88,7 @@ struct FittedText {
 // count: find how many lines are left out, which lays out the whole text (a summary may be
 // 1 MiB long): only for a caller that is told.
 FittedText FitInBox(const DrawingSurface& dc, LOGFONT lf, const CoverTextBox& t,
-                    std::string_view text, const RECT& box, bool count) {
+                    std::string_view text, const RECT& box, bool count, bool castHeading) {
     std::optional<FittedText> fits, wholeBelow, smallest;
     TextFit m;
     ForEachFitPercent([&](int percent) {
@@ -108,7 +114,7 @@ FittedText FitInBox(const DrawingSurface& dc, LOGFONT lf, const CoverTextBox& t,
             const std::size_t newline = text.rfind('\n', f.bytes);
             f.bytes = newline == std::string_view::npos ? 0 : newline;
         }
-        f.leftOut = NamesLeftOut(text, f.bytes);
+        f.leftOut = NamesLeftOut(text, f.bytes, castHeading);
     } else {
         f.leftOut = m.linesLeftOut;
     }
@@ -160,7 +166,30 @@ void DrawSpineTitle(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
     dc.SelectObject(previous);
 }
 
+// text with the style's words (UTF-8) in place of the reader's before it, and its separator
+// after them; the separator goes with the words when they are empty.
+std::string_view Reworded(const std::string& text, std::string_view reader,
+                          std::string_view separator, const std::string& style,
+                          std::string& buffer) {
+    const std::string words = Utf8ToCp1252(style);
+    if (text.compare(0, reader.size(), reader) != 0 || words + std::string(separator) == reader)
+        return text;
+    buffer = words.empty() ? std::string() : words + std::string(separator);
+    buffer.append(text, reader.size());
+    return buffer;
+}
+
 }  // namespace
+
+std::string_view PrintedBackText(const FilmRecord& film, FilmField field,
+                                 const CoverStyleRecord& style, std::string& buffer) {
+    if (field == FilmField::Director)
+        return Reworded(film.m_strRealisateur, kDirectorPrefix, "", style.PrefixeRealisateur,
+                        buffer);
+    if (field == FilmField::Cast)
+        return Reworded(film.m_strActeurs, kCastPrefix, "\n", style.PrefixeActeurs, buffer);
+    return film.*FilmRecord::Member(field);
+}
 
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
     const std::size_t n = title.size();
@@ -197,9 +226,11 @@ void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
         lf.lfHeight = t.height;
         const CoverRect at = t.box.At(c);
         const RECT box{at.left, at.top, at.right, at.bottom};
-        const std::string_view whole = doc.*FilmRecord::Member(t.field);
-        const FittedText fitted = fit ? FitInBox(dc, lf, t, whole, box, bool(options.textDrawn))
-                                      : FittedText{dc.CreatePointFontIndirect(lf), whole.size()};
+        std::string buffer;
+        const std::string_view whole = PrintedBackText(doc, t.field, style, buffer);
+        const FittedText fitted =
+            fit ? FitInBox(dc, lf, t, whole, box, bool(options.textDrawn), CastHeading(style))
+                : FittedText{dc.CreatePointFontIndirect(lf), whole.size()};
         const LOGFONT previous = dc.SelectObject(fitted.font);
         const std::string_view text = whole.substr(0, fitted.bytes);
         if (options.textDrawn) {

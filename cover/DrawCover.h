@@ -16,6 +16,7 @@ namespace velorine {
 class CVelorineDoc;
 class CImageObject;
 struct CoverStyleRecord;
+struct FilmRecord;
 
 // What the pass tells of one text it drew.
 struct CoverTextDrawn {
@@ -59,6 +60,12 @@ void DrawCover(DrawingSurface& dc, const CoverLayout& layout, const CVelorineDoc
                const CoverStyleRecord& style, CImageObject* background,
                const CoverPassOptions& options = {});
 
+// The bytes a back box prints for a text of the film: the film's own, but for the director's
+// and the cast's, whose reader's words ("Film de ", "Avec...") give way to the style's where
+// these differ. buffer holds the text when it is made anew; the film's own bytes otherwise.
+std::string_view PrintedBackText(const FilmRecord& film, FilmField field,
+                                 const CoverStyleRecord& style, std::string& buffer);
+
 // The two spine lines of a title of 13 to 100 bytes: split at the space nearest the middle,
 // the one after the middle winning a tie; both empty when the title has no space.
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title);
@@ -72,8 +79,7 @@ void DrawCropMarks(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
 void DrawSolidBackground(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
                          const CoverStyleRecord& style, int bleed = 0);
 void DrawPictureBackground(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                           const CoverStyleRecord& style, CImageObject* background,
-                           int bleed = 0);
+                           const CoverStyleRecord& style, CImageObject* background, int bleed = 0);
 // A mosaic whose cells are narrower or lower than this (1 mm) draws no tile: such a copy shows
 // its picture as little more than a speck, and the counts, which a hand-edited profile may set
 // to billions, would otherwise make a pass draw without end. This keeps a pass under 260 x 197
@@ -83,8 +89,8 @@ constexpr double kSmallestMosaicCell = 100;
 void DrawSmallPosterBox(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
                         const CoverStyleRecord& style);
 // The front poster's box grows by bleed on the sides that lie on its piece's edges.
-void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                 CImageObject* poster, int bleed = 0);
+void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c, CImageObject* poster,
+                 int bleed = 0);
 void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
                     const CVelorineDoc& doc, const CoverStyleRecord& style, int titleEscapement,
                     const CoverPassOptions& options);

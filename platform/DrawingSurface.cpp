@@ -22,7 +22,7 @@ int DrawingSurface::DeviceToLogicalHeight(int pixels) const {
 LOGFONT DrawingSurface::CreatePointFontIndirect(const LOGFONT& pointFont) const {
     LOGFONT font = pointFont;
     const long long tenths = std::llabs(pointFont.lfHeight);
-    const int dpi = GetDeviceCaps(LOGPIXELSY);
+    const int dpi = PointFontDpi();
     const int pixels = int(dpi * tenths / 720);
     font.lfHeight = -std::abs(PixelsToLogical(mapMode_, pixels, dpi));
     return font;
@@ -44,6 +44,8 @@ bool DrawingSurface::MeasureText(const LOGFONT&, std::string_view, const RECT*, 
     fit = {};
     return false;
 }
+
+int DrawingSurface::PointFontDpi() const { return GetDeviceCaps(LOGPIXELSY); }
 
 LOGFONT DrawingSurface::DefaultFont() {
     LOGFONT f;

@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "cover/CoverCases.h"
 #include "cover/DrawCover.h"
 #include "film/TextCoding.h"
 #include "platform/DrawingSurface.h"
@@ -50,13 +49,6 @@ void Ruler(int reachMm, TickAt tickAt) {
 
 void Label(DrawingSurface& dc, int x, int y, int mm) { dc.TextOut(x, y, std::to_string(mm)); }
 
-// Millimetres from units, in French: "197", "184,5".
-std::string Millimetres(int units) {
-    std::string mm = MillimetreText(units);
-    std::replace(mm.begin(), mm.end(), '.', ',');
-    return mm;
-}
-
 // Where the reading text goes across: the widest span of the page's left half between the lines
 // the page draws there (the pieces' edges, the folds, the vertical ruler at the centre), so
 // that no line runs through it.
@@ -75,7 +67,17 @@ std::pair<int, int> TextSpan(const CoverLayout& layout) {
 
 }  // namespace
 
-void DrawCalibrationPage(DrawingSurface& dc, const CoverLayout& layout, std::string_view printer) {
+int CalibrationScaleMarkMm(int horzMm) {
+    const int reach = horzMm / 2 - kRulerInsetMm;
+    return std::min(100, reach / 10 * 10);
+}
+
+int CalibrationScaleMarkMm(const PageSetup& setup) {
+    return CalibrationScaleMarkMm(WholeMillimetres(setup.page.widthMm));
+}
+
+void DrawCalibrationPage(DrawingSurface& dc, const CoverLayout& layout,
+                         const CalibrationWords& words) {
     dc.SetMapMode(MM_HIMETRIC);
     const int horz = dc.GetDeviceCaps(HORZSIZE), vert = dc.GetDeviceCaps(VERTSIZE);
     const CoverCentre c = PageCentre(horz, vert);
@@ -114,21 +116,8 @@ void DrawCalibrationPage(DrawingSurface& dc, const CoverLayout& layout, std::str
     dc.SetTextAlign(oldAlign);
 
     // How to read it, in the back panel's upper part (clear of both rulers).
-    const int span = std::min(100, reachX / 10 * 10);
-    const std::string title = Utf8ToCp1252("Page de calibration de l'imprimante");
-    const std::string text = Utf8ToCp1252(
-        "Imprimante : " + std::string(printer) +
-        ". Cette page est imprimée sans correction.\n"
-        "Trouvez le milieu de la feuille en la pliant en deux dans la largeur, puis dans la "
-        "hauteur. Lisez sur la règle horizontale la valeur où passe le pli vertical, et sur la "
-        "règle verticale celle où passe le pli horizontal : ce sont les décalages horizontal et "
-        "vertical à saisir, en millimètres.\n"
-        "Échelle : mesurez la distance entre les repères -" +
-        std::to_string(span) + " et " + std::to_string(span) +
-        " de la règle horizontale ; pour L mm, saisissez " + std::to_string(200 * span) +
-        " / L %.\n"
-        "Le cadre et ses plis sont ceux d'une jaquette (" +
-        Millimetres(layout.width) + " × " + Millimetres(layout.height) + " mm).");
+    const std::string title = Utf8ToCp1252(words.title);
+    const std::string text = Utf8ToCp1252(words.text);
     const LOGFONT bold = dc.CreatePointFontIndirect(Font(120, FW_BOLD));
     dc.SelectObject(bold);
     // In the upper left, between the lines drawn there, clear of the horizontal ruler.
@@ -143,14 +132,14 @@ void DrawCalibrationPage(DrawingSurface& dc, const CoverLayout& layout, std::str
     dc.SelectObject(oldPen);
 }
 
-void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, std::string_view printer) {
+void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, const CalibrationWords& words) {
     PageSetup uncorrected = setup;
     uncorrected.page.correction = {};
     if (uncorrected.whitePaper)
         painter.fillRect(QRect(QPoint(0, 0), PixelSize(uncorrected.page, uncorrected.dpi)),
                          Qt::white);
     QPainterSurface surface(painter, SurfaceOptionsFor(uncorrected));
-    DrawCalibrationPage(surface, uncorrected.layout, printer);
+    DrawCalibrationPage(surface, uncorrected.layout, words);
 }
 
 }  // namespace velorine

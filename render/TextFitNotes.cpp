@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <algorithm>
+#include <iterator>
 
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"

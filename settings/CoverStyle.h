@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Gdi.h"
 
 namespace velorine {
+
+// The cover's own words before the director and above the cast, as the film reader puts them.
+inline constexpr const char* kDefaultPrefixeRealisateur = "Film de ";
+inline constexpr const char* kDefaultPrefixeActeurs = "Avec...";
 
 struct CoverStyleRecord {
     COLORREF CouleurFondVelorine = 0x00000000;
@@ -25,8 +30,12 @@ struct CoverStyleRecord {
     std::int32_t NbYMosaique = 10;
     std::int32_t IsFondImage = 0;
     std::int32_t ProblemeTitre = 0;
-    // Beyond the nineteen keys: a text too long for its box is drawn smaller, down to 70 % of
-    // its size, and then as its whole lines only (profile key ReduireTextes).
+    // What the cover prints before the director's name and on a line above the cast, in UTF-8
+    // (section "Jaquette" of the profile): an English speaker's "Directed by " and "Starring".
+    std::string PrefixeRealisateur = kDefaultPrefixeRealisateur;
+    std::string PrefixeActeurs = kDefaultPrefixeActeurs;
+    // A text too long for its box is drawn smaller, down to 70 % of its size, and then as its
+    // whole lines only (section "Jaquette", key ReduireTextes).
     std::int32_t ReduireTextes = 0;
 
     bool operator==(const CoverStyleRecord&) const = default;

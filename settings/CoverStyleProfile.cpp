@@ -15,6 +15,8 @@ namespace velorine {
 namespace {
 
 constexpr const char* kSection = "Settings";
+// The cover's settings beyond the Parts' nineteen keys.
+constexpr const char* kCoverSection = "Jaquette";
 constexpr const char* kFitTextsKey = "ReduireTextes";
 
 // The keys read and written before the background picture's, in their order; "ProblemeTitre"
@@ -58,7 +60,11 @@ CoverStyleRecord ReadCoverStyle(const ProfileFile& profile) {
     for (const IntKey& key : kIntKeys)
         style.*key.field = profile.GetInt(kSection, key.name, defaults.*key.field);
     style.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
-    style.ReduireTextes = profile.GetInt(kSection, kFitTextsKey, defaults.ReduireTextes) != 0;
+    style.PrefixeRealisateur =
+        profile.GetString(kCoverSection, "PrefixeRealisateur", defaults.PrefixeRealisateur);
+    style.PrefixeActeurs =
+        profile.GetString(kCoverSection, "PrefixeActeurs", defaults.PrefixeActeurs);
+    style.ReduireTextes = profile.GetInt(kCoverSection, kFitTextsKey, defaults.ReduireTextes) != 0;
     return style;
 }
 
@@ -75,9 +81,19 @@ void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
     profile.SetString(kSection, "ImageFondPath", background.path);
     profile.SetInt(kSection, "ImageFondType", background.type);
     profile.SetInt(kSection, "ProblemeTitre", style.ProblemeTitre);
-    // A profile that never had it keeps the Parts' nineteen keys alone while it is off.
-    if (style.ReduireTextes != 0 || profile.Find(kSection, kFitTextsKey))
-        profile.SetInt(kSection, kFitTextsKey, style.ReduireTextes != 0);
+    // The cover's words only once they were changed: a profile that never had them stays as it
+    // was.
+    const CoverStyleRecord defaults;
+    const auto words = [&profile](const char* key, const std::string& value,
+                                  const std::string& def) {
+        if (value != def || profile.Find(kCoverSection, key))
+            profile.SetString(kCoverSection, key, value);
+    };
+    words("PrefixeRealisateur", style.PrefixeRealisateur, defaults.PrefixeRealisateur);
+    words("PrefixeActeurs", style.PrefixeActeurs, defaults.PrefixeActeurs);
+    // Written once turned on, as the words are.
+    if (style.ReduireTextes != 0 || profile.Find(kCoverSection, kFitTextsKey))
+        profile.SetInt(kCoverSection, kFitTextsKey, style.ReduireTextes != 0);
 }
 
 void LoadCoverStyle(const ProfileFile& profile) {

@@ -14,32 +14,36 @@ namespace velorine {
 
 namespace {
 
+// The words of the hints, in the context "FilmTextHints".
+struct Hints {
+    Q_DECLARE_TR_FUNCTIONS(FilmTextHints)
+};
+
 QString ClippedHint(const TextFitReport::Clipped& clipped) {
-    const QString where = clipped.front
-                              ? QCoreApplication::translate("FilmTextHints", "Sur le devant")
-                              : QCoreApplication::translate("FilmTextHints", "Au dos");
     if (clipped.leftOut > 0) {
         const QString left =
             clipped.field == FilmField::Cast
-                ? QCoreApplication::translate("FilmTextHints", "%n nom(s) n'y sont pas imprimés",
-                                              nullptr, clipped.leftOut)
-                : QCoreApplication::translate("FilmTextHints", "%n ligne(s) n'y sont pas imprimées",
-                                              nullptr, clipped.leftOut);
-        return QCoreApplication::translate("FilmTextHints",
-                                           "%1, même réduit à %2 %, ce texte dépasse son "
-                                           "cadre : %3.")
-            .arg(where)
-            .arg(kSmallestFitPercent)
-            .arg(left);
+                ? Hints::tr("%n nom(s) n'y sont pas imprimés", nullptr, clipped.leftOut)
+                : Hints::tr("%n ligne(s) n'y sont pas imprimées", nullptr, clipped.leftOut);
+        const QString percent = QString::number(kSmallestFitPercent);
+        return clipped.front
+                   ? Hints::tr(
+                         "Sur le devant, même réduit à %1 %, ce texte dépasse son cadre : "
+                         "%2.")
+                         .arg(percent, left)
+                   : Hints::tr("Au dos, même réduit à %1 %, ce texte dépasse son cadre : %2.")
+                         .arg(percent, left);
     }
     QStringList what;
     if (clipped.cutBelow)
         what << (clipped.wholeLines > 0
-                     ? QStringLiteral("seule(s) %1 ligne(s) entière(s) y sont imprimées")
-                           .arg(clipped.wholeLines)
-                     : QStringLiteral("moins d'une ligne y est imprimée"));
-    if (clipped.cutAtSides) what << QStringLiteral("un mot plus large que lui y est coupé");
-    return QStringLiteral("%1, ce texte dépasse son cadre : %2.").arg(where, what.join(" ; "));
+                     ? Hints::tr("seule(s) %n ligne(s) entière(s) y sont imprimées", nullptr,
+                                 clipped.wholeLines)
+                     : Hints::tr("moins d'une ligne y est imprimée"));
+    if (clipped.cutAtSides) what << Hints::tr("un mot plus large que lui y est coupé");
+    const QString cut = what.join(Hints::tr(" ; "));
+    return clipped.front ? Hints::tr("Sur le devant, ce texte dépasse son cadre : %1.").arg(cut)
+                         : Hints::tr("Au dos, ce texte dépasse son cadre : %1.").arg(cut);
 }
 
 // The characters of text that Windows-1252 has no byte for, the first few of them.
@@ -48,12 +52,12 @@ QString MissingCharacters(std::string_view text) {
     QStringList missing;
     DecodeUtf8(text, [&](char32_t code, std::size_t, std::size_t) {
         if (code == Utf8Decoder::kInvalid || UnicodeToCp1252(code) >= 0) return;
-        const QString shown = QStringLiteral("« %1 »").arg(QString::fromUcs4(&code, 1));
+        const QString shown = Hints::tr("« %1 »").arg(QString::fromUcs4(&code, 1));
         if (!missing.contains(shown) && missing.size() <= kShown) missing << shown;
     });
     if (missing.isEmpty()) return {};
     if (missing.size() > kShown) missing.back() = QStringLiteral("…");
-    return QStringLiteral(
+    return Hints::tr(
                "%1 : les polices de la jaquette (Windows-1252) n'en ont pas, elle "
                "imprime « ? » à la place ; le fichier les garde.")
         .arg(missing.join(", "));
@@ -76,16 +80,16 @@ std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film, con
     const TextFitReport report = TextFitReportOf(film, CoverStyle, setup);
     QString& title = hints[std::size_t(FilmField::Title)];
     if (report.spineTitle == TextFitReport::SpineTitle::TooLong)
-        title = QStringLiteral(
+        title = Hints::tr(
             "Trop long pour la tranche (100 caractères au plus, un « & » en "
             "compte deux) : il n'y sera pas imprimé.");
     else if (report.spineTitle == TextFitReport::SpineTitle::NoSpaceToCut)
-        title = QStringLiteral(
+        title = Hints::tr(
             "Sans espace où le couper, ce titre est trop long pour la "
             "tranche : il n'y sera pas imprimé.");
     if (report.spineOverruns)
-        Add(title, QStringLiteral("Sur la tranche, ce titre déborde sur la petite affiche et sort "
-                                  "de la jaquette."));
+        Add(title, Hints::tr("Sur la tranche, ce titre déborde sur la petite affiche et sort "
+                             "de la jaquette."));
     for (const TextFitReport::Clipped& clipped : report.clipped)
         Add(hints[std::size_t(clipped.field)], ClippedHint(clipped));
     for (FilmField field : kFilmFields) {

@@ -24,20 +24,27 @@ namespace velorine {
 
 namespace {
 
+// The words of the export, in the context "CoverExport".
+struct CoverExport {
+    Q_DECLARE_TR_FUNCTIONS(CoverExport)
+};
+
 struct FormatInfo {
     ExportFormat format;
     const char* extension;
     const char* filter;
 };
 constexpr FormatInfo kFormats[] = {
-    {ExportFormat::Pdf, "pdf", "Document PDF (*.pdf)"},
-    {ExportFormat::Png, "png", "Image PNG (*.png)"},
-    {ExportFormat::Svg, "svg", "Image SVG (*.svg)"},
+    {ExportFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("CoverExport", "Document PDF (*.pdf)")},
+    {ExportFormat::Png, "png", QT_TRANSLATE_NOOP("CoverExport", "Image PNG (*.png)")},
+    {ExportFormat::Svg, "svg", QT_TRANSLATE_NOOP("CoverExport", "Image SVG (*.svg)")},
 };
+
+QString FilterOf(const FormatInfo& f) { return CoverExport::tr(f.filter); }
 
 QString Filters() {
     QStringList filters;
-    for (const FormatInfo& f : kFormats) filters << QString::fromUtf8(f.filter);
+    for (const FormatInfo& f : kFormats) filters << FilterOf(f);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -67,8 +74,8 @@ CoverJob Job(const PageSize& page, const CoverLayout& layout, int dpi) {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 void TellFailure(UserInteraction& user, const QString& path, const std::string& error) {
-    Tell(user, QStringLiteral("Impossible d'exporter dans « %1 ».\n%2")
-                   .arg(QDir::toNativeSeparators(path), FrenchWriterReason(error)));
+    Tell(user, CoverExport::tr("Impossible d'exporter dans « %1 ».\n%2")
+                   .arg(QDir::toNativeSeparators(path), WriterReasonText(error)));
 }
 
 // The wait cursor while a file is drawn and written.
@@ -85,7 +92,7 @@ ExportFormat ExportFormatFor(QString& path, const QString& filter) {
     for (const FormatInfo& f : kFormats)
         if (suffix.compare(QLatin1String(f.extension), Qt::CaseInsensitive) == 0) return f.format;
     for (const FormatInfo& f : kFormats)
-        if (filter == QString::fromUtf8(f.filter)) {
+        if (filter == FilterOf(f)) {
             path += u'.' + QString::fromLatin1(f.extension);
             return f.format;
         }
@@ -124,7 +131,7 @@ void Write(UserInteraction& user, const QString& path, ExportFormat format,
 void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
                  const PageSize& page, const CoverLayout& layout) {
     QString filter;
-    QString path = user.SaveFileName(parent, QStringLiteral("Exporter la jaquette"),
+    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter la jaquette"),
                                      Suggested(film, QString(), "pdf"), Filters(), &filter);
     if (path.isEmpty()) return;
     const ExportFormat format = ExportFormatFor(path, filter);
@@ -142,9 +149,8 @@ void ExportCoverForPrintShop(UserInteraction& user, QWidget* parent, const FilmD
     QString filter;
     const QString filters = QString::fromUtf8(kFormats[0].filter) + QStringLiteral(";;") +
                             QString::fromUtf8(kFormats[1].filter);
-    QString path = user.SaveFileName(
-        parent, QCoreApplication::translate("CoverExport", "Exporter pour un imprimeur"),
-        Suggested(film, QString(), "pdf"), filters, &filter);
+    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter pour un imprimeur"),
+                                     Suggested(film, QString(), "pdf"), filters, &filter);
     if (path.isEmpty()) return;
     ExportFormat format = ExportFormatFor(path, filter);
     // A print shop takes a PDF or a PNG: any other name is made a PDF.
@@ -164,15 +170,15 @@ void ExportAllCovers(UserInteraction& user, QWidget* parent,
                      const std::vector<const FilmDocument*>& films, const PageSize& page,
                      const CoverLayout& layout) {
     if (films.empty()) return;
-    const QString pdf = QString::fromUtf8(kFormats[0].filter);
-    QString path = user.SaveFileName(parent, QStringLiteral("Exporter tous les films ouverts"),
-                                     Suggested(*films.front(), QStringLiteral("jaquettes"), "pdf"),
+    const QString pdf = FilterOf(kFormats[0]);
+    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter tous les films ouverts"),
+                                     Suggested(*films.front(), CoverExport::tr("jaquettes"), "pdf"),
                                      pdf, nullptr);
     if (path.isEmpty()) return;
     if (ExportFormatFor(path, pdf) != ExportFormat::Pdf) path += QStringLiteral(".pdf");
 
     const int count = int(films.size());
-    QProgressDialog progress(QString(), QStringLiteral("Annuler"), 0, count, parent);
+    QProgressDialog progress(QString(), CoverExport::tr("Annuler"), 0, count, parent);
     progress.setWindowTitle(QString::fromUtf8(kAppTitle));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
@@ -180,10 +186,9 @@ void ExportAllCovers(UserInteraction& user, QWidget* parent,
     PdfExport writer(LocalPath(path), Job(page, layout, ExportResolutionDialog::kDefaultDpi));
     std::string error;
     for (int i = 0; i < count; ++i) {
-        progress.setLabelText(QStringLiteral("Exportation de « %1 » (%2 sur %3)")
-                                  .arg(films[std::size_t(i)]->Title())
-                                  .arg(i + 1)
-                                  .arg(count));
+        progress.setLabelText(CoverExport::tr("Exportation de « %1 » (%2 sur %3)")
+                                  .arg(films[std::size_t(i)]->Title(), QString::number(i + 1),
+                                       QString::number(count)));
         progress.setValue(i);
         QApplication::processEvents();
         // Nothing is written: the writer's temporary goes with it.

@@ -18,11 +18,11 @@ ExportResolutionDialog::ExportResolutionDialog(const PageSize& page, QWidget* pa
       page_(page),
       dpi_(ResolutionBox(page, this)),
       pixels_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Exporter en PNG"));
+    setWindowTitle(tr("Exporter en PNG"));
     pixels_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
-    auto* label = new QLabel(QStringLiteral("&Résolution :"), this);
+    auto* label = new QLabel(tr("&Résolution :"), this);
     label->setBuddy(dpi_);
     form->addRow(label, dpi_);
     form->addRow(QString(), pixels_);
@@ -41,7 +41,7 @@ QSpinBox* ExportResolutionDialog::ResolutionBox(const PageSize& page, QWidget* p
     const int highest = std::clamp(MaxPngDpi(page), kMinDpi, kMaxDpi);
     dpi->setRange(kMinDpi, highest);
     dpi->setValue(std::min(kDefaultDpi, highest));
-    dpi->setSuffix(QStringLiteral(" ppp"));
+    dpi->setSuffix(tr(" ppp"));
     dpi->setAccelerated(true);
     return dpi;
 }
@@ -50,7 +50,7 @@ int ExportResolutionDialog::Dpi() const { return dpi_->value(); }
 
 QString ExportResolutionDialog::PixelText() const {
     const QSize size = PixelSize(page_, Dpi());
-    return QStringLiteral("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
+    return tr("%1 × %2 pixels").arg(size.width()).arg(size.height());
 }
 
 }  // namespace velorine

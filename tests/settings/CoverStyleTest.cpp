@@ -159,8 +159,8 @@ TEST_F(CoverStyleTest, SaveUpdatesAnExistingProfileInPlace) {
               "[Recent File List]\nFile1=/f/a.Film\n");
 }
 
-// Beyond the nineteen keys, the fitting of texts is written only when it is on, or over a value
-// already there: a profile that never had it keeps the nineteen alone.
+// Beyond the nineteen keys, the fitting of texts is written in the cover's own section only when
+// it is on, or over a value already there: a profile that never had it stays as it was.
 TEST_F(CoverStyleTest, FittingTextsHasAKeyOfItsOwnWrittenOnlyWhenItMatters) {
     const std::string settings = std::string("[Settings]\n") + kDistinctSettings;
     struct Case {
@@ -169,8 +169,9 @@ TEST_F(CoverStyleTest, FittingTextsHasAKeyOfItsOwnWrittenOnlyWhenItMatters) {
         std::string after;
     };
     const Case cases[] = {
-        {"", 1, settings + "ReduireTextes=1\n"},
-        {settings + "ReduireTextes=1\n", 0, settings + "ReduireTextes=0\n"},
+        {"", 1, settings + "\n[Jaquette]\nReduireTextes=1\n"},
+        {settings + "\n[Jaquette]\nReduireTextes=1\n", 0,
+         settings + "\n[Jaquette]\nReduireTextes=0\n"},
         {settings, 0, settings},
     };
     for (const Case& c : cases) {
@@ -184,9 +185,33 @@ TEST_F(CoverStyleTest, FittingTextsHasAKeyOfItsOwnWrittenOnlyWhenItMatters) {
         LoadCoverStyle(path);
         EXPECT_EQ(CoverStyle.ReduireTextes, c.fit);
     }
-    WriteBytes(path, "[Settings]\nReduireTextes=7\n");
+    WriteBytes(path, "[Jaquette]\nReduireTextes=7\n");
     LoadCoverStyle(path);
     EXPECT_EQ(CoverStyle.ReduireTextes, 1);
+}
+
+// The cover's words: the reader's until a profile says otherwise, written once changed, read
+// back whole (a space at the end included), and written again once the profile has them.
+TEST_F(CoverStyleTest, TheCoverWordsAreWrittenOnceChanged) {
+    CoverStyle.PrefixeRealisateur = "Directed by ";
+    CoverStyle.PrefixeActeurs = "";
+    ASSERT_TRUE(SaveCoverStyle(path));
+    const std::string written = ReadBytes(path);
+    EXPECT_NE(
+        written.find("\n\n[Jaquette]\nPrefixeRealisateur=\"Directed by \"\nPrefixeActeurs=\n"),
+        std::string::npos)
+        << written;
+    CoverStyle = CoverStyleRecord{};
+    LoadCoverStyle(path);
+    EXPECT_EQ(CoverStyle.PrefixeRealisateur, "Directed by ");
+    EXPECT_EQ(CoverStyle.PrefixeActeurs, "");
+    // Back to the reader's words: the profile says so too.
+    CoverStyle = CoverStyleRecord{};
+    ASSERT_TRUE(SaveCoverStyle(path));
+    EXPECT_NE(ReadBytes(path).find("PrefixeRealisateur=\"Film de \"\nPrefixeActeurs=Avec..."),
+              std::string::npos);
+    EXPECT_EQ(CoverStyleRecord{}.PrefixeRealisateur, "Film de ");
+    EXPECT_EQ(CoverStyleRecord{}.PrefixeActeurs, "Avec...");
 }
 
 TEST_F(CoverStyleTest, SavedSettingsLoadBack) {
@@ -303,7 +328,7 @@ TEST_F(CoverStyleTest, BackgroundPictureIsLoadedFromItsPathAndType) {
     struct Case {
         std::string keys;
         bool valid;
-        int type;  // as held, and written back
+        int type;             // as held, and written back
         const char* problem;  // what the Options dialog can tell the user
     };
     const Case cases[] = {
