@@ -45,6 +45,7 @@ constexpr Command kCommands[] = {
     {.id = ID_FILE_CLOSE,
      .menu = Menu::File,
      .text = "&Fermer",
+     .keys = "Ctrl+W",
      .prompt = "Ferme le document actif",
      .toolTip = "Fermer",
      .needsDocument = true,

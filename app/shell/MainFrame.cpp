@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "app/shell/LockKeys.h"
 #include "app/shell/RecentFileList.h"
 #include "app/shell/ViewZoomControls.h"
+#include "app/shell/WindowCascade.h"
 #include "app/shell/WindowCycling.h"
 
 namespace velorine {
@@ -49,7 +52,7 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     centre_->addWidget(mdiArea_);
     setCentralWidget(centre_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
-    mdiArea_->installEventFilter(this);
+    mdiArea_->viewport()->installEventFilter(this);
 
     CreateActions(commands);
     CreateMenus(commands);
@@ -359,19 +362,32 @@ CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document
 }
 
 void CMainFrame::FitToArea(CChildFrame* child) {
-    // As large as the cover, within the area.
-    const QSize size = child->sizeHint().boundedTo(mdiArea_->size());
-    child->resize(size);
-    child->setProperty(kFittedSize, size);
+    if (mdiArea_->subWindowList().size() == 1) lastPlaced_.reset();
+    const QRect place = CascadePlace(mdiArea_->viewport()->size(), child->sizeHint(),
+                                     ScrollBarBreadth(), lastPlaced_, TitleBarHeight(child));
+    child->setGeometry(place);
+    lastPlaced_ = place.topLeft();
+    child->setProperty(kFittedSize, place.size());
+}
+
+int CMainFrame::ScrollBarBreadth() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+int CMainFrame::TitleBarHeight(const QMdiSubWindow* window) const {
+    QStyleOptionTitleBar title;
+    title.initFrom(window);
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, window) +
+           window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mdiArea_ && event->type() == QEvent::Resize) GrowFittedWindows();
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) GrowFittedWindows();
     return QMainWindow::eventFilter(watched, event);
 }
 
 // The area reaches its full size only once the window manager has maximised the main window,
-// after the windows of the command line were sized: a window the frame sized, and nobody has
+// after the windows of the command line were placed: a window the frame placed, and nobody has
 // resized since, grows with the area up to the cover's size.
 void CMainFrame::GrowFittedWindows() {
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
@@ -379,7 +395,9 @@ void CMainFrame::GrowFittedWindows() {
         if (!child || child->isMaximized() || child->isMinimized() ||
             child->size() != child->property(kFittedSize).toSize())
             continue;
-        const QSize grown = child->sizeHint().boundedTo(mdiArea_->size()).expandedTo(child->size());
+        const QSize room = mdiArea_->viewport()->size() - QSize(child->x(), child->y());
+        const QSize grown =
+            FittedWindowSize(child->sizeHint(), room, ScrollBarBreadth()).expandedTo(child->size());
         if (grown == child->size()) continue;
         child->resize(grown);
         child->setProperty(kFittedSize, grown);

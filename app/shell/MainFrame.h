@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -110,8 +111,11 @@ private:
     void ShowPrompt(const QString& prompt);
     void ShowIdleMessage();
     void UpdateIndicators();
+    // A new window placed in the cascade, as large as its cover within the area.
     void FitToArea(CChildFrame* child);
     void GrowFittedWindows();
+    int ScrollBarBreadth() const;
+    int TitleBarHeight(const QMdiSubWindow* window) const;
 
     const RecentFileList& recentFiles_;
     PrintSettings& printing_;
@@ -136,6 +140,7 @@ private:
     QPointer<CChildFrame> previewed_;
     bool toolBarBeforePreview_ = true;
     QList<QPointer<CChildFrame>> unsized_;
+    std::optional<QPoint> lastPlaced_;  // where the last new window went
     ViewZoom zoom_;
     ViewZoomControls* zoomControls_ = nullptr;
 };

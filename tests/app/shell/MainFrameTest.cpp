@@ -86,7 +86,7 @@ TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
     OpenFilm();
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
               "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | I&mporter une collection... | "
-              "&Fermer | &Enregistrer\tCtrl+S | Enregistrer &sous... | - | &Propriétés du "
+              "&Fermer\tCtrl+W | &Enregistrer\tCtrl+S | Enregistrer &sous... | - | &Propriétés du "
               "film...\tAlt+Entrée | - | "
               "&Imprimer...\tCtrl+P | Imprimer to&us les films ouverts... | "
               "Aperçu a&vant impression | C&onfiguration de l'impression... | "
