@@ -252,11 +252,15 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     ClosePreview();
-    // Each modified film is offered for saving, in the order the films were opened; "Annuler"
-    // keeps the program running, and nothing closes.
+    // Each modified film is offered for saving, in the order the films were opened, then the
+    // settings; "Annuler" keeps the program running, and nothing closes.
     const std::vector<FilmDocument*> documents = FilmsInWindowOrder();
     for (FilmDocument* document : documents) {
         if (document->SaveModified()) continue;
+        event->ignore();
+        return;
+    }
+    if (closeCheck_ && !closeCheck_()) {
         event->ignore();
         return;
     }

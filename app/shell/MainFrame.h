@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +72,9 @@ public:
 
     // The recent-file items of both "&Fichier" menus, from the list.
     void UpdateRecentFileMenu();
+    // Asked once every modified film has been offered for saving, before the window closes
+    // (the settings question): false keeps the window and the program going.
+    void SetCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
 
     // The commands of the window.
     void OnFileClose();
@@ -143,6 +147,7 @@ private:
     std::optional<QPoint> lastPlaced_;  // where the last new window went
     ViewZoom zoom_;
     ViewZoomControls* zoomControls_ = nullptr;
+    std::function<bool()> closeCheck_;
 };
 
 }  // namespace velorine

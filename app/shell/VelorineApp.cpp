@@ -72,6 +72,11 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
 
     mainFrame_ = std::make_unique<CMainFrame>(Commands(), recentFiles_, printing_);
     mainFrame_->Zoom().Read(ProfileFile::Load(profilePath_));
+    // The settings question while the window is still there, which "Annuler" keeps open.
+    mainFrame_->SetCloseCheck([this] {
+        settingsAsked_ = OfferToSaveSettings(*user_, profilePath_);
+        return settingsAsked_;
+    });
     ConnectCommands();
     FilmSaving::Hooks hooks;
     hooks.saved = [this](const QString& path) {
@@ -170,7 +175,8 @@ bool CVelorineApp::PrintCalibrationDirect() {
 int CVelorineApp::ExitInstance() {
     if (exited_) return exitCode_;
     exited_ = true;
-    OfferToSaveSettings(*user_, profilePath_);
+    // Unless the window asked it as it closed; "Annuler" can keep nothing running by now.
+    if (!settingsAsked_) OfferToSaveSettings(*user_, profilePath_);
     SaveStdProfileSettings();
     return exitCode_;
 }

@@ -143,7 +143,7 @@ public:
         EXPECT_EQ(question.text,
                   "Vous avez modifi\u00e9 les options des velorine. Voulez-vous les sauver ?");
         EXPECT_EQ(question.caption, "Velorine");
-        EXPECT_EQ(question.type, MB_YESNO);
+        EXPECT_EQ(question.type, MB_YESNOCANCEL);
     }
 
 private:
