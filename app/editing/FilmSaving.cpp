@@ -129,7 +129,9 @@ bool FilmSaving::SaveTo(FilmDocument& document, const QString& path) {
     const bool posterSaved = SavePoster(document, path, done);
     document.MarkSaved(path, write, posterSaved);
     if (hooks_.saved) hooks_.saved(path);
-    if (hooks_.status) hooks_.status(SavedMessage(path, before, write) + done);
+    if (hooks_.status)
+        hooks_.status(SavedMessage(path, before, write) + done,
+                      {QFileInfo(path).fileName(), NameOf(BuildPosterPath(LocalPath(path)))});
     return posterSaved;
 }
 

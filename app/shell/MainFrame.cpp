@@ -25,6 +25,7 @@
 #include "app/printing/PrintSettings.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/LockKeys.h"
+#include "app/shell/MessagePane.h"
 #include "app/shell/RecentFileList.h"
 #include "app/shell/ViewZoomControls.h"
 #include "app/shell/WindowCascade.h"
@@ -196,8 +197,7 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
 }
 
 void CMainFrame::CreateStatusBar() {
-    message_ = new QLabel(this);
-    message_->setTextFormat(Qt::PlainText);
+    message_ = new MessagePane(this);
     statusBar()->addWidget(message_, 1);
     statusBar()->addPermanentWidget(zoomControls_->Pane());
     for (int i = 0; i < 3; ++i) {
@@ -225,9 +225,11 @@ void CMainFrame::UpdateIndicators() {
         indicators_[i]->setText(on[i] ? QString::fromUtf8(kIndicators[i]) : QString());
 }
 
-QString CMainFrame::MessageText() const { return message_->text(); }
+QString CMainFrame::MessageText() const { return message_->Message(); }
 
-void CMainFrame::ShowMessage(const QString& message) { message_->setText(message); }
+void CMainFrame::ShowMessage(const QString& message, const QStringList& names) {
+    message_->ShowMessage(message, names);
+}
 
 void CMainFrame::ShowPrompt(const QString& prompt) {
     // An empty prompt inside an open menu is an item without one: the pane stays empty. Outside
@@ -235,11 +237,11 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
     if (prompt.isEmpty() && !QApplication::activePopupWidget())
         ShowIdleMessage();
     else
-        message_->setText(prompt);
+        message_->ShowMessage(prompt);
 }
 
 void CMainFrame::ShowIdleMessage() {
-    message_->setText(preview_ ? preview_->StatusText() : QString::fromUtf8(kIdleMessage));
+    message_->ShowMessage(preview_ ? preview_->StatusText() : QString::fromUtf8(kIdleMessage));
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -28,6 +28,7 @@ namespace velorine {
 
 class CChildFrame;
 class FilmDocument;
+class MessagePane;
 class PrintPreviewPane;
 class RecentFileList;
 class ViewZoomControls;
@@ -61,10 +62,13 @@ public:
         return bar == MenuBar::NoDocument ? noDocumentMenus_ : documentMenus_;
     }
     QToolBar* ToolBar() const { return toolBar_; }
-    // The status bar's message pane and its three lock-key panes ("MAJ", "NUM", "DEF").
+    // The status bar's message pane (the whole message) and its three lock-key panes ("MAJ",
+    // "NUM", "DEF").
     QString MessageText() const;
-    // A message in the message pane, until the next prompt.
-    void ShowMessage(const QString& message);
+    MessagePane* MessageShown() const { return message_; }
+    // A message in the message pane, until the next prompt; names (the files it names) are
+    // shortened in their middle when the whole does not fit.
+    void ShowMessage(const QString& message, const QStringList& names = {});
     QLabel* IndicatorPane(int index) const { return indicators_[index]; }
 
     // The menu of a right click on the toolbar or the menu bar: the "&Affichage" items.
@@ -126,7 +130,7 @@ private:
     QStackedWidget* centre_;
     QMdiArea* mdiArea_;
     QToolBar* toolBar_ = nullptr;
-    QLabel* message_ = nullptr;
+    MessagePane* message_ = nullptr;
     QLabel* indicators_[3] = {};
     QTimer* indicatorTimer_ = nullptr;
     QMap<unsigned, QAction*> actions_;

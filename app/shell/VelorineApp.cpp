@@ -83,7 +83,9 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
         recentFiles_.Add(path);
         mainFrame_->UpdateRecentFileMenu();
     };
-    hooks.status = [this](const QString& message) { mainFrame_->ShowMessage(message); };
+    hooks.status = [this](const QString& message, const QStringList& names) {
+        mainFrame_->ShowMessage(message, names);
+    };
     hooks.openElsewhere = [this](const QString& path) -> const FilmDocument* {
         for (FilmDocument* open : Documents())
             if (open->PathName() == path) return open;

@@ -21,6 +21,7 @@
 #include "app/document/ChildFrame.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/MessagePane.h"
 #include "app/shell/VelorineApp.h"
 
 using namespace velorine;
@@ -129,6 +130,65 @@ TEST_F(MainFrameTest, PromptsOfTheItemUnderThePointer) {
         EXPECT_EQ(frame->MessageText(), QString::fromUtf8(c.shown));
         menu->hide();
         ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MessageText() == "Prêt"; }));
+    }
+}
+
+TEST(MessagePane, NamesAreShortenedInTheirMiddleAsLittleAsItTakes) {
+    const QString film = QStringLiteral("Les Ombres du passé dans la vallée.Film");
+    const QString poster = QStringLiteral("Les Ombres du passé dans la vallée.jpg");
+    const QString message =
+        QStringLiteral("« %1 » enregistré en Windows-1252. Affiche écrite : « %2 ».")
+            .arg(film, poster);
+    const QFontMetrics metrics{QFont()};
+    const int whole = metrics.horizontalAdvance(message);
+    struct Case {
+        int width;
+        bool shortened, fits;
+    };
+    for (const Case c : {Case{whole, false, true}, Case{whole - 60, true, true},
+                         Case{whole * 2 / 3, true, true}, Case{whole / 4, true, false}}) {
+        SCOPED_TRACE(c.width);
+        const FittedMessage fitted = FitMessage(message, {film, poster}, metrics, c.width);
+        EXPECT_EQ(fitted.fits, c.fits);
+        EXPECT_EQ(fitted.text.contains(u'…'), c.shortened);
+        if (c.fits) {
+            EXPECT_LE(metrics.horizontalAdvance(fitted.text), c.width);
+        }
+        // The words around the names stay whole, the names keep both their ends.
+        EXPECT_TRUE(fitted.text.startsWith(QStringLiteral("« Les")));
+        EXPECT_TRUE(
+            fitted.text.contains(QStringLiteral(".Film » enregistré en Windows-1252. "
+                                                "Affiche écrite : « Les")));
+        EXPECT_TRUE(fitted.text.endsWith(QStringLiteral(".jpg ».")));
+    }
+}
+
+TEST_F(MainFrameTest, ALongMessageShowsWholeInTheStatusBarWithoutWideningTheWindow) {
+    const QString name = QStringLiteral("Un titre de film qui n'en finit pas de s'allonger.Film");
+    const QString message = QStringLiteral(
+                                "« %1 » enregistré en UTF-8 avec marque d'ordre des octets : "
+                                "Windows-1252 ne peut pas tout écrire.")
+                                .arg(name);
+    frame->showNormal();
+    frame->ShowMessage(message, {name});
+    EXPECT_EQ(frame->MessageText(), message);
+    const QLabel* pane = frame->MessageShown();
+    EXPECT_EQ(pane->toolTip(), message);
+    // Wide enough with the name shortened: one line; narrower: every word, on more lines.
+    for (const int width : {900, 520}) {
+        SCOPED_TRACE(width);
+        frame->resize(width, 400);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->width(), width);
+        EXPECT_LE(pane->geometry().right(), frame->statusBar()->width());
+        EXPECT_TRUE(pane->text().contains(u'…'));
+        EXPECT_TRUE(pane->text().endsWith(QStringLiteral("ne peut pas tout écrire.")));
+        const int room = pane->contentsRect().width();
+        if (pane->wordWrap())
+            EXPECT_GE(pane->contentsRect().height(), pane->heightForWidth(pane->width()) - 1);
+        else
+            EXPECT_LE(pane->fontMetrics().horizontalAdvance(pane->text()), room);
+        EXPECT_EQ(pane->wordWrap(), width < 700);
     }
 }
 
