@@ -241,17 +241,33 @@ void FilmPropertiesDialog::OnEdited() {
         any = any || !problems[i].isEmpty();
     }
     ok_->setEnabled(!any);
+    FitToNotes();
     hintTimer_->start();
+}
+
+void FilmPropertiesDialog::FitToNotes() {
+    // Wrapped notes ask for the height their width gives them, which the window must grow to
+    // (within the screen) lest they run over the fields below them.
+    if (!isVisible() || !layout()) return;
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
+    int room = needed;
+    if (const QScreen* display = screen())
+        room = display->availableGeometry().height() - (frameGeometry().height() - height());
+    if (needed > height()) resize(width(), std::min(needed, room));
 }
 
 void FilmPropertiesDialog::UpdateHints() {
     hintTimer_->stop();
     const auto hints = FilmTextHints(document_.Doc(), document_.Edit().Texts());
     for (std::size_t i = 0; i < hints.size(); ++i) ShowMessage(hints_[i], hints[i]);
+    FitToNotes();
 }
 
 void FilmPropertiesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    FitToNotes();
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (placed_ || !owner) return;
     placed_ = true;
