@@ -1,6 +1,7 @@
 #include "app/editing/FilmPropertiesDialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -301,14 +302,22 @@ void FilmPropertiesDialog::accept() {
 }
 
 void FilmPropertiesDialog::OnChoose() {
-    // From the picture chosen, the poster beside the film, or the film's folder.
+    // From the picture chosen, the poster beside the film, the folder of the last picture
+    // chosen, the film's folder or the home folder.
+    FileFolders& folders = user_.Folders();
     std::string current = document_.PosterChange().source;
     if (current.empty() && document_.PosterFileThere()) current = document_.Doc().m_strPosterPath;
-    if (current.empty() && !document_.PathName().isEmpty())
-        current = QFile::encodeName(QFileInfo(document_.PathName()).path()).toStdString();
+    if (current.empty()) {
+        const QString folder =
+            folders.Last(FileKind::Picture)
+                .value_or(document_.PathName().isEmpty() ? QDir::homePath()
+                                                         : QFileInfo(document_.PathName()).path());
+        current = QFile::encodeName(folder).toStdString();
+    }
     const std::optional<std::string> path =
         user_.ChoosePicture(this, current, PosterPictureFilter());
     if (!path) return;
+    folders.Used(FileKind::Picture, QFile::decodeName(path->c_str()));
     PosterEdit edit;
     std::unique_ptr<CImageObject> image;
     QString message;

@@ -82,7 +82,7 @@ bool FilmSaving::SaveAs(FilmDocument& document) {
     if (proposed.isEmpty()) {
         const QString name =
             QString::fromStdString(FilmFileName(document.Edit().Texts().title)) + ".Film";
-        proposed = QDir(hooks_.folder ? hooks_.folder() : QDir::currentPath()).filePath(name);
+        proposed = QDir(hooks_.folder ? hooks_.folder() : QDir::homePath()).filePath(name);
     }
     QString path = user_.SaveFileName(parent_, QStringLiteral("Enregistrer sous"), proposed,
                                       QStringLiteral("Fichier Velorine (*.Film)"));

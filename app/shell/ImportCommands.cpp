@@ -10,10 +10,14 @@
 namespace velorine {
 
 void OnFileImportCollection(CVelorineApp& app) {
+    FileFolders& folders = app.Interaction().Folders();
     const QString path = app.Interaction().OpenFileName(
         app.MainFrame(), QStringLiteral("Importer une collection"),
-        QStringLiteral("Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"));
-    if (!path.isEmpty()) ImportCollectionFile(app, path);
+        QStringLiteral("Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"),
+        folders.Start(FileKind::Collection));
+    if (path.isEmpty()) return;
+    folders.Used(FileKind::Collection, path);
+    ImportCollectionFile(app, path);
 }
 
 void ImportCollectionFile(CVelorineApp& app, const QString& path) {

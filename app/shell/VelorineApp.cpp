@@ -82,6 +82,7 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     hooks.saved = [this](const QString& path) {
         recentFiles_.Add(path);
         mainFrame_->UpdateRecentFileMenu();
+        user_->Folders().Used(FileKind::Film, path);
     };
     hooks.status = [this](const QString& message, const QStringList& names) {
         mainFrame_->ShowMessage(message, names);
@@ -91,10 +92,7 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
             if (open->PathName() == path) return open;
         return nullptr;
     };
-    hooks.folder = [this] {
-        return recentFiles_.Files().isEmpty() ? QDir::currentPath()
-                                              : QFileInfo(recentFiles_.Files().front()).path();
-    };
+    hooks.folder = [this] { return user_->Folders().Start(FileKind::Film); };
     saving_ = std::make_unique<FilmSaving>(*user_, mainFrame_.get(), std::move(hooks));
     drops_ = std::make_unique<FileDrops>(
         *mainFrame_, *user_, [this](const QString& path) { OpenDocumentFile(path); },
@@ -190,6 +188,7 @@ void CVelorineApp::LoadStdProfileSettings() {
     recentFiles_.ReadList(profile);
     printing_.previewPages = profile.GetInt(kSettings, "PreviewPages", 0);
     placement_ = ReadWindowPlacement(profile);
+    user_->Folders().Read(profile);
     printing_.printer.ReadCorrections(profile);
 }
 
@@ -203,6 +202,7 @@ void CVelorineApp::SaveStdProfileSettings() {
     // Only a window that was on screen has a place to come back to.
     if (shown_) WriteWindowPlacement(profile, mainFrame_->saveGeometry());
     if (mainFrame_) mainFrame_->Zoom().Write(profile);
+    user_->Folders().Write(profile);
     profile.Save();
 }
 
@@ -233,6 +233,7 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     }
     recentFiles_.Add(fullPath);
     mainFrame_->UpdateRecentFileMenu();
+    user_->Folders().Used(FileKind::Film, fullPath);
     AddDocument(document);
     return document.get();
 }
@@ -286,7 +287,8 @@ void CVelorineApp::OnAppAbout() {
 void CVelorineApp::OnFileOpen() {
     const QString path =
         user_->OpenFileName(mainFrame_.get(), QStringLiteral("Ouvrir"),
-                            QStringLiteral("Fichier Velorine (*.Film);;Tous les fichiers (*)"));
+                            QStringLiteral("Fichier Velorine (*.Film);;Tous les fichiers (*)"),
+                            user_->Folders().Start(FileKind::Film));
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

@@ -42,9 +42,11 @@ inline void Settle() {
 // "cancelled" (No, Cancel, or OK, for a message box) once a queue runs out.
 class ScriptedInteraction : public UserInteraction {
 public:
-    QString OpenFileName(QWidget*, const QString& caption, const QString& filters) override {
+    QString OpenFileName(QWidget*, const QString& caption, const QString& filters,
+                         const QString& start) override {
         lastCaption = caption;
         lastFilters = filters;
+        lastStart = start;
         return Next(files).value_or(QString());
     }
     QString ChooseFolder(QWidget*, const QString& caption, const QString& start) override {
@@ -115,7 +117,7 @@ public:
     }
 
     std::deque<QString> files;
-    QString lastCaption, lastFilters;
+    QString lastCaption, lastFilters, lastStart;
     std::deque<QString> folders;
     struct FolderQuestion {
         QString caption, start;

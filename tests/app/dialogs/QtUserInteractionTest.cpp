@@ -139,7 +139,7 @@ TEST(FileDialogTest, SizesDatesAndFoldersAreFrenchWhateverTheEnvironment) {
             EXPECT_EQ(user.ChoosePicture(nullptr, "", "Tous les Fichiers (*.*)|*.*||"),
                       std::nullopt);
         else
-            EXPECT_EQ(user.OpenFileName(nullptr, "Ouvrir", "Tous les fichiers (*)"), "");
+            EXPECT_EQ(user.OpenFileName(nullptr, "Ouvrir", "Tous les fichiers (*)", QString()), "");
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows["Dossier"].value(2), "Dossier");
         EXPECT_EQ(rows["voyage.Film"].value(1), "100 octets");
