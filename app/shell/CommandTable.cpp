@@ -27,6 +27,7 @@ constexpr Command kCommands[] = {
      .prompt = "Cr\u00e9e une nouvelle jaquette",
      .toolTip = "Nouveau film",
      .toolBarGroup = 0,
+     .icon = "new-film",
      .slot = [](CVelorineApp& app, bool) { app.OnFileNew(); }},
     {.id = ID_FILE_OPEN,
      .menu = Menu::File,
@@ -35,6 +36,7 @@ constexpr Command kCommands[] = {
      .prompt = "Ouvre un document existant",
      .toolTip = "Ouvrir",
      .toolBarGroup = 0,
+     .icon = "open",
      .slot = [](CVelorineApp& app, bool) { app.OnFileOpen(); }},
     {.id = ID_FILE_IMPORT_COLLECTION,
      .menu = Menu::File,
@@ -82,6 +84,7 @@ constexpr Command kCommands[] = {
      .prompt = "Imprime le document actif",
      .toolTip = "Imprimer",
      .toolBarGroup = 1,
+     .icon = "print",
      .needsDocument = true,
      .slot = [](CVelorineApp& app, bool) { app.OnFilePrint(); }},
     {.id = ID_FILE_PRINT_ALL,
@@ -251,6 +254,7 @@ constexpr Command kCommands[] = {
                "copyright",
      .toolTip = "A propos de",
      .toolBarGroup = 2,
+     .icon = "about",
      .slot = [](CVelorineApp& app, bool) { app.OnAppAbout(); }},
 };
 

@@ -176,22 +176,22 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setFloatable(true);
     toolBar_->setMovable(true);
-    const std::vector<QIcon> icons = ToolbarIcons();
-    std::size_t button = 0;
+    bool pictures = true;
     const Command* previous = nullptr;
     for (const Command& command : commands) {
         if (command.toolBarGroup < 0) continue;
         if (previous && previous->toolBarGroup != command.toolBarGroup) toolBar_->addSeparator();
         previous = &command;
         QAction* action = Action(command.id);
-        if (button < icons.size()) action->setIcon(icons[button]);
-        ++button;
+        const QIcon icon = ToolbarIcon(command.icon);
+        pictures = pictures && !icon.isNull();
+        action->setIcon(icon);
         toolBar_->addAction(action);
     }
-    if (icons.size() == button)
-        toolBar_->setIconSize(QSize(16, 15));
+    if (pictures)
+        toolBar_->setIconSize(QSize(kToolbarIconWidth, kToolbarIconHeight));
     else
-        // Without the pictures the buttons carry their tooltips' words.
+        // Without every picture the buttons carry their tooltips' words.
         toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addToolBar(Qt::TopToolBarArea, toolBar_);
 }

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <set>
 
 #include "AppTestSupport.h"
 #include "app/dialogs/OptionsDialog.h"
@@ -207,8 +208,26 @@ TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
     QStringList layout;
     for (QAction* a : bar->actions()) layout << (a->isSeparator() ? "-" : a->toolTip());
     EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "A propos de"}));
-    // Each button shows its own picture.
+    // Each button shows its own picture, drawn anew at a screen's scale: at 2, twice as many
+    // pixels each way, and not its pixels at 1 made larger.
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    std::set<qint64> pictures;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) continue;
+        SCOPED_TRACE(a->toolTip().toStdString());
+        const auto drawn = [a](double ratio) {
+            return a->icon()
+                .pixmap(QSize(16, 15), ratio)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage once = drawn(1), twice = drawn(2);
+        ASSERT_EQ(twice.size(), QSize(32, 30));
+        for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+            EXPECT_NE(twice, once.scaled(32, 30, Qt::IgnoreAspectRatio, mode)) << int(mode);
+        pictures.insert(a->icon().cacheKey());
+    }
+    EXPECT_EQ(pictures.size(), 4u);
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isFloatable());
 
