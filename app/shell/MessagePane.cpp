@@ -79,8 +79,9 @@ FittedMessage FitMessage(const QString& message, const QStringList& names,
             ++n;
         }
         const int over = metrics.horizontalAdvance(fitted.text) - width;
-        if (over <= 0 || !fitted.fits) return fitted;
-        if (attempt == 2) return {fitted.text, false};
+        if (over <= 0 && fitted.fits) return fitted;
+        // Lines enough for it anyway: the names whole.
+        if (!fitted.fits || attempt == 2) return {message, false};
         budget -= over;
     }
 }
@@ -94,7 +95,11 @@ void MessagePane::ShowMessage(const QString& text, const QStringList& names) {
     Fit();
 }
 
-QSize MessagePane::minimumSizeHint() const { return QSize(0, QLabel::minimumSizeHint().height()); }
+// Any width, one line high: a message that wraps asks for its lines itself (Fit).
+QSize MessagePane::minimumSizeHint() const {
+    const QMargins margins = contentsMargins();
+    return QSize(0, fontMetrics().height() + margins.top() + margins.bottom());
+}
 
 void MessagePane::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);

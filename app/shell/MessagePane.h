@@ -1,8 +1,8 @@
 // The status bar's message pane: a message shown whole on one line where it fits; where it does
 // not, the names it holds (a film's file, its poster's) shortened in their middle, each no more
 // than it must and never below the width of ten figures; and where even that is too long, the
-// message on as many lines as it takes. The pane never widens the window, and the whole message
-// is its tooltip.
+// whole message, names included, on as many lines as it takes. The pane never widens the window,
+// and a message that names files is its tooltip.
 #pragma once
 
 #include <QLabel>
@@ -13,7 +13,8 @@ class QFontMetrics;
 namespace velorine {
 
 // The text that shows message in width pixels: the names found in it shortened in their middle
-// as little as it takes. fits is false when even their shortest does not fit.
+// as little as it takes. When even their shortest does not fit, the message as it is, and fits
+// false.
 struct FittedMessage {
     QString text;
     bool fits = true;

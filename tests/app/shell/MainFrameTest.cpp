@@ -147,11 +147,14 @@ TEST(MessagePane, NamesAreShortenedInTheirMiddleAsLittleAsItTakes) {
         bool shortened, fits;
     };
     for (const Case c : {Case{whole, false, true}, Case{whole - 60, true, true},
-                         Case{whole * 2 / 3, true, true}, Case{whole / 4, true, false}}) {
+                         Case{whole * 2 / 3, true, true}, Case{whole / 4, false, false}}) {
         SCOPED_TRACE(c.width);
         const FittedMessage fitted = FitMessage(message, {film, poster}, metrics, c.width);
         EXPECT_EQ(fitted.fits, c.fits);
         EXPECT_EQ(fitted.text.contains(u'…'), c.shortened);
+        if (!c.fits) {
+            EXPECT_EQ(fitted.text, message);
+        }
         if (c.fits) {
             EXPECT_LE(metrics.horizontalAdvance(fitted.text), c.width);
         }
@@ -175,21 +178,30 @@ TEST_F(MainFrameTest, ALongMessageShowsWholeInTheStatusBarWithoutWideningTheWind
     EXPECT_EQ(frame->MessageText(), message);
     const QLabel* pane = frame->MessageShown();
     EXPECT_EQ(pane->toolTip(), message);
-    // Wide enough with the name shortened: one line; narrower: every word, on more lines.
+    // Wide enough with the name shortened: one line; narrower: the whole message, on more lines
+    // than one, the status bar as tall as they are.
     for (const int width : {900, 520}) {
         SCOPED_TRACE(width);
         frame->resize(width, 400);
+        // The status bar takes the pane's lines once its layout has been told.
+        QApplication::processEvents();
         QApplication::processEvents();
         EXPECT_EQ(frame->width(), width);
         EXPECT_LE(pane->geometry().right(), frame->statusBar()->width());
-        EXPECT_TRUE(pane->text().contains(u'…'));
-        EXPECT_TRUE(pane->text().endsWith(QStringLiteral("ne peut pas tout écrire.")));
-        const int room = pane->contentsRect().width();
-        if (pane->wordWrap())
-            EXPECT_GE(pane->contentsRect().height(), pane->heightForWidth(pane->width()) - 1);
-        else
-            EXPECT_LE(pane->fontMetrics().horizontalAdvance(pane->text()), room);
+        EXPECT_LE(pane->geometry().bottom(), frame->statusBar()->height());
         EXPECT_EQ(pane->wordWrap(), width < 700);
+        if (pane->wordWrap()) {
+            EXPECT_EQ(pane->text(), message);
+            EXPECT_GE(pane->height(), pane->heightForWidth(pane->width()));
+            EXPECT_GE(pane->height(), 2 * pane->fontMetrics().height());
+        } else {
+            EXPECT_TRUE(pane->text().contains(u'…'));
+            EXPECT_TRUE(pane->text().endsWith(QStringLiteral("ne peut pas tout écrire.")));
+            EXPECT_LE(pane->fontMetrics().horizontalAdvance(pane->text()),
+                      pane->contentsRect().width());
+            // One line, the status bar no taller than it was.
+            EXPECT_LT(pane->height(), 2 * pane->fontMetrics().height());
+        }
     }
 }
 
