@@ -31,8 +31,8 @@ struct TextFitReport {
     std::vector<Clipped> clipped;  // in the order they are drawn
 };
 
-// The texts of film as the cover pass lays them out on the page set-up's device (its
-// resolution decides the font sizes, and so where lines break), in the order they are drawn:
+// The texts of film as the cover pass lays them out (the same on every device, whatever its
+// resolution), in the order they are drawn:
 // "title too long for the spine: not drawn", "summary clipped after 14 lines", and the like.
 // Nothing when every text shows whole.
 std::vector<std::string> TextFitNotes(const CVelorineDoc& film, const CoverStyleRecord& style,

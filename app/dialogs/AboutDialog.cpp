@@ -22,6 +22,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent, kModalFrameFlags) 
     const QRect iconBox = DialogUnitsToPixels(11, 17, 20, 20, dpi);
     icon->setGeometry(QRect(iconBox.topLeft(), QSize(32, 32)));
     icon->setPixmap(ApplicationIcon().pixmap(32, 32));
+    icon->setAccessibleName(tr("Icône de Velorine"));
 
     auto text = [this, dpi](const QString& line, int y, int width) {
         auto* label = new QLabel(line, this);

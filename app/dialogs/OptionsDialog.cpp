@@ -14,8 +14,10 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
+#include "app/dialogs/AccessibleNames.h"
 #include "app/dialogs/DialogUnits.h"
 #include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/ModalFrame.h"
@@ -226,6 +228,7 @@ COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
     CreateControls();
     DoDataExchange(false);
     EnableMosaicGroup();
+    NameControls();
 }
 
 COptionsDialog::~COptionsDialog() = default;
@@ -278,6 +281,7 @@ void COptionsDialog::CreateControls() {
                 auto* label = new QLabel(text, this);
                 label->setAlignment(t.kind == Kind::ColourLabel ? Qt::AlignRight | Qt::AlignVCenter
                                                                 : Qt::AlignLeft | Qt::AlignTop);
+                if (t.kind == Kind::ColourLabel) colourLabels_.push_back(label);
                 control = label;
                 break;
             }
@@ -417,7 +421,46 @@ void COptionsDialog::OnCheckBox() {
 
 void COptionsDialog::Changed() {
     m_bModified = 1;
+    NameControls();
     update();
+}
+
+void COptionsDialog::NameControls() {
+    for (int row = 0; row < kColourRowCount; ++row) {
+        QLabel* label = colourLabels_[std::size_t(row)];
+        auto* change = GetDlgItem(IDC_FIRST_COLOUR_CHANGE + 2 * row);
+        QWidget* swatch = GetDlgItem(IDC_FIRST_SWATCH + 2 * row);
+        const QString colour = ColourWords(m_style.*kColourRows[row].field);
+        label->setBuddy(change);
+        change->setAccessibleName(tr("Changer la couleur « %1 »").arg(label->text()));
+        change->setAccessibleDescription(colour);
+        ShowAsPicture(swatch);
+        swatch->setAccessibleName(tr("Couleur « %1 »").arg(label->text()));
+        swatch->setAccessibleDescription(colour);
+    }
+    // The background is the picture when "Image de Fond" is ticked, else a colour.
+    const bool picture = ImageDeFondTicked();
+    const QString background =
+        !picture ? ColourWords(m_style.CouleurFondVelorine)
+        : m_image.IsValid()
+            ? QDir::toNativeSeparators(QFile::decodeName(m_image.GetFileName().c_str()))
+            : tr("aucune image");
+    QWidget* change = GetDlgItem(IDC_BACKGROUND_CHANGE);
+    change->setAccessibleName(picture ? tr("Changer l'image de fond")
+                                      : tr("Changer la couleur de fond"));
+    change->setAccessibleDescription(background);
+    QWidget* preview = GetDlgItem(IDC_BACKGROUND_PREVIEW);
+    ShowAsPicture(preview);
+    preview->setAccessibleName(tr("Aperçu du fond"));
+    preview->setAccessibleDescription(background);
+    for (const auto& [label, edit, what] :
+         {std::tuple{IDC_HORIZONTAL_LABEL, IDC_NB_X_MOSAIQUE,
+                     tr("Motifs de la mosaïque dans la largeur, de %1 à %2")},
+          std::tuple{IDC_VERTICAL_LABEL, IDC_NB_Y_MOSAIQUE,
+                     tr("Motifs de la mosaïque dans la hauteur, de %1 à %2")}}) {
+        static_cast<QLabel*>(GetDlgItem(label))->setBuddy(GetDlgItem(edit));
+        GetDlgItem(edit)->setAccessibleDescription(what.arg(kMinTiles).arg(kMaxTiles));
+    }
 }
 
 void COptionsDialog::paintEvent(QPaintEvent* event) {

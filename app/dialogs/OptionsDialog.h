@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "image/ImageObject.h"
 #include "platform/Gdi.h"
 #include "platform/qt/DibImageCache.h"
 #include "settings/CoverStyle.h"
 
+class QLabel;
 class QPainter;
 
 namespace velorine {
@@ -92,12 +94,15 @@ private:
     void OnColourChange(COLORREF OptionsStyleRecord::*field);
     void OnCheckBox();
     void Changed();
+    // What a screen reader says of the colours, the background and the counts.
+    void NameControls();
     void PaintPreview(QPainter& painter);
     void PaintSwatch(QPainter& painter, COLORREF colour);
 
     UserInteraction& user_;
     int dpi_ = 96;
     std::map<int, QWidget*> controls_;
+    std::vector<QLabel*> colourLabels_;  // each colour row's, in the rows' order
     DibImageCache previewImages_;
 };
 

@@ -72,6 +72,8 @@ protected:
 
 private:
     CoverViewLayout LayoutFor(QSize viewport) const;
+    // The film's title, as a screen reader names the view.
+    void NameForScreenReaders();
     void FollowZoom();
     void UpdateScrollBars();
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialogs/AccessibleNames.h"
 #include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
@@ -55,6 +56,14 @@ QLabel* MessageLabel(QWidget* parent, const char* colour) {
 void ShowMessage(QLabel* label, const QString& text) {
     label->setText(text);
     label->setVisible(!text.isEmpty());
+}
+
+// A field's notes in its description, which a screen reader says with the field.
+void DescribeField(QWidget* field, const QLabel* problem, const QLabel* hint) {
+    QStringList notes;
+    for (const QLabel* note : {problem, hint})
+        if (!note->text().isEmpty()) notes << note->text();
+    field->setAccessibleDescription(notes.join(u'\n'));
 }
 
 // The pause after which the hints, which lay the cover out, follow what is typed.
@@ -119,8 +128,12 @@ void FilmPropertiesDialog::CreateControls() {
         cast->setPlaceholderText(QStringLiteral("Un nom par ligne"));
 
     auto* poster = new QVBoxLayout;
-    poster->addWidget(new QLabel(QStringLiteral("Affiche"), this));
+    auto* posterLabel = new QLabel(QStringLiteral("Affiche"), this);
+    poster->addWidget(posterLabel);
     thumbnail_ = new PosterThumbnail(document_, this);
+    ShowAsPicture(thumbnail_);
+    thumbnail_->setAccessibleName(tr("Affiche"));
+    posterLabel->setBuddy(thumbnail_);
     poster->addWidget(thumbnail_, 0, Qt::AlignHCenter);
     posterText_ = new QLabel(this);
     posterText_->setTextFormat(Qt::PlainText);
@@ -172,6 +185,8 @@ void FilmPropertiesDialog::CreateControls() {
     hintTimer_->setInterval(kHintDelayMs);
     connect(hintTimer_, &QTimer::timeout, this, &FilmPropertiesDialog::UpdateHints);
 }
+
+QWidget* FilmPropertiesDialog::Thumbnail() const { return thumbnail_; }
 
 QLineEdit* FilmPropertiesDialog::LineField(FilmField field) const {
     return qobject_cast<QLineEdit*>(Field(field));
@@ -239,6 +254,7 @@ void FilmPropertiesDialog::OnEdited() {
     bool any = false;
     for (std::size_t i = 0; i < problems.size(); ++i) {
         ShowMessage(problems_[i], problems[i]);
+        DescribeField(fields_[i], problems_[i], hints_[i]);
         any = any || !problems[i].isEmpty();
     }
     ok_->setEnabled(!any);
@@ -262,7 +278,10 @@ void FilmPropertiesDialog::FitToNotes() {
 void FilmPropertiesDialog::UpdateHints() {
     hintTimer_->stop();
     const auto hints = FilmTextHints(document_.Doc(), document_.Edit().Texts());
-    for (std::size_t i = 0; i < hints.size(); ++i) ShowMessage(hints_[i], hints[i]);
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        ShowMessage(hints_[i], hints[i]);
+        DescribeField(fields_[i], problems_[i], hints_[i]);
+    }
     FitToNotes();
 }
 
@@ -347,6 +366,7 @@ void FilmPropertiesDialog::ChangePoster(PosterEdit edit, std::unique_ptr<CImageO
 void FilmPropertiesDialog::ShowPoster() {
     thumbnail_->update();
     posterText_->setText(PosterDescription(document_));
+    thumbnail_->setAccessibleDescription(posterText_->text());
     if (!document_.HasPoster() && remove_->hasFocus()) choose_->setFocus();
     remove_->setEnabled(document_.HasPoster());
 }

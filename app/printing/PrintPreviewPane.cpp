@@ -34,6 +34,7 @@ PrintPreviewPane::PrintPreviewPane(FilmDocument* film, QPrinter& printer, int pa
     bar->addStretch(1);
 
     preview_ = new QPrintPreviewWidget(&printer_, this);
+    preview_->setAccessibleName(tr("Aperçu de la page imprimée"));
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
         if (!film_) return;
         QPainter painter(target);

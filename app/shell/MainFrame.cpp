@@ -15,6 +15,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 
@@ -39,6 +40,12 @@ namespace {
 constexpr const char* kIdleMessage = "Pr\u00eat";
 // The lock-key panes, shown while their lock is on: caps, num, scroll.
 constexpr const char* kIndicators[3] = {"MAJ", "NUM", "DEF"};
+// Their locks, for a screen reader.
+constexpr const char* kLockNames[3] = {
+    QT_TRANSLATE_NOOP("velorine::CMainFrame", "Verrouillage des majuscules"),
+    QT_TRANSLATE_NOOP("velorine::CMainFrame", "Verrouillage du pavé numérique"),
+    QT_TRANSLATE_NOOP("velorine::CMainFrame", "Arrêt du défilement"),
+};
 // The size the frame last gave a document window, on the window.
 constexpr const char* kFittedSize = "velorineFittedSize";
 
@@ -194,6 +201,9 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
         // Without every picture the buttons carry their tooltips' words.
         toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    // Qt's button for the buttons the bar has no room for: a check box without a name.
+    if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("Autres boutons de la barre d'outils"));
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -209,20 +219,27 @@ void CMainFrame::CreateStatusBar() {
         statusBar()->addPermanentWidget(indicators_[i]);
     }
     ShowIdleMessage();
-    if (ReadLockKeys()) {
-        indicatorTimer_ = new QTimer(this);
-        connect(indicatorTimer_, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
-        indicatorTimer_->start(200);
-        UpdateIndicators();
-    }
+    WatchLockKeys(LockKeySourceFor(QGuiApplication::platformName()));
 }
 
+void CMainFrame::WatchLockKeys(LockKeySource source) {
+    delete lockKeys_;
+    lockKeys_ = new LockKeyWatch(source, this);
+    connect(lockKeys_, &LockKeyWatch::changed, this, &CMainFrame::UpdateIndicators);
+    UpdateIndicators();
+}
+
+// A lock that cannot be known has no pane: an empty one would say it is off.
 void CMainFrame::UpdateIndicators() {
-    const std::optional<LockKeyState> state = ReadLockKeys();
-    const bool on[3] = {state && state->capsLock, state && state->numLock,
-                        state && state->scrollLock};
-    for (int i = 0; i < 3; ++i)
-        indicators_[i]->setText(on[i] ? QString::fromUtf8(kIndicators[i]) : QString());
+    const LockKeyState& state = lockKeys_->State();
+    const std::optional<bool> on[3] = {state.capsLock, state.numLock, state.scrollLock};
+    for (int i = 0; i < 3; ++i) {
+        indicators_[i]->setVisible(on[i].has_value());
+        indicators_[i]->setText(on[i].value_or(false) ? QString::fromUtf8(kIndicators[i])
+                                                      : QString());
+        indicators_[i]->setAccessibleName(tr("%1 : %2").arg(
+            tr(kLockNames[i]), on[i].value_or(false) ? tr("activé") : tr("désactivé")));
+    }
 }
 
 QString CMainFrame::MessageText() const { return message_->Message(); }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinterInfo>
 
 #include "app/dialogs/AboutDialog.h"
@@ -62,6 +63,9 @@ CVelorineApp::CVelorineApp(UserInteraction* user)
       coreMessages_(std::make_unique<CoreMessages>(*user_)),
       profilePath_(DefaultProfilePath()) {
     SetApplicationTitle(kAppTitle);
+    // Before any window: a Wayland compositor takes it as the windows' app id, which docks and
+    // task bars match to the launcher of that name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 }
 
 CVelorineApp::~CVelorineApp() { mainFrame_.reset(); }

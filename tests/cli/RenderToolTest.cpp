@@ -179,6 +179,24 @@ TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
     }
 }
 
+TEST_F(RenderTool, TheCoversFaceIsLiberationSerifWithoutFontconfigsAliases) {
+    // The fonts without the configuration that makes "Times New Roman" Liberation Serif, as a
+    // thumbnailer's sandbox may have them: the face must not change with it.
+    const std::string config = dir.File("fonts.conf");
+    WriteBytes(config,
+               "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts</dir><cachedir>" +
+                   dir.File("fontconfig") + "</cachedir></fontconfig>\n");
+    const std::string out = dir.File("voyage.pdf");
+    const ToolRun run = RunTool("env",
+                                {"FONTCONFIG_FILE=" + config, VELORINE_RENDER, "--no-progress",
+                                 "--profile", profile, Example("le-voyage.Film"), "-o", out},
+                                dir.Path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string pdf = ReadBytes(out);
+    EXPECT_NE(pdf.find("/BaseFont /LiberationSerif-Bold"), std::string::npos);
+    EXPECT_EQ(pdf.find("DejaVu"), std::string::npos);
+}
+
 TEST_F(RenderTool, PngIsTheWholePageOnWhitePaper) {
     const std::string out = dir.File("voyage.png");
     ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out, "--dpi", "100"}).status, 0);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <set>
 
+#include "AccessibleChecks.h"
 #include "OptionsDialogFixture.h"
 #include "app/dialogs/FrenchReason.h"
 #include "platform/FailureReason.h"
@@ -407,6 +408,56 @@ TEST_F(OptionsDialogTest, EditBoxesTakeOnlyDigitsFromTheKeyboard) {
     edit->setFocus();
     QTest::keyClicks(edit, "4x-2");
     EXPECT_EQ(edit->text(), "42");
+}
+
+TEST_F(OptionsDialogTest, AScreenReaderHearsEachControlByItsOwnName) {
+    CoverStyle.CouleurTourVelorine = RGB(1, 2, 3);
+    COptionsDialog d(user);
+    // The keyboard's stops, the swatches and the preview: each named, no two alike, so the
+    // thirteen "Change" buttons are told apart.
+    std::vector<int> ids = {IDOK,
+                            IDCANCEL,
+                            IDC_BACKGROUND_CHANGE,
+                            IDC_BACKGROUND_PREVIEW,
+                            IDC_IMAGE_DE_FOND,
+                            IDC_NB_X_MOSAIQUE,
+                            IDC_NB_Y_MOSAIQUE,
+                            IDC_PROBLEME_TITRE};
+    for (int row = 0; row < 12; ++row)
+        ids.insert(ids.end(), {IDC_FIRST_SWATCH + 2 * row, IDC_FIRST_COLOUR_CHANGE + 2 * row});
+    std::set<QString> names;
+    for (const int id : ids) {
+        const QString name = AccessibleName(d.GetDlgItem(id));
+        EXPECT_FALSE(name.isEmpty()) << id;
+        EXPECT_TRUE(names.insert(name).second) << id << " " << name.toStdString();
+    }
+
+    // A row's "Change" by its label, which is its label for the reader too, and its colour.
+    QWidget* change = d.GetDlgItem(IDC_FIRST_COLOUR_CHANGE);
+    EXPECT_EQ(AccessibleName(change), "Changer la couleur « Tour Velorine »");
+    EXPECT_EQ(AccessibleLabels(change), QStringList{"Tour Velorine"});
+    EXPECT_EQ(AccessibleDescription(change), "rouge 1, vert 2, bleu 3");
+    QWidget* swatch = d.GetDlgItem(IDC_FIRST_SWATCH);
+    EXPECT_EQ(Accessible(swatch)->role(), QAccessible::Graphic);
+    EXPECT_EQ(AccessibleName(swatch), "Couleur « Tour Velorine »");
+    EXPECT_EQ(AccessibleDescription(swatch), "rouge 1, vert 2, bleu 3");
+    user.colours.push_back(RGB(250, 128, 7));
+    Button(d, IDC_FIRST_COLOUR_CHANGE)->click();
+    EXPECT_EQ(AccessibleDescription(swatch), "rouge 250, vert 128, bleu 7");
+
+    // The counts by the labels beside them.
+    EXPECT_EQ(AccessibleName(Edit(d, IDC_NB_X_MOSAIQUE)), "Horizontal");
+    EXPECT_EQ(AccessibleLabels(Edit(d, IDC_NB_Y_MOSAIQUE)), QStringList{"Vertical"});
+    EXPECT_NE(AccessibleDescription(Edit(d, IDC_NB_X_MOSAIQUE)).indexOf("de 1 à 100"), -1);
+
+    // The background's "Change" says what it changes.
+    QWidget* background = d.GetDlgItem(IDC_BACKGROUND_CHANGE);
+    EXPECT_EQ(AccessibleName(background), "Changer la couleur de fond");
+    EXPECT_EQ(AccessibleDescription(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)),
+              "rouge 0, vert 0, bleu 0");
+    Check(d, IDC_IMAGE_DE_FOND)->click();
+    EXPECT_EQ(AccessibleName(background), "Changer l'image de fond");
+    EXPECT_EQ(AccessibleDescription(background), "aucune image");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +58,15 @@ TEST_F(StartupExitTest, CommandLineFilmIsOpenWhenTheWindowFirstShows) {
     EXPECT_EQ(watcher.windowsAtShow, std::vector<int>({1}));
     EXPECT_EQ(app.MainFrame()->windowTitle(), "Velorine - le-voyage.Film");
     EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 5);  // the document window's menu bar
+}
+
+TEST_F(StartupExitTest, WindowsBelongToTheLauncherByItsName) {
+    CVelorineApp app(&user);
+    // On Wayland, the windows' app id.
+    const QString name = QGuiApplication::desktopFileName();
+    EXPECT_EQ(name, "io.github.velorine.Velorine");
+    EXPECT_TRUE(
+        QFileInfo::exists(QString::fromStdString(SourcePath("packaging/")) + name + ".desktop"));
 }
 
 // The reason is the system's or our own, in French whatever the machine's language.
