@@ -128,6 +128,16 @@ void CVelorineView::FollowZoom() {
 }
 
 void CVelorineView::UpdateScrollBars() {
+    // No bars where the cover fits the whole window: decided now, where Qt's own choice would
+    // follow the ranges only a turn of the event loop later, after a paint with both bars.
+    const QSize whole = maximumViewportSize();
+    const QSize content = LayoutFor(whole).content;
+    const Qt::ScrollBarPolicy policy =
+        content.width() <= whole.width() && content.height() <= whole.height()
+            ? Qt::ScrollBarAlwaysOff
+            : Qt::ScrollBarAsNeeded;
+    if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
     shown_ = Layout();
     const QSize room = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, shown_->content.width() - room.width()));
