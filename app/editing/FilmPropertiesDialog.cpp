@@ -79,7 +79,7 @@ FilmPropertiesDialog::FilmPropertiesDialog(FilmDocument& document, UserInteracti
       user_(user),
       before_(document.Edit().Texts()),
       posterBefore_(document.PosterChange()) {
-    setWindowTitle(QStringLiteral("Propriétés du film"));
+    setWindowTitle(tr("Propriétés du film"));
     CreateControls();
     ShowTexts();
     ShowPoster();
@@ -124,11 +124,10 @@ void FilmPropertiesDialog::CreateControls() {
         label->setBuddy(edit);
         form->addRow(label, cell);
     }
-    if (auto* cast = TextField(FilmField::Cast))
-        cast->setPlaceholderText(QStringLiteral("Un nom par ligne"));
+    if (auto* cast = TextField(FilmField::Cast)) cast->setPlaceholderText(tr("Un nom par ligne"));
 
     auto* poster = new QVBoxLayout;
-    auto* posterLabel = new QLabel(QStringLiteral("Affiche"), this);
+    auto* posterLabel = new QLabel(tr("Affiche"), this);
     poster->addWidget(posterLabel);
     thumbnail_ = new PosterThumbnail(document_, this);
     ShowAsPicture(thumbnail_);
@@ -141,8 +140,8 @@ void FilmPropertiesDialog::CreateControls() {
     posterText_->setFixedWidth(thumbnail_->sizeHint().width() * 3 / 2);
     poster->addWidget(posterText_);
     auto* posterButtons = new QHBoxLayout;
-    choose_ = new QPushButton(QStringLiteral("C&hoisir..."), this);
-    remove_ = new QPushButton(QStringLiteral("Ret&irer"), this);
+    choose_ = new QPushButton(tr("C&hoisir..."), this);
+    remove_ = new QPushButton(tr("Ret&irer"), this);
     for (QPushButton* button : {choose_, remove_}) {
         button->setAutoDefault(false);
         posterButtons->addWidget(button);
@@ -248,8 +247,8 @@ void FilmPropertiesDialog::OnEdited() {
         QString& text = problems[std::size_t(problem.field)];
         if (!text.isEmpty()) text += u'\n';
         if (problem.field == FilmField::Cast && problem.kind != FieldProblemKind::FileTooLarge)
-            text += QStringLiteral("Ligne %1 : ").arg(problem.name + 1);
-        text += FromUtf8(FieldProblemText(problem));
+            text += tr("Ligne %1 : ").arg(problem.name + 1);
+        text += FieldProblemText(problem);
     }
     bool any = false;
     for (std::size_t i = 0; i < problems.size(); ++i) {

@@ -5,6 +5,7 @@
 // asks otherwise). A failure is told with the path and the reason, and the film stays modified.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,8 @@ class FilmDocument;
 class UserInteraction;
 
 class FilmSaving {
+    Q_DECLARE_TR_FUNCTIONS(FilmSaving)
+
 public:
     // What saving tells the rest of the program.
     struct Hooks {
@@ -55,6 +58,9 @@ private:
     // written and could not be (told), so that the change stays to do.
     bool SavePoster(FilmDocument& document, const QString& path, QString& done);
     bool RemovePoster(const std::string& posterPath, QString& done);
+    // Whether a poster may be written at posterPath: yes where no symbolic link is; for a link,
+    // when the person agrees to replace the link itself (done says it was kept otherwise).
+    bool ReplacesLink(const std::string& posterPath, QString& done);
     bool CopyPoster(const std::string& from, const std::string& to, QString& done);
     void Report(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "app/shell/ImportCommands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/dialogs/UserInteraction.h"
@@ -12,8 +13,9 @@ namespace velorine {
 void OnFileImportCollection(CVelorineApp& app) {
     FileFolders& folders = app.Interaction().Folders();
     const QString path = app.Interaction().OpenFileName(
-        app.MainFrame(), QStringLiteral("Importer une collection"),
-        QStringLiteral("Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"),
+        app.MainFrame(), QCoreApplication::translate("ImportCommands", "Importer une collection"),
+        QCoreApplication::translate("ImportCommands",
+                                    "Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"),
         folders.Start(FileKind::Collection));
     if (path.isEmpty()) return;
     folders.Used(FileKind::Collection, path);
@@ -21,12 +23,20 @@ void OnFileImportCollection(CVelorineApp& app) {
 }
 
 void ImportCollectionFile(CVelorineApp& app, const QString& path) {
+    // Read first: a collection that cannot be imported costs no choice of a folder.
+    Collection collection;
+    CollectionImport refusal;
+    if (!ReadCollectionToImport(path, collection, refusal)) {
+        Tell(app.Interaction(), refusal.message, refusal.details);
+        return;
+    }
     // The films beside the collection unless the person makes or chooses another folder.
     const QString folder = app.Interaction().ChooseFolder(
-        app.MainFrame(), QStringLiteral("Dossier des films import\u00e9s"),
-        QFileInfo(path).absolutePath());
+        app.MainFrame(),
+        QCoreApplication::translate("ImportCommands", "Dossier des films importés"),
+        ImportFolderStart(path));
     if (folder.isEmpty()) return;
-    const CollectionImport done = ImportCollection(path, folder, app.MainFrame());
+    const CollectionImport done = ImportCollection(path, collection, folder, app.MainFrame());
     if (!done.firstFilm.isEmpty()) app.OpenDocumentFile(done.firstFilm);
     if (done.warns)
         Tell(app.Interaction(), done.message, done.details);

@@ -37,9 +37,12 @@ namespace velorine {
 namespace {
 
 // The idle text of the status bar's message pane.
-constexpr const char* kIdleMessage = "Pr\u00eat";
+constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("velorine::CMainFrame", "Prêt");
 // The lock-key panes, shown while their lock is on: caps, num, scroll.
-constexpr const char* kIndicators[3] = {"MAJ", "NUM", "DEF"};
+constexpr const char* kIndicators[3] = {QT_TRANSLATE_NOOP("velorine::CMainFrame", "MAJ"),
+                                        QT_TRANSLATE_NOOP("velorine::CMainFrame", "NUM"),
+                                        QT_TRANSLATE_NOOP("velorine::CMainFrame", "DEF")};
+
 // Their locks, for a screen reader.
 constexpr const char* kLockNames[3] = {
     QT_TRANSLATE_NOOP("velorine::CMainFrame", "Verrouillage des majuscules"),
@@ -93,10 +96,10 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
         }
         auto* action = new QAction(MenuText(command), this);
         action->setData(unsigned(command.id));
-        action->setStatusTip(QString::fromUtf8(command.prompt));
+        action->setStatusTip(CommandWords(command.prompt));
         if (*command.toolTip) {
-            action->setToolTip(QString::fromUtf8(command.toolTip));
-            action->setIconText(QString::fromUtf8(command.toolTip));
+            action->setToolTip(CommandWords(command.toolTip));
+            action->setIconText(CommandWords(command.toolTip));
         }
         action->setIconVisibleInMenu(false);
         if (command.checkable) {
@@ -123,19 +126,19 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
 
 // The greyed placeholder, and one item per place of the list, numbered from the command's id.
 void CMainFrame::CreateRecentFileActions(const Command& recent) {
-    recentPlaceholder_ = new QAction(QString::fromUtf8(recent.text), this);
+    recentPlaceholder_ = new QAction(CommandWords(recent.text), this);
     recentPlaceholder_->setEnabled(false);
     for (int i = 0; i < recentFiles_.Size(); ++i) {
         auto* item = new QAction(this);
         item->setData(unsigned(ID_FILE_MRU_FILE1 + i));
-        item->setStatusTip(QString::fromUtf8(recent.prompt));
+        item->setStatusTip(CommandWords(recent.prompt));
         connect(item, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
         recentActions_.append(item);
     }
 }
 
 QMenu* CMainFrame::MakeMenu(const char* title) {
-    auto* menu = new QMenu(QString::fromUtf8(title), this);
+    auto* menu = new QMenu(CommandWords(title), this);
     // Back to the idle prompt once no menu is open any more.
     connect(menu, &QMenu::aboutToHide, this, [this] {
         QTimer::singleShot(0, this, [this] {
@@ -178,7 +181,7 @@ void CMainFrame::CreateMenus(std::span<const Command> commands) {
 }
 
 void CMainFrame::CreateToolBar(std::span<const Command> commands) {
-    toolBar_ = new QToolBar(QStringLiteral("Barre d'outils"), this);
+    toolBar_ = new QToolBar(tr("Barre d'outils"), this);
     toolBar_->setObjectName(QStringLiteral("toolbar"));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setFloatable(true);
@@ -215,7 +218,7 @@ void CMainFrame::CreateStatusBar() {
         indicators_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         indicators_[i]->setAlignment(Qt::AlignCenter);
         indicators_[i]->setMinimumWidth(
-            indicators_[i]->fontMetrics().horizontalAdvance(QString::fromUtf8(kIndicators[i])) + 8);
+            indicators_[i]->fontMetrics().horizontalAdvance(tr(kIndicators[i])) + 8);
         statusBar()->addPermanentWidget(indicators_[i]);
     }
     ShowIdleMessage();
@@ -235,7 +238,7 @@ void CMainFrame::UpdateIndicators() {
     const std::optional<bool> on[3] = {state.capsLock, state.numLock, state.scrollLock};
     for (int i = 0; i < 3; ++i) {
         indicators_[i]->setVisible(on[i].has_value());
-        indicators_[i]->setText(on[i].value_or(false) ? QString::fromUtf8(kIndicators[i])
+        indicators_[i]->setText(on[i].value_or(false) ? tr(kIndicators[i])
                                                       : QString());
         indicators_[i]->setAccessibleName(tr("%1 : %2").arg(
             tr(kLockNames[i]), on[i].value_or(false) ? tr("activé") : tr("désactivé")));
@@ -258,7 +261,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
 }
 
 void CMainFrame::ShowIdleMessage() {
-    message_->ShowMessage(preview_ ? preview_->StatusText() : QString::fromUtf8(kIdleMessage));
+    message_->ShowMessage(preview_ ? preview_->StatusText() : tr(kIdleMessage));
 }
 
 bool CMainFrame::event(QEvent* event) {

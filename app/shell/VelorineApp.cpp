@@ -1,23 +1,29 @@
 #include "app/shell/VelorineApp.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
 
 #include "app/dialogs/AboutDialog.h"
-#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/QtUserInteraction.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/editing/FilmPropertiesDialog.h"
 #include "app/editing/FilmSaving.h"
+#include "app/help/HelpWindow.h"
+#include "app/help/UserGuide.h"
 #include "app/printing/CoverPrinting.h"
 #include "app/printing/PrinterCalibration.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/FileDrops.h"
 #include "app/shell/ImportCommands.h"
+#include "app/shell/InterfaceLanguage.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
 #include "app/shell/WindowPlacement.h"
@@ -31,6 +37,17 @@ namespace velorine {
 namespace {
 
 constexpr const char* kSettings = "Settings";
+
+// Whether two paths name one file: the same device and inode, whatever links or hard links
+// lead there; the same absolute path for a file not there (yet).
+bool SameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
 
 // A printer to print on without asking: a real printer, or a file already chosen.
 bool PrinterReady(const QPrinter& printer) {
@@ -93,7 +110,7 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     };
     hooks.openElsewhere = [this](const QString& path) -> const FilmDocument* {
         for (FilmDocument* open : Documents())
-            if (open->PathName() == path) return open;
+            if (!open->PathName().isEmpty() && SameFile(open->PathName(), path)) return open;
         return nullptr;
     };
     hooks.folder = [this] { return user_->Folders().Start(FileKind::Film); };
@@ -128,8 +145,8 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
     // is left could go to the wrong printer.
     if (info.m_nShellCommand == CommandLineInfo::FilePrintTo && info.m_nPrintToArguments < 3) {
         Report(
-            QStringLiteral("La commande /pt attend, après le film, trois arguments : "
-                           "l'imprimante, le pilote et le port."));
+            tr("La commande /pt attend, après le film, trois arguments : "
+               "l'imprimante, le pilote et le port."));
         exitCode_ = 1;
         return false;
     }
@@ -141,8 +158,7 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
     QPrinter& printer = printing_.printer;
     if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
         if (QPrinterInfo::printerInfo(info.m_strPrinterName).isNull()) {
-            Report(
-                QStringLiteral("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
+            Report(tr("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
             exitCode_ = 1;
             return false;
         }
@@ -160,7 +176,7 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
 
 bool CVelorineApp::PrintDirect(FilmDocument& document) {
     if (!PrinterReady(printing_.printer)) {
-        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        Report(tr("Aucune imprimante n'est installée."));
         return false;
     }
     return PrintCover(printing_.printer, document, mainFrame_.get(), *user_) ==
@@ -169,7 +185,7 @@ bool CVelorineApp::PrintDirect(FilmDocument& document) {
 
 bool CVelorineApp::PrintCalibrationDirect() {
     if (!PrinterReady(printing_.printer)) {
-        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        Report(tr("Aucune imprimante n'est installée."));
         return false;
     }
     return PrintCalibrationPage(printing_.printer, mainFrame_.get(), *user_) ==
@@ -221,7 +237,7 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     std::erase_if(documents_, [](const std::weak_ptr<FilmDocument>& d) { return d.expired(); });
     for (FilmDocument* open : Documents()) {
-        if (open->PathName() != fullPath) continue;
+        if (open->PathName().isEmpty() || !SameFile(open->PathName(), fullPath)) continue;
         // Its file opened again while it is modified: save it, or read the file again.
         if (open->IsModified()) saving_->OfferBeforeReopening(*open);
         mainFrame_->ActivateChildFrame(FramesOf(*open).front());
@@ -231,8 +247,8 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     FailureReason reason;
     const std::shared_ptr<FilmDocument> document = FilmDocument::Open(fullPath, reason);
     if (!document) {
-        Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
-                   .arg(QDir::toNativeSeparators(path), FrenchReason(reason)));
+        Report(tr("Impossible d'ouvrir le document « %1 ».\n%2")
+                   .arg(QDir::toNativeSeparators(path), ReasonText(reason)));
         return nullptr;
     }
     recentFiles_.Add(fullPath);
@@ -288,11 +304,28 @@ void CVelorineApp::OnAppAbout() {
     user_->RunModal(dialog);
 }
 
+HelpWindow* CVelorineApp::Help() const { return help_; }
+
+void CVelorineApp::OnHelp() {
+    if (!help_) {
+        const QStringList folders = UserGuideFolders();
+        const QString page = UserGuidePage(InterfaceLanguage(), folders);
+        if (page.isEmpty()) {
+            Report(tr("Le guide de l'utilisateur est introuvable : il n'est ni dans %1.")
+                       .arg(folders.join(tr(", ni dans "))));
+            return;
+        }
+        help_ = new HelpWindow(page, mainFrame_.get());
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void CVelorineApp::OnFileOpen() {
-    const QString path =
-        user_->OpenFileName(mainFrame_.get(), QStringLiteral("Ouvrir"),
-                            QStringLiteral("Fichier Velorine (*.Film);;Tous les fichiers (*)"),
-                            user_->Folders().Start(FileKind::Film));
+    const QString path = user_->OpenFileName(
+        mainFrame_.get(), tr("Ouvrir"), tr("Fichier Velorine (*.Film);;Tous les fichiers (*)"),
+        user_->Folders().Start(FileKind::Film));
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

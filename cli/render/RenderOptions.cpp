@@ -45,8 +45,10 @@ keeps the picture ("poster images/ID not shown: ..." inside a Tellico archive, o
 file's path). What reading a collection found (columns ignored, entries without a title
 skipped, no film at all) is said where its first entry comes. A collection that cannot be
 read, and an entry that makes no film (a summary longer than a film may hold), are reported as
-a film that cannot be read. Numbered outputs give each entry a number, and one to a collection
-that gives no film.
+a film that cannot be read, and so is the rest of one too large for memory, after the entries
+read. A picture that several entries name is made a poster once, and the pictures a collection
+holds itself cost no more than velorine-import allows them. Numbered outputs give each entry a
+number, and one to a collection that gives no film.
 
 Output, chosen by the extension of OUT:
   .pdf    one page per film, in the order given; vector text with the fonts embedded
@@ -76,10 +78,12 @@ Options:
                        prints off its place, as the desktop program's calibration measures it
   --scale P            scale the whole page about its centre by P per cent (95 to 105), for a
                        printer that enlarges or shrinks the page; neither applies to .trace
-  --profile FILE       the appearance settings (an INI file in the desktop program's format);
-                       default: the user's profile, $XDG_CONFIG_HOME/velorine.INI or
-                       ~/.config/velorine.INI; missing keys or file: the default look (a
-                       named file that cannot be read is reported, and the default look used)
+  --profile FILE       the appearance settings and the cover's words before the
+                       director and above the cast (an INI file in the desktop
+                       program's format); default: the user's profile,
+                       $XDG_CONFIG_HOME/velorine.INI or ~/.config/velorine.INI;
+                       missing keys or file: the default look (a named file that
+                       cannot be read is reported, and the default look used)
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
   -j, --jobs N         render on up to N threads (default: one per core; 1 to 256), each

@@ -77,6 +77,20 @@ TEST_F(RenderTool, TraceShowsTheCoverAtItsPlace) {
     EXPECT_NE(trace.find("DrawText \"Film de H\\xE9l\\xE8ne Marchand\""), std::string::npos);
 }
 
+// The cover's words of a profile reach the page; a profile without them gives the reader's.
+TEST_F(RenderTool, TheProfilesCoverWordsReachTheTrace) {
+    const std::string profile = dir.File("english.INI");
+    WriteBytes(profile,
+               "[Jaquette]\nPrefixeRealisateur=\"Directed by \"\nPrefixeActeurs=Starring\n");
+    const std::string out = dir.File("english.trace");
+    ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out, "--profile", profile}).status, 0);
+    const std::string trace = ReadBytes(out);
+    EXPECT_NE(trace.find("DrawText \"Directed by H\\xE9l\\xE8ne Marchand\""), std::string::npos);
+    EXPECT_NE(trace.find("DrawText \"Starring\\nL\\xE9a Dufresne\\n"), std::string::npos);
+    EXPECT_EQ(trace.find("Film de "), std::string::npos);
+    EXPECT_EQ(trace.find("Avec..."), std::string::npos);
+}
+
 TEST_F(RenderTool, UnreadableFilmIsReportedAndTheOthersStillRendered) {
     const std::string missing = dir.File("absent.Film");
     const std::string out = dir.File("cover.png");

@@ -1,14 +1,19 @@
 // "I&mporter une collection..." as a person runs it: a collection and a folder chosen, the films
 // written there with the progress box, the first one opened, and the count told; "Annuler"
 // keeping what was written, whole; a collection that cannot be read told, nothing opened.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QPushButton>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "AppTestSupport.h"
 #include "ShownBoxes.h"
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/FilmDocument.h"
 #include "app/importing/CollectionImport.h"
 #include "app/shell/CommandTable.h"
@@ -128,7 +133,7 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
     } cases[] = {
         {QString::fromStdString(missing), Folder("films"),
          "Impossible de lire la collection \u00ab " + missing + " \u00bb.\n" +
-             FrenchReason(SystemFailure(ENOENT)).toStdString()},
+             ReasonText(SystemFailure(ENOENT)).toStdString()},
         {Folder("sans-titre.csv"), Folder("films"),
          "Impossible de lire la collection \u00ab " + scratch.File("sans-titre.csv") +
              " \u00bb.\nAucune colonne de titre (titre ou title) dans la ligne d'en-t\u00eate"},
@@ -136,7 +141,7 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
          "La collection \u00ab vide.csv \u00bb ne contient aucun film."},
         {Collection(), Folder("un-fichier"),
          "Impossible d'importer dans le dossier \u00ab " + scratch.File("un-fichier") +
-             " \u00bb.\n" + FrenchReason(SystemFailure(ENOTDIR)).toStdString()},
+             " \u00bb.\n" + ReasonText(SystemFailure(ENOTDIR)).toStdString()},
     };
     for (const auto& c : cases) {
         const CollectionImport done = ImportCollection(c.collection, c.folder, frame);
@@ -153,6 +158,55 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
     Settle();
     EXPECT_EQ(Told().rfind("Impossible de lire la collection", 0), 0u);
     EXPECT_TRUE(app->Documents().empty());
+}
+
+// A collection that cannot be imported costs no choice of a folder: it is read first.
+TEST_F(CollectionImportTest, ACollectionThatCannotBeImportedIsToldBeforeAnyFolderIsAsked) {
+    WriteBytes(scratch.File("livres.xml"),
+               "<tellico xmlns='http://periapsis.org/tellico/'><collection type='2'>"
+               "<entry><title>Un livre</title></entry></collection></tellico>");
+    WriteBytes(scratch.File("sans-titres.csv"), "Titre;Ann\u00e9e\n;1979\n;1980\n");
+    const struct {
+        std::string collection, told;
+    } cases[] = {
+        {"livres.xml", "Impossible de lire la collection \u00ab " + scratch.File("livres.xml") +
+                           " \u00bb.\nUne collection de livres Tellico (type 2), et non une "
+                           "collection vid\u00e9o"},
+        {"sans-titres.csv",
+         "La collection \u00ab sans-titres.csv \u00bb ne contient aucun film : 2 entr\u00e9es "
+         "sans titre."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collection);
+        user.files = {Folder(c.collection)};
+        user.folders = {Folder("films")};
+        frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+        Settle();
+        EXPECT_TRUE(user.folderQuestions.empty());
+        EXPECT_EQ(Told(), c.told);
+    }
+    EXPECT_FALSE(fs::exists(scratch.File("films")));
+}
+
+TEST_F(CollectionImportTest, TheFolderDialogStartsBesideTheCollectionOnlyWhereFilmsCanBeWritten) {
+    const std::string locked = scratch.File("verrouille");
+    fs::create_directory(locked);
+    fs::copy_file(scratch.File("cassettes.csv"), locked + "/cassettes.csv");
+    // Root writes anywhere but in an immutable folder.
+    const bool root = ::geteuid() == 0;
+    if (root ? std::system(("chattr +i '" + locked + "' 2>/dev/null").c_str()) != 0
+             : ::chmod(locked.c_str(), 0555) != 0)
+        GTEST_SKIP() << "no folder can be made unwritable here";
+    user.files = {QString::fromStdString(locked + "/cassettes.csv"), Collection()};
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    if (root)
+        (void)std::system(("chattr -i '" + locked + "'").c_str());
+    else
+        ::chmod(locked.c_str(), 0755);
+    ASSERT_EQ(user.folderQuestions.size(), 2u);
+    EXPECT_EQ(user.folderQuestions[0].start, QDir::homePath());
+    EXPECT_EQ(user.folderQuestions[1].start, QString::fromStdString(scratch.Path().string()));
 }
 
 // What the import went past is in the closing box's details, in French, naming each entry as the
@@ -180,7 +234,8 @@ TEST_F(CollectionImportTest, WarningsAreShownInFrenchInTheDetails) {
               "colonnes ignor\u00e9es : Note\n"
               "1 entr\u00e9e sans titre ignor\u00e9e\n"
               "ligne 3 \u00ab Sans affiche \u00bb : affiche " +
-                  missing + " non affich\u00e9e : " + FrenchText(SystemFailure(ENOENT)) +
+                  missing +
+                  " non affich\u00e9e : " + ReasonText(SystemFailure(ENOENT), false).toStdString() +
                   "\n"
                   "ligne 4 \u00ab Sur le web \u00bb : affiche https://example.org/a.jpg non "
                   "affich\u00e9e : une URL, jamais t\u00e9l\u00e9charg\u00e9e");

@@ -11,7 +11,7 @@
 #include <cerrno>
 
 #include "AppTestSupport.h"
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/shell/CommandTable.h"
@@ -84,7 +84,7 @@ TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
         {scratch.File("gros.Film"), TooLargeFailure(SizeLimit::kFilm)},
     };
     // A line of its own: a sentence.
-    EXPECT_EQ(FrenchReason(SystemFailure(kNotRegularFile)), "Ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(ReasonText(SystemFailure(kNotRegularFile)), "Ce n'est pas un fichier ordinaire");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         user.asked.clear();
@@ -96,7 +96,7 @@ TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
         EXPECT_EQ(user.asked[0].type, MB_OK);
         EXPECT_EQ(user.asked[0].caption, "Velorine");
         EXPECT_EQ(user.asked[0].text, "Impossible d'ouvrir le document « " + c.path + " ».\n" +
-                                          FrenchReason(c.reason).toStdString());
+                                          ReasonText(c.reason).toStdString());
         EXPECT_NE(app.ExitInstance(), 0);
     }
 }
@@ -184,7 +184,7 @@ TEST_F(StartupExitTest, FailedSaveOfTheSettingsIsReported) {
     EXPECT_EQ(user.asked[1].type, MB_OK);
     EXPECT_NE(user.asked[1].text.find("options"), std::string::npos);
     EXPECT_NE(user.asked[1].text.find("not-a-folder/velorine.INI"), std::string::npos);
-    EXPECT_NE(user.asked[1].text.find("\n" + FrenchReason(SystemFailure(ENOTDIR)).toStdString()),
+    EXPECT_NE(user.asked[1].text.find("\n" + ReasonText(SystemFailure(ENOTDIR)).toStdString()),
               std::string::npos);
 }
 
