@@ -17,7 +17,8 @@ CChildFrame::CChildFrame(std::shared_ptr<FilmDocument> document, QWidget* parent
     setWindowIcon(DocumentIcon());
     // Its own menu's Ctrl+F4 and Ctrl+W would make the main window's keys ambiguous, and do
     // nothing at all: those keys close the active window there.
-    for (QAction* action : systemMenu()->actions()) action->setShortcuts({});
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions()) action->setShortcuts({});
     connect(document.get(), &FilmDocument::titleChanged, this, &CChildFrame::UpdateTitle);
     connect(document.get(), &FilmDocument::closeRequested, this, &QWidget::close);
     document->AddWindow(this);
