@@ -18,6 +18,7 @@ QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
     o.raster = setup.raster;
     o.images = setup.images;
     o.screenPictures = setup.screenPictures;
+    o.closePartings = setup.closePartings;
     o.pictureSkipped = setup.pictureSkipped;
     o.pictureStandIn = setup.pictureStandIn;
     return o;
