@@ -29,6 +29,7 @@ constexpr double kPoint = 2540.0 / 72;
 constexpr double kAscent = 0.891, kDescent = 0.216;
 double LineOf(double points) { return points * kPoint * (kAscent + kDescent); }
 int Round(double v) { return int(std::lround(v)); }
+int RoundToMillimetre(int units) { return Round(units / 100.0) * 100; }
 
 // Legible at arm's length: nothing smaller is laid out (a text shrunk to fit may go below).
 constexpr int kSmallestTextPoints = 8;
@@ -182,7 +183,7 @@ std::optional<CaseSize> ParseCaseSize(std::string_view text) {
         if (ec != std::errc() || end != part.data() + part.size() || !std::isfinite(mm) ||
             std::fabs(mm) > 1e6)
             return std::nullopt;
-        values[i] = int(std::lround(mm * 10)) * 10;
+        values[i] = i < 2 ? int(std::lround(mm)) * 100 : int(std::lround(mm * 10)) * 10;
         text = i < 2 ? text.substr(comma + 1) : std::string_view();
     }
     return CaseSize{values[0], values[1], values[2]};
@@ -202,6 +203,8 @@ std::string CaseSizeText(const CaseSize& s) {
 
 CoverLayout WrapAroundLayout(const CaseSize& size) {
     CaseSize s = size;
+    s.width = RoundToMillimetre(s.width);
+    s.height = RoundToMillimetre(s.height);
     s.width = std::clamp(s.width, kSmallestCustomCase.width, kLargestCustomCase.width);
     s.height = std::clamp(s.height, kSmallestCustomCase.height, kLargestCustomCase.height);
     s.spine = std::clamp(s.spine, kSmallestCustomCase.spine,

@@ -39,8 +39,9 @@ inline constexpr int kNarrowestCustomPanel = 2000;
 enum class CaseSizeProblem { None, Width, Height, Spine, Panels };
 CaseSizeProblem CheckCaseSize(const CaseSize& size);
 
-// "W,H,SPINE" in millimetres ("190,135,14", "190.5,135,14.5"), each to the nearest 0.1 mm; the
-// bounds are not checked. CaseSizeText writes it so ("190.5,135,14.5").
+// "W,H,SPINE" in millimetres ("190,135,14", "190.4,135,14.5"): the width and height to the nearest
+// millimetre, as the page the cover is drawn on is measured, the spine to the nearest 0.1 mm; the
+// bounds are not checked. CaseSizeText writes it so ("190,135,14.5").
 std::optional<CaseSize> ParseCaseSize(std::string_view text);
 std::string CaseSizeText(const CaseSize& size);
 // Units as millimetres to 0.1 mm, with a point: "197", "184.5".
@@ -53,7 +54,8 @@ struct CaseChoice {
     bool operator==(const CaseChoice&) const = default;
 };
 
-// The choice's layout; a custom size beyond the bounds is brought within them.
+// The choice's layout; a custom size beyond the bounds is brought within them, its width and
+// height to whole millimetres.
 CoverLayout CaseLayout(const CaseChoice& choice);
 // A wrap-around sheet of any size within the bounds: back panel, spine, front panel.
 CoverLayout WrapAroundLayout(const CaseSize& size);

@@ -20,12 +20,21 @@ QDoubleSpinBox* UnitsBox(QWidget* parent, int low, int high, int units) {
     return MillimetreBox(parent, low / 100.0, high / 100.0, units / 100.0);
 }
 
+// The width and height in whole millimetres, as the ruler reads them and the page is measured.
+QDoubleSpinBox* WholeMillimetres(QDoubleSpinBox* box) {
+    box->setDecimals(0);
+    box->setSingleStep(1);
+    return box;
+}
+
 }  // namespace
 
 CustomCaseDialog::CustomCaseDialog(const CaseSize& size, QWidget* parent)
     : QDialog(parent, kModalFrameFlags),
-      width_(UnitsBox(this, kSmallestCustomCase.width, kLargestCustomCase.width, size.width)),
-      height_(UnitsBox(this, kSmallestCustomCase.height, kLargestCustomCase.height, size.height)),
+      width_(WholeMillimetres(
+          UnitsBox(this, kSmallestCustomCase.width, kLargestCustomCase.width, size.width))),
+      height_(WholeMillimetres(
+          UnitsBox(this, kSmallestCustomCase.height, kLargestCustomCase.height, size.height))),
       spine_(UnitsBox(this, kSmallestCustomCase.spine, kLargestCustomCase.spine, size.spine)) {
     setWindowTitle(tr("Boîtier sur mesure"));
     auto* about = new QLabel(tr("La jaquette entière, dos, tranche et face, telle que la règle la "

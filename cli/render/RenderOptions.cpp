@@ -73,8 +73,9 @@ Options:
                        (270 x 149), cd (the tray card and the front insert side by side);
                        --list-cases lists them with their spines
   --case-size W,H,SPINE  a custom case: the whole width and height and the spine's width, in
-                       millimetres to 0.1 mm (e.g. 190,135,14), from 50 x 50 to 400 x 300 with
-                       a spine of 0 to 60 and each panel at least 20 mm wide
+                       millimetres (e.g. 190,135,14.5: the width and height to 1 mm, the spine
+                       to 0.1 mm), from 50 x 50 to 400 x 300 with a spine of 0 to 60 and each
+                       panel at least 20 mm wide
   --list-cases         list the cases, one a line (name, size, spine, what it is), and exit
   --fit-texts          a text too long for its box is drawn smaller, in steps down to 70 % of
                        its size, and then as its whole lines only (a cast's whole names), the

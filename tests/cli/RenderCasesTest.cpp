@@ -240,8 +240,8 @@ TEST_F(RenderCases, CommandLine) {
         EXPECT_EQ(run.status, 2) << message;
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     }
-    // A custom case takes its size; the trace's folds stand one spine apart.
-    const std::vector<std::string> trace = Trace({"--case-size", "190.5,135,25", film});
+    // A custom case takes its size, to the millimetre; the trace's folds stand one spine apart.
+    const std::vector<std::string> trace = Trace({"--case-size", "190.4,135,25", film});
     EXPECT_EQ(trace.at(4), "MoveTo 13600 -3600");
     EXPECT_EQ(trace.at(6), "MoveTo 16100 -3600");
 }

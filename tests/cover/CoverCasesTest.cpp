@@ -147,7 +147,7 @@ TEST(CoverCases, NamesAndSizes) {
 
     const std::vector<std::pair<std::string, std::optional<CaseSize>>> texts = {
         {"190,135,14", CaseSize{19000, 13500, 1400}},
-        {"190.5,135,14.25", CaseSize{19050, 13500, 1430}},
+        {"190.4,135.5,14.25", CaseSize{19000, 13600, 1430}},
         {"190,135", std::nullopt},
         {"190,135,14,2", std::nullopt},
         {"190,x,14", std::nullopt},
@@ -155,7 +155,12 @@ TEST(CoverCases, NamesAndSizes) {
         {"nan,135,14", std::nullopt},
     };
     for (const auto& [text, size] : texts) EXPECT_EQ(ParseCaseSize(text), size) << text;
-    EXPECT_EQ(CaseSizeText({19050, 13500, 1430}), "190.5,135,14.3");
+    EXPECT_EQ(CaseSizeText({19000, 13500, 1430}), "190,135,14.3");
+    // A size from elsewhere is brought to whole millimetres and within the bounds.
+    const CoverLayout l = CaseLayout({CoverCase::Custom, {19050, 13540, 1425}});
+    EXPECT_EQ(std::tuple(l.width, l.height, l.spine), std::tuple(19100, 13500, 1425));
+    const CoverLayout big = CaseLayout({CoverCase::Custom, {90000, 100, 9000}});
+    EXPECT_EQ(std::tuple(big.width, big.height, big.spine), std::tuple(40000, 5000, 6000));
 
     const std::vector<std::pair<CaseSize, CaseSizeProblem>> bounds = {
         {{5000, 30000, 0}, CaseSizeProblem::None},

@@ -89,22 +89,23 @@ TEST_F(CaseCommandsTest, EachCaseFromTheMenuReachesTheViewThePrinterAndThePane) 
 }
 
 TEST_F(CaseCommandsTest, ACustomCaseIsMeasuredInItsDialogAndRemembered) {
-    AnswerCustom(CaseSize{19050, 13500, 1400});
+    AnswerCustom(CaseSize{19000, 13500, 1450});
     frame->Action(ID_CASE_CUSTOM)->trigger();
     EXPECT_EQ(user.modalTitles.back(), "Boîtier sur mesure");
     EXPECT_EQ(Checked(), std::vector<CommandId>{ID_CASE_CUSTOM});
-    EXPECT_EQ(Pane(), "Sur mesure 190,5 × 135 mm");
-    EXPECT_EQ(frame->Case().Layout().width, 19050);
+    EXPECT_EQ(Pane(), "Sur mesure 190 × 135 mm");
+    EXPECT_EQ(frame->Case().Layout().spine, 1450);
     // Cancelled, the case and its mark stay; another case keeps the custom size for later.
     frame->Action(ID_CASE_DVD)->trigger();
     AnswerCustom(std::nullopt);
     frame->Action(ID_CASE_CUSTOM)->trigger();
     EXPECT_EQ(Checked(), std::vector<CommandId>{ID_CASE_DVD});
-    EXPECT_EQ(frame->Case().Choice().custom, (CaseSize{19050, 13500, 1400}));
+    EXPECT_EQ(frame->Case().Choice().custom, (CaseSize{19000, 13500, 1450}));
     // The spine leaves each panel 20 mm.
     CustomCaseDialog dialog({10000, 10000, 6000});
     EXPECT_DOUBLE_EQ(dialog.SpineBox()->maximum(), 60);
-    dialog.WidthBox()->setValue(80);
+    // The width and height are whole millimetres, the spine tenths of one.
+    dialog.WidthBox()->setValue(80.4);
     EXPECT_DOUBLE_EQ(dialog.SpineBox()->maximum(), 40);
     EXPECT_EQ(dialog.Size(), (CaseSize{8000, 10000, 4000}));
 }
