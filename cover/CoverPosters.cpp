@@ -62,8 +62,8 @@ CoverRect IntoTheBleed(const CoverRect& box, const CoverLayout& layout, int blee
 
 }  // namespace
 
-void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
-                 CImageObject* poster, int bleed) {
+void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c, CImageObject* poster,
+                 int bleed) {
     if (!poster) return;
     CPalette* palette = poster->GetPalette();
     const CPalette* kept = nullptr;

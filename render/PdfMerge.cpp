@@ -237,8 +237,8 @@ private:
     // MediaBox's written just before.
     std::string PrintBox(const PagePointBox& b) const {
         using velorine::Number;  // not the member, which numbers objects
-        return "[" + Number(b.left) + " " + Number(top_ - b.bottom) + " " + Number(b.right) +
-               " " + Number(top_ - b.top) + "]";
+        return "[" + Number(b.left) + " " + Number(top_ - b.bottom) + " " + Number(b.right) + " " +
+               Number(top_ - b.top) + "]";
     }
 
     std::string& data_;

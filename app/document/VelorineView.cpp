@@ -118,8 +118,8 @@ QRectF CVelorineView::CoverInViewport() const { return Layout().cover.translated
 QSize CVelorineView::sizeHint() const {
     // A fitted cover asks for the room of its physical size.
     if (!zoom_ || zoom_->Mode() != ViewMode::Zoom)
-        return LayoutCoverView(ViewMode::PhysicalSize, 100, CoverShown(ShownLayout()), PhysicalPixelsPerMm(),
-                               QSize())
+        return LayoutCoverView(ViewMode::PhysicalSize, 100, CoverShown(ShownLayout()),
+                               PhysicalPixelsPerMm(), QSize())
             .content;
     return LayoutFor(QSize()).content;
 }

@@ -135,9 +135,9 @@ void Write(UserInteraction& user, const QString& path, ExportFormat format,
 void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
                  const PageSize& page, const CoverLayout& layout) {
     QString filter;
-    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter la jaquette"),
-                                     Suggested(user.Folders(), film, QString(), "pdf"), Filters(),
-                                     &filter);
+    QString path =
+        user.SaveFileName(parent, CoverExport::tr("Exporter la jaquette"),
+                          Suggested(user.Folders(), film, QString(), "pdf"), Filters(), &filter);
     if (path.isEmpty()) return;
     user.Folders().Used(FileKind::Export, path);
     const ExportFormat format = ExportFormatFor(path, filter);
@@ -154,9 +154,9 @@ void ExportCoverForPrintShop(UserInteraction& user, QWidget* parent, const FilmD
                              const CoverLayout& layout) {
     QString filter;
     const QString filters = FilterOf(kFormats[0]) + QStringLiteral(";;") + FilterOf(kFormats[1]);
-    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter pour un imprimeur"),
-                                     Suggested(user.Folders(), film, QString(), "pdf"), filters,
-                                     &filter);
+    QString path =
+        user.SaveFileName(parent, CoverExport::tr("Exporter pour un imprimeur"),
+                          Suggested(user.Folders(), film, QString(), "pdf"), filters, &filter);
     if (path.isEmpty()) return;
     user.Folders().Used(FileKind::Export, path);
     ExportFormat format = ExportFormatFor(path, filter);

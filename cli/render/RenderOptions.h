@@ -17,8 +17,8 @@ struct RenderOptions {
     PageSize page;
     CaseChoice cover;  // --case, --case-size
     bool listCases = false;
-    bool fitTexts = false;  // --fit-texts
-    int bleed = 0;          // --bleed, 0.01 mm
+    bool fitTexts = false;   // --fit-texts
+    int bleed = 0;           // --bleed, 0.01 mm
     bool cropMarks = false;  // --crop-marks
     int dpi = 300;
     std::optional<std::string> profile;
