@@ -1,4 +1,5 @@
-// The film's poster, fitted into the front panel and into the picture box on the spine.
+// The film's poster, fitted into the front panel and into the picture box on the spine, where
+// the layout has one.
 #include "cover/DrawCover.h"
 #include "image/ImageObject.h"
 
@@ -9,6 +10,13 @@ namespace {
 struct PosterBox {
     int left, top, width, height;  // the height counts downward from the top
     double ratio;                  // width / height
+
+    explicit PosterBox(const CoverRect& r)
+        : left(r.left),
+          top(r.top),
+          width(r.Width()),
+          height(r.Height()),
+          ratio(double(r.Width()) / r.Height()) {}
 };
 
 // Fills the box in one dimension and centres the picture in the other, in double precision:
@@ -35,7 +43,27 @@ void FitPoster(DrawingSurface& dc, CImageObject& poster, const PosterBox& box, d
 
 }  // namespace
 
-void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster) {
+namespace {
+
+// The box grown by bleed on each side that lies on the edge of a piece.
+CoverRect IntoTheBleed(const CoverRect& box, const CoverLayout& layout, int bleed) {
+    CoverRect r = box;
+    for (const CoverRect& piece : layout.pieces) {
+        if (box.left < piece.left || box.right > piece.right || box.top > piece.top ||
+            box.bottom < piece.bottom)
+            continue;
+        if (box.left == piece.left) r.left -= bleed;
+        if (box.right == piece.right) r.right += bleed;
+        if (box.top == piece.top) r.top += bleed;
+        if (box.bottom == piece.bottom) r.bottom -= bleed;
+    }
+    return r;
+}
+
+}  // namespace
+
+void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c, CImageObject* poster,
+                 int bleed) {
     if (!poster) return;
     CPalette* palette = poster->GetPalette();
     const CPalette* kept = nullptr;
@@ -44,11 +72,12 @@ void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster) {
         dc.RealizePalette();
     }
     const double ratio = double(poster->GetWidth()) / poster->GetHeight();
+    const CoverRect front =
+        bleed == 0 ? layout.frontPoster : IntoTheBleed(layout.frontPoster, layout, bleed);
+    FitPoster(dc, *poster, PosterBox(front.At(c)), ratio);
     // The spine's test is made on the ratio rounded to single precision.
-    const double spineTestedRatio = double(float(ratio));
-    FitPoster(dc, *poster, {c.Xc + 1600, c.Yc + 9850, 11400, 19700, 11400.0 / 19700.0}, ratio);
-    FitPoster(dc, *poster, {c.Xc - 1300, c.Yc + 9550, 2600, 3700, 2600.0 / 3700.0},
-              spineTestedRatio);
+    if (layout.spinePoster)
+        FitPoster(dc, *poster, PosterBox(layout.spinePoster->At(c)), double(float(ratio)));
     if (palette) dc.SelectPalette(kept, true);
 }
 

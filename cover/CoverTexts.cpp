@@ -1,5 +1,8 @@
-// The spine title and the eight back texts.
+// The spine title and the texts in their boxes.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "cover/DrawCover.h"
 #include "film/FilmReader.h"
@@ -23,58 +26,142 @@ LOGFONT CoverFont() {
     return f;
 }
 
-struct BackText {
-    const std::string FilmRecord::*text;
-    COLORREF CoverStyleRecord::*colour;
-    int height;                    // tenths of a point
-    int left, top, right, bottom;  // from the page centre
-    unsigned format;
+COLORREF ColourOf(const CoverStyleRecord& style, FilmField field) {
+    switch (field) {
+        case FilmField::Title:
+            return style.CouleurTitre;
+        case FilmField::Director:
+            return style.CouleurRealisateur;
+        case FilmField::Year:
+            return style.CouleurAnnee;
+        case FilmField::Country:
+            return style.CouleurPays;
+        case FilmField::Genre:
+            return style.CouleurType;
+        case FilmField::Duration:
+            return style.CouleurDuree;
+        case FilmField::Cast:
+            return style.CouleurActeurs;
+        case FilmField::Summary:
+            return style.CouleurResume;
+    }
+    return style.CouleurTitre;
+}
+
+// The steps a text is made smaller by when it does not fit: 100, 95, ... 70 per cent.
+template <typename Try>
+void ForEachFitPercent(Try attempt) {
+    for (int percent = 100; percent >= kSmallestFitPercent; percent -= kFitStepPercent)
+        if (attempt(percent)) return;
+}
+
+int Percent(int tenths, int percent) { return int(std::lround(tenths * percent / 100.0)); }
+
+// Whether the cast as printed starts with a line of words above the names ("Avec..."): the style
+// may have none.
+bool CastHeading(const CoverStyleRecord& style) { return !style.PrefixeActeurs.empty(); }
+
+// The names of a cast left out when only its first bytes are drawn: its lines after them that
+// hold a name (a heading above them is none).
+int NamesLeftOut(std::string_view cast, std::size_t drawn, bool heading) {
+    int names = 0;
+    for (std::size_t from = drawn; from < cast.size();) {
+        const std::size_t end = std::min(cast.find('\n', from), cast.size());
+        const bool blank = cast.find_first_not_of(" \r", from) >= end;
+        if (!blank && !(heading && from == 0)) ++names;
+        from = end + 1;
+    }
+    return names;
+}
+
+// A back text made to fit its box: the largest step at which nothing is cut, else the largest at
+// which nothing is cut below (a word wider than the box stays cut at its sides), else the
+// smallest, with only its whole lines (a cast's whole names). Without a surface that lays text
+// out, the text as it is.
+struct FittedText {
+    LOGFONT font;
+    std::size_t bytes;  // drawn from the text's start
+    int percent = 100;
+    int leftOut = 0;
 };
 
-constexpr unsigned kCentred = DT_CENTER | DT_WORDBREAK;
-constexpr unsigned kLeft = DT_WORDBREAK;
-constexpr unsigned kStrip = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
-
-const BackText kBackTexts[] = {
-    {&FilmRecord::m_strTitre, &CoverStyleRecord::CouleurTitre, -250, -12800, 9290, -1800, 6090,
-     kCentred},
-    {&FilmRecord::m_strRealisateur, &CoverStyleRecord::CouleurRealisateur, -150, -12800, 5880,
-     -1800, 5080, kCentred},
-    {&FilmRecord::m_strActeurs, &CoverStyleRecord::CouleurActeurs, -150, -12800, 4870, -1800, 1050,
-     kCentred},
-    {&FilmRecord::m_strResume, &CoverStyleRecord::CouleurResume, -150, -12800, 750, -1800, -7900,
-     kLeft},
-    {&FilmRecord::m_strAnnee, &CoverStyleRecord::CouleurAnnee, -150, -12800, -8100, -10590, -9610,
-     kStrip},
-    {&FilmRecord::m_strPays, &CoverStyleRecord::CouleurPays, -150, -10590, -8100, -6910, -9610,
-     kStrip},
-    {&FilmRecord::m_strType, &CoverStyleRecord::CouleurType, -150, -6910, -8100, -3790, -9610,
-     kStrip},
-    {&FilmRecord::m_strDuree, &CoverStyleRecord::CouleurDuree, -150, -3790, -8100, -1800, -9610,
-     kStrip},
-};
+// count: find how many lines are left out, which lays out the whole text (a summary may be
+// 1 MiB long): only for a caller that is told.
+FittedText FitInBox(const DrawingSurface& dc, LOGFONT lf, const CoverTextBox& t,
+                    std::string_view text, const RECT& box, bool count, bool castHeading) {
+    std::optional<FittedText> fits, wholeBelow, smallest;
+    TextFit m;
+    ForEachFitPercent([&](int percent) {
+        lf.lfHeight = Percent(t.height, percent);
+        FittedText candidate{dc.CreatePointFontIndirect(lf), text.size(), percent};
+        if (!dc.MeasureText(candidate.font, text, &box, t.format, false, m)) {
+            fits = candidate;  // nothing to go by
+            return true;
+        }
+        smallest = candidate;
+        if (!m.cutBelow && !m.cutAtSides) fits = candidate;
+        if (!m.cutBelow && !wholeBelow) wholeBelow = candidate;
+        return fits.has_value();
+    });
+    if (fits) return *fits;
+    if (wholeBelow) return *wholeBelow;
+    FittedText f = *smallest;
+    if (count) dc.MeasureText(f.font, text, &box, t.format, true, m);
+    f.bytes = m.wholeBytes;
+    if (t.field == FilmField::Cast) {
+        // A name that wraps is left out whole.
+        if (f.bytes < text.size() && text[f.bytes] != '\n' && text[f.bytes] != '\r') {
+            const std::size_t newline = text.rfind('\n', f.bytes);
+            f.bytes = newline == std::string_view::npos ? 0 : newline;
+        }
+        f.leftOut = NamesLeftOut(text, f.bytes, castHeading);
+    } else {
+        f.leftOut = m.linesLeftOut;
+    }
+    return f;
+}
 
 // The reference points lie on the baseline, and the glyphs stand on the side their tops face:
-// the back panel at 900, the front panel at 2700. The places are those of 900, mirrored about
-// the spine's centre line at 2700, so that the letters stay between the folds and the first
-// line is the one read first once the cover is turned to read the spine.
+// the back panel at 900, the front panel at 2700 (SpineTitleLines mirrors the places).
 //
 // "&&" is how a title writes an ampersand for the back, so the spine draws it as one '&' too; a
 // single '&' is drawn as it is (the spine underlines nothing). The lengths that choose the size
-// and the split are those of the text as drawn.
-void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& stored, LOGFONT lf) {
+// and the split are those of the text as drawn. Made to fit, the lines are made smaller in steps
+// until each fits its strip's room, or to the smallest step.
+void DrawSpineTitle(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
+                    const std::string& stored, LOGFONT lf, bool fit,
+                    const CoverPassOptions& options) {
     const std::string title = PrintedText(stored);
-    const std::size_t n = title.size();
-    if (n > 100) return;
-    const int side = lf.lfEscapement == 900 ? 1 : -1;
-    lf.lfHeight = n <= 12 ? -500 : -350;
-    const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
-    if (n <= 12) {
-        dc.TextOut(c.Xc + side * 700, c.Yc - 2050, title);
-    } else {
-        const auto [first, second] = SplitSpineTitle(title);
-        dc.TextOut(c.Xc - side * 200, c.Yc - 2050, first);
-        dc.TextOut(c.Xc + side * 1000, c.Yc - 2050, second);
+    std::vector<SpineTitleLine> lines;
+    LOGFONT font;
+    int shownPercent = 100;
+    ForEachFitPercent([&](int percent) {
+        lines = SpineTitleLines(layout, title, c, lf.lfEscapement, percent);
+        if (lines.empty()) return true;
+        lf.lfHeight = lines.front().height;
+        font = dc.CreatePointFontIndirect(lf);
+        shownPercent = percent;
+        if (!fit) return true;
+        std::size_t line = 0;
+        for (const SpineStrip& strip : layout.spineTitle.strips)
+            for (std::size_t i = 0; i < lines.size() / layout.spineTitle.strips.size(); ++i) {
+                TextFit m;
+                if (dc.MeasureText(font, lines[line++].text, nullptr, 0, false, m) &&
+                    m.extent > strip.room)
+                    return false;
+            }
+        return true;
+    });
+    if (lines.empty()) return;
+    const LOGFONT previous = dc.SelectObject(font);
+    for (const SpineTitleLine& line : lines) {
+        if (!options.textDrawn) {
+            dc.TextOut(line.x, line.y, line.text);
+            continue;
+        }
+        CoverTextDrawn drawn{FilmField::Title, nullptr, line.text, {}, shownPercent};
+        dc.TextOut(line.x, line.y, line.text, drawn.fit);
+        options.textDrawn(drawn);
     }
     dc.SelectObject(previous);
 }
@@ -94,14 +181,14 @@ std::string_view Reworded(const std::string& text, std::string_view reader,
 
 }  // namespace
 
-std::string_view PrintedBackText(const FilmRecord& film, const std::string FilmRecord::*text,
+std::string_view PrintedBackText(const FilmRecord& film, FilmField field,
                                  const CoverStyleRecord& style, std::string& buffer) {
-    if (text == &FilmRecord::m_strRealisateur)
+    if (field == FilmField::Director)
         return Reworded(film.m_strRealisateur, kDirectorPrefix, "", style.PrefixeRealisateur,
                         buffer);
-    if (text == &FilmRecord::m_strActeurs)
+    if (field == FilmField::Cast)
         return Reworded(film.m_strActeurs, kCastPrefix, "\n", style.PrefixeActeurs, buffer);
-    return film.*text;
+    return film.*FilmRecord::Member(field);
 }
 
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
@@ -121,24 +208,38 @@ std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
     return {};
 }
 
-void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
-                    const CoverStyleRecord& style, int titleEscapement) {
+void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
+                    const CVelorineDoc& doc, const CoverStyleRecord& style, int titleEscapement,
+                    const CoverPassOptions& options) {
     dc.SetBkMode(TRANSPARENT);
     const unsigned previousAlign = dc.SetTextAlign(TA_BASELINE | TA_CENTER);
     dc.SetTextColor(style.CouleurTitreTranche);
     LOGFONT lf = CoverFont();
     lf.lfEscapement = titleEscapement;
-    DrawSpineTitle(dc, c, doc.m_strTitre, lf);
+    const bool fit = style.ReduireTextes != 0;
+    DrawSpineTitle(dc, layout, c, doc.m_strTitre, lf, fit, options);
     dc.SetTextAlign(previousAlign);
 
-    for (const BackText& t : kBackTexts) {
-        dc.SetTextColor(style.*t.colour);
+    for (const CoverTextBox& t : layout.texts) {
+        dc.SetTextColor(ColourOf(style, t.field));
         lf.lfEscapement = 0;
         lf.lfHeight = t.height;
-        const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
-        const RECT box{c.Xc + t.left, c.Yc + t.top, c.Xc + t.right, c.Yc + t.bottom};
+        const CoverRect at = t.box.At(c);
+        const RECT box{at.left, at.top, at.right, at.bottom};
         std::string buffer;
-        dc.DrawText(PrintedBackText(doc, t.text, style, buffer), box, t.format);
+        const std::string_view whole = PrintedBackText(doc, t.field, style, buffer);
+        const FittedText fitted =
+            fit ? FitInBox(dc, lf, t, whole, box, bool(options.textDrawn), CastHeading(style))
+                : FittedText{dc.CreatePointFontIndirect(lf), whole.size()};
+        const LOGFONT previous = dc.SelectObject(fitted.font);
+        const std::string_view text = whole.substr(0, fitted.bytes);
+        if (options.textDrawn) {
+            CoverTextDrawn drawn{t.field, &t, text, {}, fitted.percent, fitted.leftOut};
+            dc.DrawText(text, box, t.format, drawn.fit);
+            options.textDrawn(drawn);
+        } else {
+            dc.DrawText(text, box, t.format);
+        }
         dc.SelectObject(previous);
     }
     dc.SetBkMode(OPAQUE);

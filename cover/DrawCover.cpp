@@ -5,8 +5,9 @@
 
 namespace velorine {
 
-void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleRecord& style,
-               CImageObject* background) {
+void DrawCover(DrawingSurface& dc, const CoverLayout& layout, const CVelorineDoc& doc,
+               const CoverStyleRecord& style, CImageObject* background,
+               const CoverPassOptions& options) {
     dc.SetMapMode(MM_HIMETRIC);
     const int titleEscapement = (dc.IsPrinting() && style.ProblemeTitre != 0) ? 900 : 2700;
     // Asked in this order: the surface records its calls.
@@ -14,14 +15,17 @@ void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleReco
     const int vertSize = dc.GetDeviceCaps(VERTSIZE);
     const CoverCentre c = PageCentre(horzSize, vertSize);
 
-    DrawFoldMarks(dc, c);
-    if (style.IsFondImage == 0)
-        DrawSolidBackground(dc, c, style);
+    if (options.cropMarks)
+        DrawCropMarks(dc, layout, c, options.bleed);
     else
-        DrawPictureBackground(dc, c, style, background);
-    DrawSmallPosterBox(dc, c, style);
-    DrawPosters(dc, c, doc.m_pAffiche.get());
-    DrawCoverTexts(dc, c, doc, style, titleEscapement);
+        DrawFoldMarks(dc, layout, c, options.bleed);
+    if (style.IsFondImage == 0)
+        DrawSolidBackground(dc, layout, c, style, options.bleed);
+    else
+        DrawPictureBackground(dc, layout, c, style, background, options.bleed);
+    DrawSmallPosterBox(dc, layout, c, style);
+    DrawPosters(dc, layout, c, doc.m_pAffiche.get(), options.bleed);
+    DrawCoverTexts(dc, layout, c, doc, style, titleEscapement, options);
 }
 
 }  // namespace velorine

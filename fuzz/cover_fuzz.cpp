@@ -3,8 +3,10 @@
 // the format the profile names), then the cover drawn onto a small raster page and recorded.
 //
 // Input: one byte of drawing options, then the film and the profile, each after its length in
-// two bytes (little-endian, cut to what is left), then the picture: the rest. Seeds are written
-// by make_cover_corpus.py.
+// two bytes (little-endian, cut to what is left), then the picture: the rest. The profile's
+// section [Boitier] chooses the case as the desktop program keeps it (Nom, SurMesure); a case
+// named there is drawn on the raster page for a print shop, with a bleed and crop marks. Seeds
+// are written by make_cover_corpus.py.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "cover/CoverCases.h"
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
 #include "image/ImageObject.h"
@@ -119,8 +122,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int dpi = 8 + (options >> 3) % 32;
     const int widthMm = portrait ? 210 : 297, heightMm = portrait ? 297 : 210;
 
+    CaseChoice chosen;
+    const auto name = settings.Find("Boitier", "Nom");
+    if (const auto id = name ? CaseNamed(*name) : std::nullopt) chosen.id = *id;
+    if (const auto size = ParseCaseSize(settings.GetString("Boitier", "SurMesure", ""))) {
+        chosen.id = CoverCase::Custom;
+        chosen.custom = *size;
+    }
+    const CoverLayout layout = CaseLayout(chosen);
+    CoverPassOptions printShop;
+    if (name) {
+        printShop.bleed = 300;
+        printShop.cropMarks = true;
+    }
+
     RecordingSurface recording({widthMm, heightMm, dpi, printing, true});
-    DrawCover(recording, doc, CoverStyle, &BackgroundImage);
+    DrawCover(recording, layout, doc, CoverStyle, &BackgroundImage);
     // The pass ends by putting the background mode back to opaque.
     Check(!recording.Calls().empty() && recording.Calls().back() == "SetBkMode 2");
 
@@ -134,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.printing = printing;
     o.raster = raster;
     QPainterSurface surface(painter, o);
-    DrawCover(surface, doc, CoverStyle, &BackgroundImage);
+    DrawCover(surface, layout, doc, CoverStyle, &BackgroundImage, printShop);
     return 0;
 }

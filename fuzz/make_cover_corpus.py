@@ -17,14 +17,19 @@ def read(*path):
         return f.read()
 
 
-def profile(fond_type, mosaic=(10, 10), image=1, titre=0):
+def profile(fond_type, mosaic=(10, 10), image=1, titre=0, fit=None, case=()):
     keys = [
         ("CouleurFondVelorine", 16777215), ("CouleurTourVelorine", 0),
         ("CouleurTitreTranche", 255), ("CouleurResume", 16711680),
         ("NbXMosaique", mosaic[0]), ("NbYMosaique", mosaic[1]), ("IsFondImage", image),
         ("ImageFondType", fond_type), ("ProblemeTitre", titre),
     ]
+    if fit is not None:
+        keys.append(("ReduireTextes", fit))
     lines = ["[Settings]"] + ["%s=%d" % kv for kv in keys] + ["ImageFondPath=fond"]
+    # The case, as the desktop program keeps it.
+    if case:
+        lines += ["[Boitier]"] + ["%s=%s" % kv for kv in case]
     return ("\r\n".join(lines) + "\r\n").encode("ascii")
 
 
@@ -50,6 +55,14 @@ SEEDS = {
     # A true-colour BMP background on screen (not printing).
     "voyage-bmp": seed(0x02 | 20 << 3, read("examples", "le-voyage.Film"), profile(0, (2, 2)),
                        read("fuzz", "corpus", "bmp", "rgb24-bare.bmp")),
+    # The CD's two pieces for a print shop, texts made to fit their boxes.
+    "dimanche-cd-fitted": seed(0x03 | 10 << 3, read("examples", "le-long-dimanche.Film"),
+                               profile(-1, image=0, fit=1, case=[("Nom", "cd")]),
+                               read("fuzz", "corpus", "jpeg", "rgb8.jpg")),
+    # A small custom case with a wide spine: its picture box, the title scaled down.
+    "voyage-custom": seed(0x01 | 6 << 3, read("examples", "cent-ans-plus-tard.Film"),
+                          profile(2, case=[("SurMesure", "100,60,40")]),
+                          read("fuzz", "corpus", "gif", "transparent.gif")),
     # Prefixes and long words in the back texts, no picture at all.
     "prefixes": seed(0x03, b"Le &Chat && la &Souris\nR\n1956\nFrance\nPolicier\n87 mn\n"
                      b"A;B;&C\nUn&e nuit, &&, Anticonstitutionnellement &&&\n",

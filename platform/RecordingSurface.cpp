@@ -185,6 +185,12 @@ int RecordingSurface::DrawText(std::string_view text, const RECT& box, unsigned 
     return 0;
 }
 
+bool RecordingSurface::MeasureText(const LOGFONT& font, std::string_view text, const RECT* box,
+                                   unsigned format, bool allLines, TextFit& fit) const {
+    if (measurer_) return measurer_->MeasureText(font, text, box, format, allLines, fit);
+    return DrawingSurface::MeasureText(font, text, box, format, allLines, fit);
+}
+
 const CPalette* RecordingSurface::SelectPalette(const CPalette* palette, bool forceBackground) {
     Record("SelectPalette " + PaletteName(palette) + Join({forceBackground ? 1 : 0}));
     return std::exchange(palette_, palette);

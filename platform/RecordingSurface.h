@@ -47,6 +47,15 @@ public:
     int SetBkMode(int mode) override;
     COLORREF SetTextColor(COLORREF color) override;
     unsigned SetTextAlign(unsigned align) override;
+    // A recording lays no text out: the calls that tell of a text's fit are recorded as the
+    // plain ones, and tell nothing. It measures texts through measurer when it is given one (a
+    // surface of the same resolution in the same mapping mode, which must outlive it); the
+    // measures are not recorded, as they draw nothing.
+    using DrawingSurface::DrawText;
+    using DrawingSurface::TextOut;
+    void MeasureWith(const DrawingSurface* measurer) { measurer_ = measurer; }
+    bool MeasureText(const LOGFONT& font, std::string_view text, const RECT* box, unsigned format,
+                     bool allLines, TextFit& fit) const override;
     void TextOut(int x, int y, std::string_view text) override;
     int DrawText(std::string_view text, const RECT& box, unsigned format) override;
     const CPalette* SelectPalette(const CPalette* palette, bool forceBackground) override;
@@ -75,6 +84,7 @@ private:
     unsigned textAlign_ = TA_LEFT | TA_TOP;
     const CPalette* palette_ = nullptr;
     int stretchMode_ = BLACKONWHITE;
+    const DrawingSurface* measurer_ = nullptr;
 };
 
 }  // namespace velorine

@@ -15,13 +15,16 @@
 #include <string>
 #include <string_view>
 
+#include "cover/CoverCases.h"
 #include "image/ImageObject.h"
 #include "platform/FailureReason.h"
 
 namespace velorine {
 
-// Larger than any cover needs: the front panel is 130 x 197 mm, 1535 x 2327 pixels at 300 dpi.
+// Larger than any cover needs: the largest front panel of any case, printed at 300 dpi.
 inline constexpr int kPosterMaxSide = 4000;
+static_assert(kPosterMaxSide >= kLargestFrontPanelSide * 300 / 2540,
+              "a poster this large must fill the largest front panel at 300 dpi");
 // The image layer's own default (30) is for pictures seen on screen: its 8 x 8 blocks show on
 // paper. At 90 no loss shows on a printed poster; above it the file grows fast for nothing the
 // eye sees.

@@ -325,7 +325,8 @@ int RenderPdf(const FilmSources& films, const std::string& output, const CoverJo
         return 1;
     }
     AtomicFileDevice device(file);
-    PdfPageJoiner joiner(device, PagePoints(job.page.widthMm), PagePoints(job.page.heightMm));
+    PdfPageJoiner joiner(device, PagePoints(job.page.widthMm), PagePoints(job.page.heightMm),
+                         PrintShopBoxes(job));
     FilmBoard board(films, events);
     PdfJoining joining(joiner, file, board, output, kMaxWaitingParts);
     PdfBatch batch(films, output, job, board, joiner, joining);

@@ -14,6 +14,7 @@ class QPainter;
 namespace velorine {
 
 class DrawingSurface;
+struct CoverLayout;
 struct PageSetup;
 
 // Tick half-lengths across the ruler, in logical units (they reach as far on both sides).
@@ -39,9 +40,11 @@ struct CalibrationWords {
 int CalibrationScaleMarkMm(int horzMm);
 int CalibrationScaleMarkMm(const PageSetup& setup);
 
-void DrawCalibrationPage(DrawingSurface& dc, const CalibrationWords& words);
-// On painter at setup's page and resolution, as printed: never corrected, since it measures the
-// printer as it is.
+// The outline and folds are those of layout's pieces.
+void DrawCalibrationPage(DrawingSurface& dc, const CoverLayout& layout,
+                         const CalibrationWords& words);
+// On painter at setup's page and resolution, with its layout, as printed: never corrected, since
+// it measures the printer as it is.
 void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, const CalibrationWords& words);
 
 }  // namespace velorine

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -38,6 +39,7 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
             PdfPictures* pictures = nullptr) {
     PageSetup setup;
     setup.page = job.page;
+    setup.layout = job.layout;
     setup.dpi = dpi;
     setup.printing = true;
     setup.raster = raster;
@@ -45,6 +47,8 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
     setup.images = images;
     setup.pictureSkipped = job.pictureSkipped;
     setup.textDrawn = job.textDrawn;
+    setup.bleed = job.bleed;
+    setup.cropMarks = job.cropMarks;
     if (pictures)
         setup.pictureStandIn = [pictures](const QImage& picture) {
             return pictures->StandIn(picture);
@@ -63,6 +67,25 @@ bool Commit(AtomicFile& file, std::string& error) {
     error = file.ErrorText();
     return false;
 }
+
+// A surface that lays texts out as a page of metrics' size and resolution does, drawing nothing.
+struct TextMeasurer {
+    explicit TextMeasurer(const SurfaceMetrics& metrics)
+        : painter(&page), surface(painter, OptionsOf(metrics)) {
+        surface.SetMapMode(MM_HIMETRIC);
+    }
+    static QPainterSurfaceOptions OptionsOf(const SurfaceMetrics& metrics) {
+        QPainterSurfaceOptions options;
+        options.widthMm = metrics.widthMm;
+        options.heightMm = metrics.heightMm;
+        options.dpi = metrics.dpi;
+        options.printing = metrics.printing;
+        return options;
+    }
+    QPicture page;
+    QPainter painter;
+    QPainterSurface surface;
+};
 
 // Below this a thumbnail is drawn larger and scaled down: text and lines a pixel or less across
 // come out smoother that way than drawn at their size.
@@ -103,6 +126,20 @@ std::string NumberedPath(const std::string& path, int index) {
 }
 
 double PagePoints(double millimetres) { return millimetres * 72 / 25.4; }
+
+std::optional<TrimAndBleed> PrintShopBoxes(const CoverJob& job) {
+    if (!job.PrintShop()) return std::nullopt;
+    PageSetup setup;
+    setup.page = job.page;
+    setup.layout = job.layout;
+    setup.bleed = job.bleed;
+    const PageBoxes boxes = CoverBoxes(setup);
+    auto points = [](const QRectF& r) {
+        return PagePointBox{PagePoints(r.left()), PagePoints(r.top()), PagePoints(r.right()),
+                            PagePoints(r.bottom())};
+    };
+    return TrimAndBleed{points(boxes.trim), points(boxes.bleed)};
+}
 
 PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job)
     : job_(job), out_(out), pictures_(std::make_unique<PdfPictures>()) {}
@@ -256,7 +293,13 @@ bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJo
     metrics.dpi = job.dpi;
     metrics.printing = true;
     RecordingSurface surface(metrics);
-    DrawCover(surface, film, job.style, job.background);
+    // Texts made to fit are measured as a page at the trace's resolution lays them out.
+    std::optional<TextMeasurer> measurer;
+    if (job.style.ReduireTextes) surface.MeasureWith(&measurer.emplace(metrics).surface);
+    CoverPassOptions options;
+    options.bleed = job.bleed;
+    options.cropMarks = job.cropMarks;
+    DrawCover(surface, job.layout, film, job.style, job.background, options);
     std::string text;
     for (const auto& line : surface.Calls()) text += line + '\n';
     AtomicFile file(path);

@@ -10,6 +10,7 @@
 
 #include "platform/qt/DibImageCache.h"
 #include "render/CoverPage.h"
+#include "render/PdfMerge.h"
 #include "settings/CoverStyle.h"
 
 class QIODevice;
@@ -33,14 +34,20 @@ std::string NumberedPath(const std::string& path, int index);
 
 struct CoverJob {
     PageSize page;
-    int dpi = 300;  // PNG pixels and the trace's reported resolution
-    int fit = 0;    // PNG only, when above 0: the page scaled to fit fit x fit pixels, not dpi
+    CoverLayout layout = VideoCassetteLayout();  // the case drawn
+    int dpi = 300;                               // PNG pixels and the trace's reported resolution
+    int fit = 0;  // PNG only, when above 0: the page scaled to fit fit x fit pixels, not dpi
     CoverStyleRecord style;
     CImageObject* background = nullptr;
     // Told of each picture left out of a page because it could not be held.
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each text a page draws and of what did not show of it (trace files draw none).
-    std::function<void(const TextFit&)> textDrawn;
+    std::function<void(const CoverTextDrawn&)> textDrawn;
+    // For a print shop: the bleed (0.01 mm) and crop marks; page is then PrintShopPage's, and a
+    // PDF's pages get the cover as their TrimBox and the cover with its bleed as their BleedBox.
+    int bleed = 0;
+    bool cropMarks = false;
+    bool PrintShop() const { return bleed > 0 || cropMarks; }
 };
 
 // The most pixels a PNG page may have (1 GiB of pixels in memory), checked before anything is
@@ -82,6 +89,9 @@ private:
 
 // The exact page size of a PDF, in points.
 double PagePoints(double millimetres);
+// The TrimBox and BleedBox of a print shop's PDF pages: the cover, and the cover with its bleed;
+// nothing for any other job.
+std::optional<TrimAndBleed> PrintShopBoxes(const CoverJob& job);
 
 // Each writes through platform/AtomicFile: the file appears whole once every byte is on disk,
 // and a failure leaves no partial file and the old one as it was; a target that is not a

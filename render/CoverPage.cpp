@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "cover/CoverGeometry.h"
 #include "cover/DrawCover.h"
 
 namespace velorine {
@@ -21,7 +20,6 @@ QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
     o.screenPictures = setup.screenPictures;
     o.closePartings = setup.closePartings;
     o.pictureSkipped = setup.pictureSkipped;
-    o.textDrawn = setup.textDrawn;
     o.pictureStandIn = setup.pictureStandIn;
     return o;
 }
@@ -37,7 +35,31 @@ void DrawCoverPage(QPainter& painter, const CVelorineDoc& film, const CoverStyle
         painter.fillRect(QRect(QPoint(0, 0), PixelSize(setup.page, setup.dpi)), Qt::white);
     CorrectedPage corrected(painter, setup);
     QPainterSurface surface(painter, SurfaceOptionsFor(setup));
-    DrawCover(surface, film, style, background);
+    CoverPassOptions options;
+    options.textDrawn = setup.textDrawn;
+    options.bleed = setup.bleed;
+    options.cropMarks = setup.cropMarks;
+    DrawCover(surface, setup.layout, film, style, background, options);
+}
+
+PageSize PrintShopPage(const CoverLayout& layout, int bleed, bool cropMarks) {
+    CoverPassOptions o;
+    o.bleed = bleed;
+    o.cropMarks = cropMarks;
+    const int margin = PrintShopMargin(o);
+    return {std::ceil((layout.width + 2.0 * margin) / 100 - 1e-9),
+            std::ceil((layout.height + 2.0 * margin) / 100 - 1e-9)};
+}
+
+PageBoxes CoverBoxes(const PageSetup& setup) {
+    const CoverCentre c =
+        PageCentre(WholeMillimetres(setup.page.widthMm), WholeMillimetres(setup.page.heightMm));
+    auto mm = [&](const CoverRect& r) {
+        const CoverRect at = r.At(c);
+        return QRectF(QPointF(at.left, -at.top) / 100, QPointF(at.right, -at.bottom) / 100);
+    };
+    const CoverRect extent = setup.layout.Extent();
+    return {mm(extent), mm(extent.Grown(setup.bleed))};
 }
 
 CorrectedPage::CorrectedPage(QPainter& painter, const PageSetup& setup)

@@ -2,9 +2,11 @@
 // files of velorine-render all draw a cover through DrawCoverPage.
 #pragma once
 
+#include <QRectF>
 #include <QSize>
 #include <functional>
 
+#include "cover/DrawCover.h"
 #include "platform/qt/QPainterSurface.h"
 #include "render/PageCorrection.h"
 
@@ -33,8 +35,9 @@ struct PageSize {
 // How one page is drawn. The surface reports the area in whole millimetres, as the platform does.
 struct PageSetup {
     PageSize page;
-    double dpi = 300;         // device pixels per inch of the painter
-    bool printing = true;     // paper and preview; false on screen
+    CoverLayout layout = VideoCassetteLayout();  // the case drawn
+    double dpi = 300;                            // device pixels per inch of the painter
+    bool printing = true;                        // paper and preview; false on screen
     bool raster = true;       // real raster operations (screen, PNG); false for PDF, SVG, printers
     bool whitePaper = false;  // fill the page white before drawing (files of the renderer)
     DibImageCache* images = nullptr;  // decoded pictures shared between pages, or null
@@ -45,10 +48,25 @@ struct PageSetup {
     // Told of each picture left out because it could not be held (its size in pixels).
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each text drawn and of what did not show of it (see TextFitRecorder), or null.
-    std::function<void(const TextFit&)> textDrawn;
+    std::function<void(const CoverTextDrawn&)> textDrawn;
     // What a vector output draws in place of a picture (QPainterSurfaceOptions), or null.
     std::function<QImage(const QImage& picture)> pictureStandIn;
+    // For a print shop (CoverPassOptions): the bleed in 0.01 mm, and crop marks.
+    int bleed = 0;
+    bool cropMarks = false;
 };
+
+// The most bleed a print shop asks for, in 0.01 mm.
+inline constexpr int kMaxBleed = 500;
+// The page of a cover for a print shop: the cover, its bleed and the marks' room around it, in
+// whole millimetres so that the cover lies exactly at its centre.
+PageSize PrintShopPage(const CoverLayout& layout, int bleed, bool cropMarks);
+// Where the cover (TrimBox) and its bleed (BleedBox) lie on setup's page, in millimetres from the
+// page's top left corner, as the pass places them.
+struct PageBoxes {
+    QRectF trim, bleed;
+};
+PageBoxes CoverBoxes(const PageSetup& setup);
 
 int WholeMillimetres(double mm);
 QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup);

@@ -24,6 +24,8 @@ namespace velorine {
 
 namespace {
 
+std::string Number(double v);
+
 // The objects the joined document holds before any part's.
 constexpr int kPageTree = 1;
 constexpr int kCatalogue = 2;
@@ -53,8 +55,12 @@ public:
     // Pages are set to widthPoints x heightPoints exactly; stand-ins are written as the
     // pictures they name in pictures, when given.
     PartWriter(std::string& data, double widthPoints, double heightPoints,
-               const PdfPictures* pictures)
-        : data_(data), width_(widthPoints), height_(heightPoints), pictures_(pictures) {}
+               const std::optional<TrimAndBleed>& boxes, const PdfPictures* pictures)
+        : data_(data),
+          width_(widthPoints),
+          height_(heightPoints),
+          boxes_(boxes),
+          pictures_(pictures) {}
 
     // The joined document's number of a part's object. While counting, an object seen for the
     // first time joins those to write.
@@ -196,6 +202,8 @@ private:
         out += "<<";
         for (auto& [key, value] : dict.ditems()) {
             if (value.isNull()) continue;
+            // The joiner's own boxes are written below.
+            if (page && boxes_ && (key == "/TrimBox" || key == "/BleedBox")) continue;
             out += '\n';
             out += QPDFObjectHandle::newName(key).unparse();
             out += ' ';
@@ -208,6 +216,10 @@ private:
             else
                 Value(value, out);
         }
+        if (page && boxes_) {
+            out += "\n/TrimBox " + PrintBox(boxes_->trim);
+            out += "\n/BleedBox " + PrintBox(boxes_->bleed);
+        }
         out += "\n>>";
     }
     std::string Box(QPDFObjectHandle box) {
@@ -218,11 +230,21 @@ private:
         }
         std::string exact, error;
         if (!ExactPageBox(numbers, width_, height_, exact, error)) throw std::runtime_error(error);
+        top_ = numbers[3];
         return exact;
+    }
+    // A box from the page's top left corner, in the page's space: the exact page's top is the
+    // MediaBox's written just before.
+    std::string PrintBox(const PagePointBox& b) const {
+        using velorine::Number;  // not the member, which numbers objects
+        return "[" + Number(b.left) + " " + Number(top_ - b.bottom) + " " + Number(b.right) + " " +
+               Number(top_ - b.top) + "]";
     }
 
     std::string& data_;
     double width_, height_;
+    const std::optional<TrimAndBleed>& boxes_;
+    double top_ = 0;  // the last page box's top
     const PdfPictures* pictures_;
     bool counting_ = true;
     int base_ = 0;
@@ -297,7 +319,7 @@ bool PdfPageJoiner::Prepare(const QByteArray& part, const std::vector<std::size_
             return false;
         }
         std::string streamData;
-        PartWriter writer(streamData, width_, height_, pictures);
+        PartWriter writer(streamData, width_, height_, boxes_, pictures);
         for (QPDFObjectHandle page : pages) writer.AddPage(page);
         // The first part prepared gives the joined document its information, catalogue and
         // page-tree entries; what they refer to is written with the part.

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,11 +48,21 @@ struct PreparedPdfPart {
     std::vector<std::pair<std::size_t, int>> pages;    // each page's place and number
 };
 
+// A box on a page in points from the page's top left corner, y growing downward.
+struct PagePointBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// The TrimBox and BleedBox of every page (a print shop's).
+struct TrimAndBleed {
+    PagePointBox trim, bleed;
+};
+
 class PdfPageJoiner {
 public:
-    // Pages of widthPoints x heightPoints, exactly.
-    PdfPageJoiner(QIODevice& out, double widthPoints, double heightPoints)
-        : out_(out), width_(widthPoints), height_(heightPoints) {}
+    // Pages of widthPoints x heightPoints, exactly; with boxes, each page also gets them.
+    PdfPageJoiner(QIODevice& out, double widthPoints, double heightPoints,
+                  std::optional<TrimAndBleed> boxes = std::nullopt)
+        : out_(out), width_(widthPoints), height_(heightPoints), boxes_(boxes) {}
 
     // Reads the document in part and makes ready every object its pages use, under numbers of
     // the joined document of its own: the part's i-th page takes place places[i]. Streams are
@@ -85,6 +96,7 @@ private:
 
     QIODevice& out_;
     double width_, height_;
+    std::optional<TrimAndBleed> boxes_;
     std::atomic<int> nextNumber_{kFirstPartObject};
     std::atomic<bool> described_{false};
     std::string pageTreeEntries_, catalogueEntries_, information_;  // of the first part prepared

@@ -34,6 +34,9 @@ struct CoverStyleRecord {
     // (section "Jaquette" of the profile): an English speaker's "Directed by " and "Starring".
     std::string PrefixeRealisateur = kDefaultPrefixeRealisateur;
     std::string PrefixeActeurs = kDefaultPrefixeActeurs;
+    // A text too long for its box is drawn smaller, down to 70 % of its size, and then as its
+    // whole lines only (section "Jaquette", key ReduireTextes).
+    std::int32_t ReduireTextes = 0;
 
     bool operator==(const CoverStyleRecord&) const = default;
 };

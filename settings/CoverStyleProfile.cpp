@@ -15,7 +15,9 @@ namespace velorine {
 namespace {
 
 constexpr const char* kSection = "Settings";
-constexpr const char* kWordsSection = "Jaquette";
+// The cover's settings beyond the Parts' nineteen keys.
+constexpr const char* kCoverSection = "Jaquette";
+constexpr const char* kFitTextsKey = "ReduireTextes";
 
 // The keys read and written before the background picture's, in their order; "ProblemeTitre"
 // comes after it.
@@ -59,9 +61,10 @@ CoverStyleRecord ReadCoverStyle(const ProfileFile& profile) {
         style.*key.field = profile.GetInt(kSection, key.name, defaults.*key.field);
     style.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
     style.PrefixeRealisateur =
-        profile.GetString(kWordsSection, "PrefixeRealisateur", defaults.PrefixeRealisateur);
+        profile.GetString(kCoverSection, "PrefixeRealisateur", defaults.PrefixeRealisateur);
     style.PrefixeActeurs =
-        profile.GetString(kWordsSection, "PrefixeActeurs", defaults.PrefixeActeurs);
+        profile.GetString(kCoverSection, "PrefixeActeurs", defaults.PrefixeActeurs);
+    style.ReduireTextes = profile.GetInt(kCoverSection, kFitTextsKey, defaults.ReduireTextes) != 0;
     return style;
 }
 
@@ -83,11 +86,14 @@ void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
     const CoverStyleRecord defaults;
     const auto words = [&profile](const char* key, const std::string& value,
                                   const std::string& def) {
-        if (value != def || profile.Find(kWordsSection, key))
-            profile.SetString(kWordsSection, key, value);
+        if (value != def || profile.Find(kCoverSection, key))
+            profile.SetString(kCoverSection, key, value);
     };
     words("PrefixeRealisateur", style.PrefixeRealisateur, defaults.PrefixeRealisateur);
     words("PrefixeActeurs", style.PrefixeActeurs, defaults.PrefixeActeurs);
+    // Written once turned on, as the words are.
+    if (style.ReduireTextes != 0 || profile.Find(kCoverSection, kFitTextsKey))
+        profile.SetInt(kCoverSection, kFitTextsKey, style.ReduireTextes != 0);
 }
 
 void LoadCoverStyle(const ProfileFile& profile) {

@@ -90,8 +90,9 @@ struct ControlTemplate {
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
 };
 
-// The template's 205 units high, and below them the cover's words.
-constexpr int kDialogWidthUnits = 316, kDialogHeightUnits = 241;
+// The template's 205 units high, and below them the cover's texts: their words, and whether
+// those too long for their boxes are made smaller.
+constexpr int kDialogWidthUnits = 316, kDialogHeightUnits = 254;
 constexpr int kPreviewWidthUnits = 82, kPreviewHeightUnits = 62;
 constexpr int kSwatchWidthUnits = 40, kSwatchHeightUnits = 14;
 
@@ -122,13 +123,16 @@ constexpr ControlTemplate kAfterColours[] = {
     {IDC_PROBLEME_TITRE, Kind::CheckBox,
      QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Probleme titre"), 250, 48, 59, 15},
     {0, Kind::GroupBox, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Textes de la jaquette"), 7,
-     203, 302, 31},
+     203, 302, 44},
     {0, Kind::ColourLabel, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Avant le réalisateur"),
      12, 216, 70, 12},
     {IDC_PREFIXE_REALISATEUR, Kind::TextEdit, "", 85, 216, 70, 12},
     {0, Kind::ColourLabel, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Avant les acteurs"), 160,
      216, 70, 12},
     {IDC_PREFIXE_ACTEURS, Kind::TextEdit, "", 233, 216, 70, 12},
+    {IDC_REDUIRE_TEXTES, Kind::CheckBox,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Réduire les textes trop longs"), 12, 231, 200,
+     10},
 };
 
 // A column of colour rows: where the label, the swatch and the "Change" button of a row start,
@@ -230,7 +234,8 @@ OptionsStyleRecord ToOptionsStyle(const CoverStyleRecord& s) {
             s.IsFondImage,
             s.ProblemeTitre,
             s.PrefixeRealisateur,
-            s.PrefixeActeurs};
+            s.PrefixeActeurs,
+            s.ReduireTextes};
 }
 
 void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
@@ -252,7 +257,8 @@ void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
           f.IsFondImage,
           f.ProblemeTitre,
           f.PrefixeRealisateur,
-          f.PrefixeActeurs};
+          f.PrefixeActeurs,
+          f.ReduireTextes};
 }
 
 COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
@@ -361,7 +367,7 @@ std::vector<QWidget*> COptionsDialog::CreateControls() {
         connect(static_cast<QPushButton*>(GetDlgItem(IDC_FIRST_COLOUR_CHANGE + 2 * row)),
                 &QPushButton::clicked, this, [this, field] { OnColourChange(field); });
     }
-    for (int id : {IDC_IMAGE_DE_FOND, IDC_PROBLEME_TITRE})
+    for (int id : {IDC_IMAGE_DE_FOND, IDC_PROBLEME_TITRE, IDC_REDUIRE_TEXTES})
         connect(static_cast<QCheckBox*>(GetDlgItem(id)), &QCheckBox::clicked, this,
                 &COptionsDialog::OnCheckBox);
     return all;
@@ -390,6 +396,7 @@ bool COptionsDialog::DoDataExchange(bool saveAndValidate) {
     check(IDC_PROBLEME_TITRE, m_style.ProblemeTitre);
     ExchangeText(IDC_PREFIXE_REALISATEUR, m_style.PrefixeRealisateur, saveAndValidate);
     ExchangeText(IDC_PREFIXE_ACTEURS, m_style.PrefixeActeurs, saveAndValidate);
+    check(IDC_REDUIRE_TEXTES, m_style.ReduireTextes);
     return true;
 }
 

@@ -37,6 +37,7 @@ enum OptionsControlId {
     // The cover's own words: the director's and the cast's.
     IDC_PREFIXE_REALISATEUR = 1041,
     IDC_PREFIXE_ACTEURS = 1042,
+    IDC_REDUIRE_TEXTES = 1043,
 };
 
 // CoverStyleRecord as the dialog holds it: the tile counts have the edit boxes' 16-bit width.
@@ -60,6 +61,7 @@ struct OptionsStyleRecord {
     std::int32_t ProblemeTitre = 0;
     std::string PrefixeRealisateur;
     std::string PrefixeActeurs;
+    std::int32_t ReduireTextes = 0;
 };
 
 // The tile counts keep their low 16 bits.

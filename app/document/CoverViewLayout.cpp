@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cover/CoverGeometry.h"
+#include "cover/CoverLayout.h"
 
 namespace velorine {
 
 namespace {
-
-// How far the fold marks reach past the cover's top and bottom edges, in millimetres.
-constexpr double kFoldMarkEndsMm = 1.5;
 
 // Centred in the viewport along one side when it fits with its margins, else after the margin
 // (scrolled).
@@ -21,7 +18,9 @@ double Place(double shown, int viewport) {
 
 }  // namespace
 
-ShownCover CoverShown() { return {kCoverWidth / 100.0, kCoverHeight / 100.0, kFoldMarkEndsMm}; }
+ShownCover CoverShown(const CoverLayout& layout) {
+    return {layout.width / 100.0, layout.height / 100.0, layout.FoldMarkReach() / 100.0};
+}
 
 CoverViewLayout LayoutCoverView(ViewMode mode, int percent, const ShownCover& shown,
                                 double physicalPixelsPerMm, QSize viewport) {

@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include "app/document/ViewZoom.h"
+#include "cover/CoverLayout.h"
 
 namespace velorine {
 
@@ -18,8 +19,8 @@ namespace velorine {
 struct ShownCover {
     double width = 0, height = 0, marks = 0;
 };
-// The cover's, as the pass draws it.
-ShownCover CoverShown();
+// The cover of layout, as the pass draws it.
+ShownCover CoverShown(const CoverLayout& layout);
 
 struct CoverViewLayout {
     double pixelsPerMm = 1;  // view pixels per millimetre of the cover

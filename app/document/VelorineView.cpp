@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "app/document/CoverCaseSetting.h"
 #include "app/document/DocumentPictures.h"
 #include "app/document/FilmDocument.h"
 #include "app/document/ScreenDensity.h"
@@ -63,6 +64,17 @@ void CVelorineView::SetZoom(ViewZoom* zoom) {
     FollowZoom();
 }
 
+const CoverLayout& CVelorineView::ShownLayout() const {
+    return case_ ? case_->Layout() : VideoCassetteLayout();
+}
+
+void CVelorineView::SetCase(CoverCaseSetting* coverCase) {
+    if (case_) disconnect(case_, nullptr, this, nullptr);
+    case_ = coverCase;
+    if (case_) connect(case_, &CoverCaseSetting::changed, this, &CVelorineView::FollowZoom);
+    FollowZoom();
+}
+
 double CVelorineView::PhysicalPixelsPerMm() const {
     const QScreen* display = screen();
     const double device = display ? DevicePixelsPerMm(ReportOf(*display)) : 96 / 25.4;
@@ -71,9 +83,10 @@ double CVelorineView::PhysicalPixelsPerMm() const {
 
 PageSetup CVelorineView::ScreenPageSetup() const {
     PageSetup setup;
+    setup.layout = ShownLayout();
     setup.printing = false;
     setup.raster = true;
-    const ShownCover cover = CoverShown();
+    const ShownCover cover = CoverShown(setup.layout);
     setup.page = {cover.width, cover.height};
     setup.closePartings = true;
     // The zoom is the drawing's resolution, so that the pass lays every edge and every tile on
@@ -84,7 +97,7 @@ PageSetup CVelorineView::ScreenPageSetup() const {
 
 CoverViewLayout CVelorineView::LayoutFor(QSize viewport) const {
     const ViewMode mode = zoom_ ? zoom_->Mode() : ViewMode::PhysicalSize;
-    return LayoutCoverView(mode, zoom_ ? zoom_->Percent() : 100, CoverShown(),
+    return LayoutCoverView(mode, zoom_ ? zoom_->Percent() : 100, CoverShown(ShownLayout()),
                            PhysicalPixelsPerMm(), viewport);
 }
 
@@ -105,8 +118,8 @@ QRectF CVelorineView::CoverInViewport() const { return Layout().cover.translated
 QSize CVelorineView::sizeHint() const {
     // A fitted cover asks for the room of its physical size.
     if (!zoom_ || zoom_->Mode() != ViewMode::Zoom)
-        return LayoutCoverView(ViewMode::PhysicalSize, 100, CoverShown(), PhysicalPixelsPerMm(),
-                               QSize())
+        return LayoutCoverView(ViewMode::PhysicalSize, 100, CoverShown(ShownLayout()),
+                               PhysicalPixelsPerMm(), QSize())
             .content;
     return LayoutFor(QSize()).content;
 }

@@ -17,6 +17,7 @@
 
 namespace velorine {
 
+class CoverCaseSetting;
 class FilmDocument;
 class ViewZoom;
 
@@ -35,11 +36,13 @@ public:
     // The mode to follow (every window's); without one, the physical size.
     void SetZoom(ViewZoom* zoom);
     ViewZoom* Zoom() const { return zoom_; }
+    // The case to draw (every window's); without one, the video cassette.
+    void SetCase(CoverCaseSetting* coverCase);
 
     // View pixels per millimetre of the cover at its physical size, on the screen it is on.
     double PhysicalPixelsPerMm() const;
     // How the pass draws now: a page the cover's size, whose top-left corner is the cover's, in
-    // device pixels at the zoom shown.
+    // device pixels at the zoom shown, with the case's layout.
     PageSetup ScreenPageSetup() const;
     // Where the cover is shown now, in the scrolled area, and at what zoom.
     CoverViewLayout Layout() const;
@@ -74,11 +77,14 @@ private:
     CoverViewLayout LayoutFor(QSize viewport) const;
     // The film's title, as a screen reader names the view.
     void NameForScreenReaders();
+    // The case's layout, the video cassette's without a case to follow.
+    const CoverLayout& ShownLayout() const;
     void FollowZoom();
     void UpdateScrollBars();
 
     std::shared_ptr<FilmDocument> document_;
     QPointer<ViewZoom> zoom_;
+    QPointer<CoverCaseSetting> case_;
     // What the last layout showed (once there was one), and the viewport point that stays put
     // when the zoom changes (the pointer's for Ctrl + wheel; the middle otherwise).
     std::optional<CoverViewLayout> shown_;

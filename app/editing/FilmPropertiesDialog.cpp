@@ -72,11 +72,12 @@ constexpr int kHintDelayMs = 250;
 }  // namespace
 
 FilmPropertiesDialog::FilmPropertiesDialog(FilmDocument& document, UserInteraction& user,
-                                           QWidget* parent)
+                                           QWidget* parent, const CoverLayout& layout)
     // The frame of the program's modal dialogs; its size follows the notes under the fields.
     : QDialog(parent, kModalFrameFlags),
       document_(document),
       user_(user),
+      layout_(layout),
       before_(document.Edit().Texts()),
       posterBefore_(document.PosterChange()) {
     setWindowTitle(tr("Propriétés du film"));
@@ -129,7 +130,7 @@ void FilmPropertiesDialog::CreateControls() {
     auto* poster = new QVBoxLayout;
     auto* posterLabel = new QLabel(tr("Affiche"), this);
     poster->addWidget(posterLabel);
-    thumbnail_ = new PosterThumbnail(document_, this);
+    thumbnail_ = new PosterThumbnail(document_, layout_, this);
     ShowAsPicture(thumbnail_);
     thumbnail_->setAccessibleName(tr("Affiche"));
     posterLabel->setBuddy(thumbnail_);
@@ -276,7 +277,7 @@ void FilmPropertiesDialog::FitToNotes() {
 
 void FilmPropertiesDialog::UpdateHints() {
     hintTimer_->stop();
-    const auto hints = FilmTextHints(document_.Doc(), document_.Edit().Texts());
+    const auto hints = FilmTextHints(document_.Doc(), document_.Edit().Texts(), layout_);
     for (std::size_t i = 0; i < hints.size(); ++i) {
         ShowMessage(hints_[i], hints[i]);
         DescribeField(fields_[i], problems_[i], hints_[i]);
@@ -379,8 +380,9 @@ void FilmPropertiesDialog::Restore() {
     }
 }
 
-bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent) {
-    FilmPropertiesDialog dialog(document, user, parent);
+bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent,
+                        const CoverLayout& layout) {
+    FilmPropertiesDialog dialog(document, user, parent, layout);
     if (user.RunModal(dialog) == QDialog::Accepted) return true;
     dialog.Restore();
     return false;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/document/PosterEdit.h"
+#include "cover/CoverLayout.h"
 #include "film/FilmTexts.h"
 
 class QLabel;
@@ -28,8 +29,10 @@ class UserInteraction;
 class FilmPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
-    // user answers the picture chooser and shows why a picture cannot be used.
-    FilmPropertiesDialog(FilmDocument& document, UserInteraction& user, QWidget* parent = nullptr);
+    // user answers the picture chooser and shows why a picture cannot be used; layout: the
+    // case the cover is made for, whose front the poster fills and whose boxes the texts fit.
+    FilmPropertiesDialog(FilmDocument& document, UserInteraction& user, QWidget* parent = nullptr,
+                         const CoverLayout& layout = VideoCassetteLayout());
     ~FilmPropertiesDialog() override;
 
     // The field of a line: a QLineEdit, or a QPlainTextEdit for the cast and the summary.
@@ -74,6 +77,7 @@ private:
 
     FilmDocument& document_;
     UserInteraction& user_;
+    CoverLayout layout_;
     FilmTexts before_;
     PosterEdit posterBefore_;
     bool posterChanged_ = false;
@@ -94,6 +98,7 @@ private:
 
 // Runs the dialog on document over parent; true when it was accepted, false when cancelled
 // (the document is then as it was).
-bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent);
+bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent,
+                        const CoverLayout& layout);
 
 }  // namespace velorine

@@ -19,17 +19,21 @@ struct Hints {
     Q_DECLARE_TR_FUNCTIONS(FilmTextHints)
 };
 
-FilmField FieldOf(const std::string FilmRecord::*member) {
-    const std::string FilmRecord::*const members[kFilmFieldCount] = {
-        &FilmRecord::m_strTitre,   &FilmRecord::m_strRealisateur, &FilmRecord::m_strAnnee,
-        &FilmRecord::m_strPays,    &FilmRecord::m_strType,        &FilmRecord::m_strDuree,
-        &FilmRecord::m_strActeurs, &FilmRecord::m_strResume};
-    for (FilmField field : kFilmFields)
-        if (members[std::size_t(field)] == member) return field;
-    return FilmField::Title;
-}
-
 QString ClippedHint(const TextFitReport::Clipped& clipped) {
+    if (clipped.leftOut > 0) {
+        const QString left =
+            clipped.field == FilmField::Cast
+                ? Hints::tr("%n nom(s) n'y sont pas imprimés", nullptr, clipped.leftOut)
+                : Hints::tr("%n ligne(s) n'y sont pas imprimées", nullptr, clipped.leftOut);
+        const QString percent = QString::number(kSmallestFitPercent);
+        return clipped.front
+                   ? Hints::tr(
+                         "Sur le devant, même réduit à %1 %, ce texte dépasse son cadre : "
+                         "%2.")
+                         .arg(percent, left)
+                   : Hints::tr("Au dos, même réduit à %1 %, ce texte dépasse son cadre : %2.")
+                         .arg(percent, left);
+    }
     QStringList what;
     if (clipped.cutBelow)
         what << (clipped.wholeLines > 0
@@ -37,7 +41,9 @@ QString ClippedHint(const TextFitReport::Clipped& clipped) {
                                  clipped.wholeLines)
                      : Hints::tr("moins d'une ligne y est imprimée"));
     if (clipped.cutAtSides) what << Hints::tr("un mot plus large que lui y est coupé");
-    return Hints::tr("Au dos, ce texte dépasse son cadre : %1.").arg(what.join(Hints::tr(" ; ")));
+    const QString cut = what.join(Hints::tr(" ; "));
+    return clipped.front ? Hints::tr("Sur le devant, ce texte dépasse son cadre : %1.").arg(cut)
+                         : Hints::tr("Au dos, ce texte dépasse son cadre : %1.").arg(cut);
 }
 
 // The characters of text that Windows-1252 has no byte for, the first few of them.
@@ -65,11 +71,13 @@ void Add(QString& hint, const QString& more) {
 
 }  // namespace
 
-std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film,
-                                                   const FilmTexts& texts) {
+std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film, const FilmTexts& texts,
+                                                   const CoverLayout& layout) {
     std::array<QString, kFilmFieldCount> hints;
     // As printed: the default page set-up is the printer's.
-    const TextFitReport report = TextFitReportOf(film, CoverStyle, PageSetup());
+    PageSetup setup;
+    setup.layout = layout;
+    const TextFitReport report = TextFitReportOf(film, CoverStyle, setup);
     QString& title = hints[std::size_t(FilmField::Title)];
     if (report.spineTitle == TextFitReport::SpineTitle::TooLong)
         title = Hints::tr(
@@ -83,7 +91,7 @@ std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film,
         Add(title, Hints::tr("Sur la tranche, ce titre déborde sur la petite affiche et sort "
                              "de la jaquette."));
     for (const TextFitReport::Clipped& clipped : report.clipped)
-        Add(hints[std::size_t(FieldOf(clipped.field))], ClippedHint(clipped));
+        Add(hints[std::size_t(clipped.field)], ClippedHint(clipped));
     for (FilmField field : kFilmFields) {
         std::string text;
         if (field == FilmField::Cast)

@@ -7,14 +7,16 @@
 #include <QString>
 #include <array>
 
+#include "cover/CoverLayout.h"
 #include "film/FilmTexts.h"
 
 namespace velorine {
 
 class CVelorineDoc;
 
-// The hints by field (empty for none): film is what the cover shows, texts what was typed.
-std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film,
-                                                   const FilmTexts& texts);
+// The hints by field (empty for none): film is what the cover shows, texts what was typed, layout
+// the case it is printed for.
+std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film, const FilmTexts& texts,
+                                                   const CoverLayout& layout);
 
 }  // namespace velorine

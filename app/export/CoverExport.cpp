@@ -1,6 +1,7 @@
 #include "app/export/CoverExport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "app/document/FilmDocument.h"
 #include "app/export/ExportResolutionDialog.h"
 #include "app/export/PdfExport.h"
+#include "app/export/PrintShopDialog.h"
 #include "app/export/WriterFailure.h"
 #include "app/resources/ShellResources.h"
 #include "film/FilmFileName.h"
@@ -63,9 +65,10 @@ QString Suggested(const FileFolders& folders, const FilmDocument& film, const QS
     return QDir(folder).filePath(base + u'.' + QString::fromLatin1(extension));
 }
 
-CoverJob Job(const PageSize& page, int dpi) {
+CoverJob Job(const PageSize& page, const CoverLayout& layout, int dpi) {
     CoverJob job;
     job.page = page;
+    job.layout = layout;
     job.dpi = dpi;
     job.style = CoverStyle;
     job.background = &BackgroundImage;
@@ -101,22 +104,11 @@ ExportFormat ExportFormatFor(QString& path, const QString& filter) {
     return ExportFormat::Pdf;
 }
 
-void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
-                 const PageSize& page) {
-    QString filter;
-    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter la jaquette"),
-                                     Suggested(user.Folders(), film, QString(), "pdf"), Filters(),
-                                     &filter);
-    if (path.isEmpty()) return;
-    user.Folders().Used(FileKind::Export, path);
-    const ExportFormat format = ExportFormatFor(path, filter);
-    int dpi = ExportResolutionDialog::kDefaultDpi;
-    if (format == ExportFormat::Png) {
-        ExportResolutionDialog dialog(page, parent);
-        if (user.RunModal(dialog) != QDialog::Accepted) return;
-        dpi = dialog.Dpi();
-    }
-    const CoverJob job = Job(page, dpi);
+namespace {
+
+// The film's cover as job asks, in the format chosen; a failure is told.
+void Write(UserInteraction& user, const QString& path, ExportFormat format,
+           const FilmDocument& film, const CoverJob& job) {
     std::string error;
     bool written = false;
     {
@@ -138,8 +130,52 @@ void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& fil
     if (!written) TellFailure(user, path, error);
 }
 
+}  // namespace
+
+void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
+                 const PageSize& page, const CoverLayout& layout) {
+    QString filter;
+    QString path =
+        user.SaveFileName(parent, CoverExport::tr("Exporter la jaquette"),
+                          Suggested(user.Folders(), film, QString(), "pdf"), Filters(), &filter);
+    if (path.isEmpty()) return;
+    user.Folders().Used(FileKind::Export, path);
+    const ExportFormat format = ExportFormatFor(path, filter);
+    int dpi = ExportResolutionDialog::kDefaultDpi;
+    if (format == ExportFormat::Png) {
+        ExportResolutionDialog dialog(page, parent);
+        if (user.RunModal(dialog) != QDialog::Accepted) return;
+        dpi = dialog.Dpi();
+    }
+    Write(user, path, format, film, Job(page, layout, dpi));
+}
+
+void ExportCoverForPrintShop(UserInteraction& user, QWidget* parent, const FilmDocument& film,
+                             const CoverLayout& layout) {
+    QString filter;
+    const QString filters = FilterOf(kFormats[0]) + QStringLiteral(";;") + FilterOf(kFormats[1]);
+    QString path =
+        user.SaveFileName(parent, CoverExport::tr("Exporter pour un imprimeur"),
+                          Suggested(user.Folders(), film, QString(), "pdf"), filters, &filter);
+    if (path.isEmpty()) return;
+    user.Folders().Used(FileKind::Export, path);
+    ExportFormat format = ExportFormatFor(path, filter);
+    // A print shop takes a PDF or a PNG: any other name is made a PDF.
+    if (format == ExportFormat::Svg) {
+        path += QStringLiteral(".pdf");
+        format = ExportFormat::Pdf;
+    }
+    PrintShopDialog dialog(layout, format == ExportFormat::Png, parent);
+    if (user.RunModal(dialog) != QDialog::Accepted) return;
+    CoverJob job = Job(dialog.Page(), layout, dialog.Dpi());
+    job.bleed = dialog.Bleed();
+    job.cropMarks = dialog.CropMarks();
+    Write(user, path, format, film, job);
+}
+
 void ExportAllCovers(UserInteraction& user, QWidget* parent,
-                     const std::vector<const FilmDocument*>& films, const PageSize& page) {
+                     const std::vector<const FilmDocument*>& films, const PageSize& page,
+                     const CoverLayout& layout) {
     if (films.empty()) return;
     const QString pdf = FilterOf(kFormats[0]);
     QString path = user.SaveFileName(
@@ -156,7 +192,7 @@ void ExportAllCovers(UserInteraction& user, QWidget* parent,
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
-    PdfExport writer(LocalPath(path), Job(page, ExportResolutionDialog::kDefaultDpi));
+    PdfExport writer(LocalPath(path), Job(page, layout, ExportResolutionDialog::kDefaultDpi));
     std::string error;
     for (int i = 0; i < count; ++i) {
         progress.setLabelText(CoverExport::tr("Exportation de « %1 » (%2 sur %3)")

@@ -23,11 +23,17 @@ enum class ExportFormat { Pdf, Png, Svg };
 // names none of the three; path gets the filter's extension then.
 ExportFormat ExportFormatFor(QString& path, const QString& filter);
 
-// The active film's cover as PDF, PNG (at a resolution asked for) or SVG, on page.
+// The active film's cover, of the case layout, as PDF, PNG (at a resolution asked for) or SVG,
+// on page.
 void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
-                 const PageSize& page);
+                 const PageSize& page, const CoverLayout& layout);
 // One PDF of films, a page each in their order, with a progress box; "Annuler" writes nothing.
 void ExportAllCovers(UserInteraction& user, QWidget* parent,
-                     const std::vector<const FilmDocument*>& films, const PageSize& page);
+                     const std::vector<const FilmDocument*>& films, const PageSize& page,
+                     const CoverLayout& layout);
+// For a print shop: the active film's cover as PDF or PNG with the bleed and crop marks asked
+// for (PrintShopDialog), on a page of the cover's own.
+void ExportCoverForPrintShop(UserInteraction& user, QWidget* parent, const FilmDocument& film,
+                             const CoverLayout& layout);
 
 }  // namespace velorine

@@ -16,14 +16,9 @@ namespace velorine {
 ExportResolutionDialog::ExportResolutionDialog(const PageSize& page, QWidget* parent)
     : QDialog(parent, kModalFrameFlags),
       page_(page),
-      dpi_(new QSpinBox(this)),
+      dpi_(ResolutionBox(page, this)),
       pixels_(new QLabel(this)) {
     setWindowTitle(tr("Exporter en PNG"));
-    const int highest = std::clamp(MaxPngDpi(page), kMinDpi, kMaxDpi);
-    dpi_->setRange(kMinDpi, highest);
-    dpi_->setValue(std::min(kDefaultDpi, highest));
-    dpi_->setSuffix(tr(" ppp"));
-    dpi_->setAccelerated(true);
     pixels_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
@@ -39,6 +34,16 @@ ExportResolutionDialog::ExportResolutionDialog(const PageSize& page, QWidget* pa
     pixels_->setText(PixelText());
     dpi_->selectAll();
     setFixedSize(std::max(300, sizeHint().width()), sizeHint().height());
+}
+
+QSpinBox* ExportResolutionDialog::ResolutionBox(const PageSize& page, QWidget* parent) {
+    auto* dpi = new QSpinBox(parent);
+    const int highest = std::clamp(MaxPngDpi(page), kMinDpi, kMaxDpi);
+    dpi->setRange(kMinDpi, highest);
+    dpi->setValue(std::min(kDefaultDpi, highest));
+    dpi->setSuffix(tr(" ppp"));
+    dpi->setAccelerated(true);
+    return dpi;
 }
 
 int ExportResolutionDialog::Dpi() const { return dpi_->value(); }

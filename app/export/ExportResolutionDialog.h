@@ -20,6 +20,9 @@ public:
     // page: the page exported; no resolution beyond what a PNG of it may hold is offered.
     explicit ExportResolutionDialog(const PageSize& page, QWidget* parent = nullptr);
 
+    // A box of the resolutions a PNG of page may have, at the default one where it can.
+    static QSpinBox* ResolutionBox(const PageSize& page, QWidget* parent);
+
     int Dpi() const;
     QSpinBox* DpiBox() const { return dpi_; }
     // "3508 × 2480 pixels" for the resolution chosen.

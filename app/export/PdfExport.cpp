@@ -21,7 +21,8 @@ bool PdfExport::AddPage(const CVelorineDoc& film, std::string& error) {
             return false;
         }
         device_.emplace(file_);
-        joiner_.emplace(*device_, PagePoints(job_.page.widthMm), PagePoints(job_.page.heightMm));
+        joiner_.emplace(*device_, PagePoints(job_.page.widthMm), PagePoints(job_.page.heightMm),
+                        PrintShopBoxes(job_));
     }
     if (!part_.AddPage(film, pages_, job_, error)) return false;
     ++pages_;

@@ -71,4 +71,10 @@ PageCorrection CorrectionFor(const QPrinter& printer) {
     return {};
 }
 
+const CoverLayout& LayoutFor(const QPrinter& printer) {
+    if (const auto* calibrated = dynamic_cast<const CalibratedPrinter*>(&printer))
+        return calibrated->Layout();
+    return VideoCassetteLayout();
+}
+
 }  // namespace velorine

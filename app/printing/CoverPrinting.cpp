@@ -1,6 +1,7 @@
 #include "app/printing/CoverPrinting.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -20,6 +21,7 @@ PageSetup PrinterPageSetup(const QPrinter& printer) {
     PageSetup setup;
     setup.page = {area.width(), area.height()};
     setup.page.correction = CorrectionFor(printer);
+    setup.layout = LayoutFor(printer);
     setup.dpi = printer.resolution();
     setup.printing = true;
     setup.raster = false;
@@ -32,6 +34,27 @@ void DrawCoverOnPrinter(QPainter& painter, const QPrinter& printer, const CVelor
 
 namespace {
 
+QString Millimetres(double mm) { return QLocale(QLocale::French).toString(mm, 'g', 4); }
+
+// A cover larger than the printable area would lose its edges: said first, and printed only
+// when the user wants it so.
+bool CoverFitsOrCutAgreed(const QPrinter& printer, UserInteraction& user) {
+    const PageSetup setup = PrinterPageSetup(printer);
+    const double width = setup.layout.width / 100.0, height = setup.layout.height / 100.0;
+    constexpr double kRounding = 0.05;  // of a millimetre: the page sizes are rounded
+    if (width <= setup.page.widthMm + kRounding && height <= setup.page.heightMm + kRounding)
+        return true;
+    return AskYesNo(
+        user, QCoreApplication::translate(
+                  "CoverPrinting",
+                  "La jaquette (%1 × %2 mm) est plus grande que la zone imprimable du "
+                  "papier (%3 × %4 mm) : ses bords ne seront pas imprimés.\n"
+                  "Choisissez un papier plus grand, ou tournez-le, dans la configuration "
+                  "de l'impression.\n\nImprimer quand même ?")
+                  .arg(Millimetres(width), Millimetres(height), Millimetres(setup.page.widthMm),
+                       Millimetres(setup.page.heightMm)));
+}
+
 // The pages of films among those the printer's range asks for, in one job named docName.
 PrintOutcome PrintPages(QPrinter& printer, const QString& docName,
                         const std::vector<const FilmDocument*>& films, QWidget* parent,
@@ -42,6 +65,7 @@ PrintOutcome PrintPages(QPrinter& printer, const QString& docName,
         if (printer.toPage() > 0) last = std::min(last, printer.toPage());
     }
     if (first > last) return PrintOutcome::NoPage;
+    if (!CoverFitsOrCutAgreed(printer, user)) return PrintOutcome::Declined;
     const int pages = last - first + 1;
     printer.setDocName(docName);
     PrintProgressDialog progress(docName, DestinationOf(printer), parent);

@@ -22,6 +22,7 @@ enum class PrintOutcome {
     Printed,
     NoPage,     // the requested range does not start at page 1: the cover is page 1 only
     Cancelled,  // "Annuler" in the progress box
+    Declined,   // the cover is larger than the paper, and the user chose not to print it cut
     Failed,     // the job could not start; the user has been told
 };
 

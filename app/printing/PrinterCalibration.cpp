@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 
@@ -24,8 +25,11 @@ struct Calibration {
 
 }  // namespace
 
-CalibrationWords CalibrationPageWords(const QString& printer, int markMm) {
+CalibrationWords CalibrationPageWords(const QString& printer, int markMm,
+                                      const CoverLayout& layout) {
     const QString mark = QString::number(markMm);
+    const QLocale locale;
+    auto mm = [&locale](int units) { return locale.toString(units / 100.0, 'g', 5); };
     const QStringList paragraphs = {
         Calibration::tr("Imprimante : %1. Cette page est imprimée sans correction.").arg(printer),
         Calibration::tr(
@@ -37,7 +41,8 @@ CalibrationWords CalibrationPageWords(const QString& printer, int markMm) {
         Calibration::tr("Échelle : mesurez la distance entre les repères -%1 et %1 de la "
                         "règle horizontale ; pour L mm, saisissez %2 / L %.")
             .arg(mark, QString::number(200 * markMm)),
-        Calibration::tr("Le cadre et ses plis sont ceux d'une jaquette (260 × 197 mm)."),
+        Calibration::tr("Le cadre et ses plis sont ceux d'une jaquette (%1 × %2 mm).")
+            .arg(mm(layout.width), mm(layout.height)),
     };
     return {Calibration::tr("Page de calibration de l'imprimante").toStdString(),
             paragraphs.join(u'\n').toStdString()};
@@ -66,8 +71,9 @@ PrintOutcome PrintCalibrationPage(QPrinter& printer, QWidget* parent, UserIntera
         printer, progress,
         [&](QPainter& painter) {
             const PageSetup setup = PrinterPageSetup(printer);
-            DrawCalibrationPage(painter, setup,
-                                CalibrationPageWords(name, CalibrationScaleMarkMm(setup)));
+            DrawCalibrationPage(
+                painter, setup,
+                CalibrationPageWords(name, CalibrationScaleMarkMm(setup), setup.layout));
         },
         user);
 }

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "app/shell/CaseControls.h"
 #include "app/shell/CoverOutputCommands.h"
 #include "app/shell/ImportCommands.h"
 #include "app/shell/MainFrame.h"
@@ -15,6 +16,7 @@ namespace velorine {
 namespace {
 
 CMainFrame& Frame(CVelorineApp& app) { return *app.MainFrame(); }
+CaseControls& Cases(CVelorineApp& app) { return app.MainFrame()->Cases(); }
 std::function<void()> Refresh(CVelorineApp& app) {
     return [&app] { app.RefreshAllViews(); };
 }
@@ -140,6 +142,16 @@ constexpr Command kCommands[] = {
      .toolTip = QT_TRANSLATE_NOOP("Commands", "Exporter tous les films"),
      .needsDocument = true,
      .slot = [](CVelorineApp& app, bool) { OnFileExportAll(app); }},
+    {.id = ID_FILE_EXPORT_PRINT_SHOP,
+     .menu = Menu::File,
+     .group = 7,
+     .text = QT_TRANSLATE_NOOP("Commands", "Exporter pour un imp&rimeur..."),
+     .prompt = QT_TRANSLATE_NOOP("Commands",
+                                 "Enregistre la jaquette du document actif en PDF ou PNG avec un "
+                                 "fond perdu et des traits de coupe"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "Exporter pour un imprimeur"),
+     .needsDocument = true,
+     .slot = [](CVelorineApp& app, bool) { OnFileExportForPrintShop(app); }},
     // The place of the recent files: this text, greyed, while the list is empty.
     {.id = ID_FILE_MRU_FILE1,
      .menu = Menu::File,
@@ -224,6 +236,55 @@ constexpr Command kCommands[] = {
      .toolTip = QT_TRANSLATE_NOOP("Commands", "Zoom arrière"),
      .needsDocument = true,
      .slot = [](CVelorineApp& app, bool) { Frame(app).ZoomControls().ZoomOut(); }},
+
+    {.id = ID_CASE_VIDEO_CASSETTE,
+     .menu = Menu::Case,
+     .text = QT_TRANSLATE_NOOP("Commands", "Cassette &vidéo"),
+     .prompt =
+         QT_TRANSLATE_NOOP("Commands", "Fait les jaquettes des cassettes vidéo (260 × 197 mm)"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "Cassette vidéo"),
+     .checkable = true,
+     .slot = [](CVelorineApp& app, bool) { Cases(app).Choose(CoverCase::VideoCassette); }},
+    {.id = ID_CASE_DVD,
+     .menu = Menu::Case,
+     .text = QT_TRANSLATE_NOOP("Commands", "&DVD"),
+     .prompt = QT_TRANSLATE_NOOP("Commands", "Fait les jaquettes des boîtiers DVD (273 × 184 mm)"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "DVD"),
+     .checkable = true,
+     .slot = [](CVelorineApp& app, bool) { Cases(app).Choose(CoverCase::Dvd); }},
+    {.id = ID_CASE_SLIM_DVD,
+     .menu = Menu::Case,
+     .text = QT_TRANSLATE_NOOP("Commands", "DVD &fin"),
+     .prompt =
+         QT_TRANSLATE_NOOP("Commands", "Fait les jaquettes des boîtiers DVD fins (265 × 184 mm)"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "DVD fin"),
+     .checkable = true,
+     .slot = [](CVelorineApp& app, bool) { Cases(app).Choose(CoverCase::SlimDvd); }},
+    {.id = ID_CASE_BLURAY,
+     .menu = Menu::Case,
+     .text = QT_TRANSLATE_NOOP("Commands", "&Blu-ray"),
+     .prompt =
+         QT_TRANSLATE_NOOP("Commands", "Fait les jaquettes des boîtiers Blu-ray (270 × 149 mm)"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "Blu-ray"),
+     .checkable = true,
+     .slot = [](CVelorineApp& app, bool) { Cases(app).Choose(CoverCase::BluRay); }},
+    {.id = ID_CASE_CD,
+     .menu = Menu::Case,
+     .text = QT_TRANSLATE_NOOP("Commands", "&CD"),
+     .prompt = QT_TRANSLATE_NOOP("Commands",
+                                 "Fait la jaquette et le livret des boîtiers CD, sur une page"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "CD"),
+     .checkable = true,
+     .slot = [](CVelorineApp& app, bool) { Cases(app).Choose(CoverCase::Cd); }},
+    {.id = ID_CASE_CUSTOM,
+     .menu = Menu::Case,
+     .group = 1,
+     .text = QT_TRANSLATE_NOOP("Commands", "&Sur mesure..."),
+     .prompt = QT_TRANSLATE_NOOP("Commands",
+                                 "Fait les jaquettes d'un boîtier aux mesures que vous donnez"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "Sur mesure"),
+     .checkable = true,
+     .slot = [](CVelorineApp& app, bool) { Cases(app).ChooseCustom(app.Interaction()); }},
 
     {.id = ID_WINDOW_NEW,
      .menu = Menu::Window,

@@ -33,6 +33,14 @@ enum CommandId : unsigned {
     ID_FILE_CALIBRATE = 0x8027,
     // Importing a collection's films.
     ID_FILE_IMPORT_COLLECTION = 0x8030,
+    // The case the covers are made for, and their export for a print shop.
+    ID_CASE_VIDEO_CASSETTE = 0x8040,
+    ID_CASE_DVD = 0x8041,
+    ID_CASE_SLIM_DVD = 0x8042,
+    ID_CASE_BLURAY = 0x8043,
+    ID_CASE_CD = 0x8044,
+    ID_CASE_CUSTOM = 0x8045,
+    ID_FILE_EXPORT_PRINT_SHOP = 0x8046,
     ID_FILE_NEW = 0xE100,
     ID_FILE_OPEN = 0xE101,
     ID_FILE_CLOSE = 0xE102,
@@ -57,7 +65,7 @@ enum CommandId : unsigned {
 enum class MenuBar { NoDocument, Document };
 
 // The menus, in menu-bar order.
-enum class Menu { File, Colours, View, Window, Help };
+enum class Menu { File, Colours, View, Case, Window, Help };
 struct MenuInfo {
     Menu menu;
     const char* title;  // UTF-8
@@ -67,6 +75,7 @@ inline constexpr MenuInfo kMenus[] = {
     {Menu::File, QT_TRANSLATE_NOOP("Commands", "&Fichier"), false},
     {Menu::Colours, QT_TRANSLATE_NOOP("Commands", "&Couleurs"), false},
     {Menu::View, QT_TRANSLATE_NOOP("Commands", "&Affichage"), false},
+    {Menu::Case, QT_TRANSLATE_NOOP("Commands", "&Boîtier"), false},
     {Menu::Window, QT_TRANSLATE_NOOP("Commands", "Fe&nêtre"), true},
     {Menu::Help, QT_TRANSLATE_NOOP("Commands", "&?"), false},
 };

@@ -30,11 +30,18 @@ PageSize ExportPage(const QPrinter& printer) {
 void OnFileExport(CVelorineApp& app) {
     if (CChildFrame* child = app.MainFrame()->ActiveMdiChild())
         ExportCover(app.Interaction(), app.MainFrame(), *child->GetDocument(),
-                    ExportPage(app.Printer()));
+                    ExportPage(app.Printer()), app.MainFrame()->Case().Layout());
 }
 
 void OnFileExportAll(CVelorineApp& app) {
-    ExportAllCovers(app.Interaction(), app.MainFrame(), OpenFilms(app), ExportPage(app.Printer()));
+    ExportAllCovers(app.Interaction(), app.MainFrame(), OpenFilms(app), ExportPage(app.Printer()),
+                    app.MainFrame()->Case().Layout());
+}
+
+void OnFileExportForPrintShop(CVelorineApp& app) {
+    if (CChildFrame* child = app.MainFrame()->ActiveMdiChild())
+        ExportCoverForPrintShop(app.Interaction(), app.MainFrame(), *child->GetDocument(),
+                                app.MainFrame()->Case().Layout());
 }
 
 void OnFilePrintAll(CVelorineApp& app) {

@@ -15,6 +15,7 @@ class CVelorineApp;
 
 void OnFileExport(CVelorineApp& app);
 void OnFileExportAll(CVelorineApp& app);
+void OnFileExportForPrintShop(CVelorineApp& app);
 void OnFilePrintAll(CVelorineApp& app);
 void OnCalibratePrinter(CVelorineApp& app);
 

@@ -25,6 +25,7 @@
 #include "app/printing/PrintPreviewPane.h"
 #include "app/printing/PrintSettings.h"
 #include "app/resources/ShellResources.h"
+#include "app/shell/CaseControls.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/MessagePane.h"
 #include "app/shell/RecentFileList.h"
@@ -70,6 +71,14 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     CreateToolBar(commands);
     zoomControls_ =
         new ViewZoomControls(zoom_, Action(ID_VIEW_ACTUAL_SIZE), Action(ID_VIEW_FIT), this);
+    caseControls_ = new CaseControls(case_,
+                                     {{CoverCase::VideoCassette, Action(ID_CASE_VIDEO_CASSETTE)},
+                                      {CoverCase::Dvd, Action(ID_CASE_DVD)},
+                                      {CoverCase::SlimDvd, Action(ID_CASE_SLIM_DVD)},
+                                      {CoverCase::BluRay, Action(ID_CASE_BLURAY)},
+                                      {CoverCase::Cd, Action(ID_CASE_CD)},
+                                      {CoverCase::Custom, Action(ID_CASE_CUSTOM)}},
+                                     this);
     CreateStatusBar();
     windowCycling_ = CreateWindowCycling(*this, *mdiArea_);
     UpdateRecentFileMenu();
@@ -212,6 +221,7 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
 void CMainFrame::CreateStatusBar() {
     message_ = new MessagePane(this);
     statusBar()->addWidget(message_, 1);
+    statusBar()->addPermanentWidget(caseControls_->Pane());
     statusBar()->addPermanentWidget(zoomControls_->Pane());
     for (int i = 0; i < 3; ++i) {
         indicators_[i] = new QLabel(this);
@@ -370,6 +380,7 @@ void CMainFrame::UpdateRecentFileMenu() {
 CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document) {
     auto* child = new CChildFrame(std::move(document));
     child->View()->SetZoom(&zoom_);
+    child->View()->SetCase(&case_);
     mdiArea_->addSubWindow(child);
     if (isVisible())
         FitToArea(child);

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "app/document/CoverCaseSetting.h"
 #include "app/document/ViewZoom.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/LockKeys.h"
@@ -28,6 +29,7 @@ class QToolBar;
 namespace velorine {
 
 class CChildFrame;
+class CaseControls;
 class FilmDocument;
 class MessagePane;
 class PrintPreviewPane;
@@ -55,6 +57,9 @@ public:
     // How every document window shows its cover, and its commands and pane.
     ViewZoom& Zoom() { return zoom_; }
     ViewZoomControls& ZoomControls() const { return *zoomControls_; }
+    // The case every cover is made for, and its commands and pane.
+    CoverCaseSetting& Case() { return case_; }
+    CaseControls& Cases() const { return *caseControls_; }
 
     // The action of a command (the menus' and toolbar's, shared between both menu bars).
     QAction* Action(CommandId id) const { return actions_.value(id); }
@@ -154,6 +159,8 @@ private:
     std::optional<QPoint> lastPlaced_;  // where the last new window went
     ViewZoom zoom_;
     ViewZoomControls* zoomControls_ = nullptr;
+    CoverCaseSetting case_;
+    CaseControls* caseControls_ = nullptr;
     std::function<bool()> closeCheck_;
 };
 

@@ -26,7 +26,8 @@ bool NothingDiffers(const COptionsDialog& dialog) {
            s.NbXMosaique == CoverStyle.NbXMosaique && s.NbYMosaique == CoverStyle.NbYMosaique &&
            s.ProblemeTitre == CoverStyle.ProblemeTitre &&
            s.PrefixeRealisateur == CoverStyle.PrefixeRealisateur &&
-           s.PrefixeActeurs == CoverStyle.PrefixeActeurs;
+           s.PrefixeActeurs == CoverStyle.PrefixeActeurs &&
+           s.ReduireTextes == CoverStyle.ReduireTextes;
 }
 
 void Committed(const std::function<void()>& refreshAllViews) {

@@ -92,7 +92,14 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     LoadStdProfileSettings();
 
     mainFrame_ = std::make_unique<CMainFrame>(Commands(), recentFiles_, printing_);
-    mainFrame_->Zoom().Read(ProfileFile::Load(profilePath_));
+    const ProfileFile profile = ProfileFile::Load(profilePath_);
+    mainFrame_->Zoom().Read(profile);
+    // The program's printer prints, previews and calibrates the case chosen.
+    CoverCaseSetting& coverCase = mainFrame_->Case();
+    coverCase.Read(profile);
+    printing_.printer.SetLayout(coverCase.Layout());
+    connect(&coverCase, &CoverCaseSetting::changed, this,
+            [this] { printing_.printer.SetLayout(mainFrame_->Case().Layout()); });
     // The settings question while the window is still there, which "Annuler" keeps open.
     mainFrame_->SetCloseCheck([this] {
         settingsAsked_ = OfferToSaveSettings(*user_, profilePath_);
@@ -222,6 +229,7 @@ void CVelorineApp::SaveStdProfileSettings() {
     // Only a window that was on screen has a place to come back to.
     if (shown_) WriteWindowPlacement(profile, mainFrame_->saveGeometry());
     if (mainFrame_) mainFrame_->Zoom().Write(profile);
+    if (mainFrame_) mainFrame_->Case().Write(profile);
     user_->Folders().Write(profile);
     profile.Save();
 }
@@ -273,7 +281,7 @@ FilmDocument* CVelorineApp::ActiveDocument() const {
 }
 
 void CVelorineApp::EditProperties(FilmDocument& document) {
-    EditFilmProperties(document, *user_, mainFrame_.get());
+    EditFilmProperties(document, *user_, mainFrame_.get(), mainFrame_->Case().Layout());
 }
 
 void CVelorineApp::OnFileNew() {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/AsciiCase.h"
 #include "render/CoverFiles.h"
@@ -15,9 +16,9 @@ namespace velorine {
 
 const char* const kRenderUsage = R"(Usage: velorine-render [options] FILM.Film|COLLECTION... -o OUT
 
-Renders video-cassette covers (260 x 197 mm, at their physical size, centred on the page) from
-.Film files and collection files, with the appearance settings of the desktop program, without
-a display.
+Renders covers of video cassettes (260 x 197 mm), DVD, Blu-ray and CD cases (--case), at their
+physical size, centred on the page, from .Film files and collection files, with the appearance
+settings of the desktop program, without a display.
 
 Films: eight text lines (title, director, year, country, genre, running time, cast with names
 separated by ';', summary) in Windows-1252 or in UTF-8, or in UTF-16 with its byte-order mark.
@@ -32,8 +33,9 @@ could be read ("poster P shown incomplete: REASON"), a tiled background picture 
 be read or was cut short ("background P not shown: REASON"), and a picture too large to hold
 (the cover is drawn without it). A text the cover does not show whole is named in a warning
 too: a spine title left out (over 100 bytes, or over 12 without a space) or running past the
-spine's ends, or a back text cut by its box ("summary clipped after 14 lines"). Warnings leave
-the exit status at 0.
+spine's ends, or a back text cut by its box ("summary clipped after 14 lines"; with
+--fit-texts, "cast too long even at 70 %: 4 names left out"). Warnings leave the exit status
+at 0.
 
 Collections: a file ending in .tc or .xml (Tellico), .gcs (GCstar) or .csv (a spreadsheet's
 columns, named as velorine-import reads them) stands for its entries, in order: each is drawn
@@ -66,6 +68,26 @@ Options:
   --page SIZE          the page: A4 (297 x 210 mm, landscape; the default), A4-portrait,
                        letter (279.4 x 215.9 mm, landscape), letter-portrait, or WxH in
                        millimetres (e.g. 300x220). The cover is centred on it, unscaled.
+  --case NAME          the case the cover is made for: vhs (the video cassette, 260 x 197 mm,
+                       the default), dvd (273 x 184), dvd-slim (265 x 184), bluray
+                       (270 x 149), cd (the tray card and the front insert side by side);
+                       --list-cases lists them with their spines
+  --case-size W,H,SPINE  a custom case: the whole width and height and the spine's width, in
+                       millimetres (e.g. 190,135,14.5: the width and height to 1 mm, the spine
+                       to 0.1 mm), from 50 x 50 to 400 x 300 with a spine of 0 to 60 and each
+                       panel at least 20 mm wide
+  --list-cases         list the cases, one a line (name, size, spine, what it is), and exit
+  --fit-texts          a text too long for its box is drawn smaller, in steps down to 70 % of
+                       its size, and then as its whole lines only (a cast's whole names), the
+                       warning saying how many were left out; the profile's ReduireTextes=1
+                       does the same
+  --bleed MM           for a print shop: the background and the poster run MM millimetres
+                       (0 to 5, to 0.1 mm) past the cover's edges
+  --crop-marks         for a print shop: crop marks at the cover's corners and marks at its
+                       folds, outside the bleed. With either, the page is the cover, its bleed
+                       and 7 mm for the marks around it, in whole millimetres (not --page),
+                       and a PDF's pages have the cover as TrimBox and the cover with its
+                       bleed as BleedBox
   --dpi N              resolution of PNG output, and the device resolution a trace reports
                        (default 300; 30 to 2400). A PNG page has at most 2^28 (268435456)
                        pixels: up to 1666 dpi on A4; a larger one is refused (status 1)
@@ -114,7 +136,9 @@ UTF-16 film after conversion). Queries show their result after "->" (GetDeviceCa
 Objects: "SelectObject pen STYLE WIDTH COLOUR", "SelectObject brush COLOUR", "SelectObject
 font HEIGHT ESCAPEMENT WEIGHT FACE" (height in logical units, negative: character height;
 escapement in tenths of a degree). Palettes show as palette(N) or null, bitmaps as
-dib(WxHxBITS), raster operations by name (SRCCOPY, SRCAND, SRCPAINT).
+dib(WxHxBITS), raster operations by name (SRCCOPY, SRCAND, SRCPAINT). With --fit-texts, each
+smaller size tried for a text that does not fit shows as the resolution it is asked for
+(GetDeviceCaps 90 -> 300); the size kept is the font selected before the text.
 
 Exit status: 0 when every film was rendered and written (characters replaced by "?" are only
 a warning); 1 when a film, a collection or an entry could not be read (the others are still
@@ -155,6 +179,12 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {{"o", "output"}, " needs a file name"},
     {{"page"}, "--page needs a size"},
+    {{"case"}, "--case needs a case's name (--list-cases)"},
+    {{"case-size"}, "--case-size needs W,H,SPINE in millimetres"},
+    {{"list-cases"}, nullptr},
+    {{"fit-texts"}, nullptr},
+    {{"bleed"}, "--bleed needs millimetres"},
+    {{"crop-marks"}, nullptr},
     {{"dpi"}, "--dpi needs a number"},
     {{"fit"}, "--fit needs a number"},
     {{"j", "jobs"}, " needs a number"},
@@ -227,7 +257,48 @@ std::string ParseProblem(const QCommandLineParser& parser, const std::vector<std
     return Bytes(parser.errorText());
 }
 
+// The custom case's bounds, in the words of --case-size's complaint and of the help.
+std::string CaseSizeBounds() {
+    const CaseSize& low = kSmallestCustomCase;
+    const CaseSize& high = kLargestCustomCase;
+    return "from " + MillimetreText(low.width) + "x" + MillimetreText(low.height) + " to " +
+           MillimetreText(high.width) + "x" + MillimetreText(high.height) + " mm, a spine of " +
+           MillimetreText(low.spine) + " to " + MillimetreText(high.spine) + ", panels of " +
+           MillimetreText(kNarrowestCustomPanel) + " and more";
+}
+
+const char* CaseDescription(CoverCase id) {
+    switch (id) {
+        case CoverCase::VideoCassette:
+            return "video cassette (the default)";
+        case CoverCase::Dvd:
+            return "DVD keep case";
+        case CoverCase::SlimDvd:
+            return "slim DVD case";
+        case CoverCase::BluRay:
+            return "Blu-ray case";
+        case CoverCase::Cd:
+            return "CD jewel case: tray card 151x118, front insert 120x120";
+        case CoverCase::Custom:
+            break;
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string CaseList() {
+    std::string list;
+    for (const CaseInfo& c : PresetCases()) {
+        char line[256];
+        const std::string size =
+            MillimetreText(c.size.width) + "x" + MillimetreText(c.size.height) + " mm";
+        std::snprintf(line, sizeof line, "%-9s %-13s spine %-6s %s\n", c.name, size.c_str(),
+                      (MillimetreText(c.size.spine) + " mm").c_str(), CaseDescription(c.id));
+        list += line;
+    }
+    return list + "custom    --case-size W,H,SPINE: " + CaseSizeBounds() + "\n";
+}
 
 std::optional<PageSize> ParsePageSize(const std::string& text) {
     const std::string name = Lower(text);
@@ -298,9 +369,42 @@ std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& ar
         options.preset = ColourPresetNamed(v);
         if (!options.preset) return "unknown preset '" + v + "' (noir or blanc)";
     }
+    if (given("case")) {
+        const std::string v = value("case");
+        if (Lower(v) == "custom") {
+            if (!given("case-size")) return "--case custom needs --case-size W,H,SPINE";
+        } else if (const auto id = CaseNamed(v)) {
+            if (given("case-size"))
+                return "--case-size makes a custom case: it does not go with --case " + v;
+            options.cover.id = *id;
+        } else {
+            return "unknown case '" + v + "' (vhs, dvd, dvd-slim, bluray, cd or custom)";
+        }
+    }
+    if (given("case-size")) {
+        const std::string v = value("case-size");
+        const auto size = ParseCaseSize(v);
+        const CaseSizeProblem problem = size ? CheckCaseSize(*size) : CaseSizeProblem::Width;
+        if (!size || problem != CaseSizeProblem::None)
+            return "--case-size takes W,H,SPINE in millimetres, " + CaseSizeBounds() + ", not '" +
+                   v + "'";
+        options.cover = {CoverCase::Custom, *size};
+    }
+    options.listCases = given("list-cases");
+    options.fitTexts = given("fit-texts");
+    if (given("bleed")) {
+        double mm = 0;
+        if (!ParseNumber(value("bleed"), mm) || mm < 0 || mm * 100 > kMaxBleed)
+            return "--bleed takes millimetres from 0 to 5, not '" + value("bleed") + "'";
+        options.bleed = int(std::lround(mm * 10)) * 10;
+    }
+    options.cropMarks = given("crop-marks");
+    if ((options.bleed > 0 || options.cropMarks) && given("page"))
+        return "--bleed and --crop-marks make the page the cover's own, with its bleed and "
+               "marks: they do not go with --page";
     for (const QString& film : parser.positionalArguments()) options.films.push_back(Bytes(film));
 
-    if (options.help || options.version) return std::nullopt;
+    if (options.help || options.version || options.listCases) return std::nullopt;
     if (options.output.empty()) return "no output file: give -o OUT (.pdf, .png, .svg or .trace)";
     if (options.films.empty()) return "no film to render";
     if (!options.page.correction.IsNone() && OutputKindOf(options.output) == OutputKind::Trace)

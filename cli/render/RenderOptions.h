@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cover/CoverCases.h"
 #include "render/CoverPage.h"
 #include "settings/ColourPresets.h"
 
@@ -14,6 +15,11 @@ struct RenderOptions {
     std::vector<std::string> films;
     std::string output;
     PageSize page;
+    CaseChoice cover;  // --case, --case-size
+    bool listCases = false;
+    bool fitTexts = false;   // --fit-texts
+    int bleed = 0;           // --bleed, 0.01 mm
+    bool cropMarks = false;  // --crop-marks
     int dpi = 300;
     std::optional<std::string> profile;
     std::optional<ColourPreset> preset;
@@ -28,6 +34,8 @@ struct RenderOptions {
 std::optional<std::string> ParseRenderOptions(const std::vector<std::string>& args,
                                               RenderOptions& options);
 std::optional<PageSize> ParsePageSize(const std::string& text);
+// The cases, one a line, for --list-cases: name, size, spine, what it is.
+std::string CaseList();
 
 extern const char* const kRenderUsage;
 

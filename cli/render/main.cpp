@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", kProgram, kVersion);
         return 0;
     }
+    if (options.listCases) {
+        std::fputs(CaseList().c_str(), stdout);
+        return 0;
+    }
     auto kind = OutputKindOf(options.output);
     // A thumbnail is a PNG whatever its name: file managers hand names without an extension.
     if (options.fit > 0 && !kind) kind = OutputKind::Png;
@@ -101,16 +105,23 @@ int main(int argc, char** argv) {
                      kProgram, kProgram);
         return 2;
     }
+    // For a print shop the page is the cover's, its bleed and marks around it.
+    const CoverLayout layout = CaseLayout(options.cover);
+    PageSize page = options.page;
+    if (options.bleed > 0 || options.cropMarks) {
+        page = PrintShopPage(layout, options.bleed, options.cropMarks);
+        page.correction = options.page.correction;
+    }
     // Refused before any film is read: the image would not fit in memory.
     if (*kind == OutputKind::Png && options.fit == 0 &&
-        PngPixels(options.page, options.dpi) > kMaxPngPixels) {
-        const QSize size = PixelSize(options.page, options.dpi);
+        PngPixels(page, options.dpi) > kMaxPngPixels) {
+        const QSize size = PixelSize(page, options.dpi);
         std::fprintf(
             stderr,
             "%s: at %d dpi the page would be %d x %d pixels, more than the %lld (2^28) a PNG "
             "image may have: lower --dpi (at most %d for this page) or --page\n",
             kProgram, options.dpi, size.width(), size.height(),
-            static_cast<long long>(kMaxPngPixels), MaxPngDpi(options.page));
+            static_cast<long long>(kMaxPngPixels), MaxPngDpi(page));
         return 1;
     }
 
@@ -127,12 +138,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s: %s; using the default look\n", kProgram, profile.c_str(),
                      problem->reason.c_str());
     CoverJob job;
-    job.page = options.page;
+    job.page = page;
+    job.layout = layout;
+    job.bleed = options.bleed;
+    job.cropMarks = options.cropMarks;
     job.dpi = options.dpi;
     job.fit = options.fit;
     // A preset changes this run's copy only: nothing here is saved or repainted.
     job.style = CoverStyle;
     if (const auto preset = options.preset) job.style = WithPreset(job.style, *preset);
+    if (options.fitTexts) job.style.ReduireTextes = 1;
     job.background = &BackgroundImage;
 
     // Films are read, drawn and dropped one at a time on each worker, so a batch of any

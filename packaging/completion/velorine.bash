@@ -45,18 +45,23 @@ _velorine_render()
                 COMPREPLY=($(compgen -W 'noir blanc' -- "$cur"))
                 return
                 ;;
+            --case)
+                COMPREPLY=($(compgen -W 'vhs dvd dvd-slim bluray cd custom' -- "$cur"))
+                return
+                ;;
             --profile)
                 _velorine_files ini
                 return
                 ;;
-            --dpi | --fit | -j | --jobs | --offset | --scale)
+            --dpi | --fit | -j | --jobs | --offset | --scale | --case-size | --bleed)
                 return
                 ;;
         esac
         $split && return
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W '-o --output --page --dpi --fit --offset --scale
-                --profile --preset --no-progress -j --jobs -h --help --version' -- "$cur"))
+            COMPREPLY=($(compgen -W '-o --output --page --case --case-size --list-cases
+                --fit-texts --bleed --crop-marks --dpi --fit --offset --scale --profile
+                --preset --no-progress -j --jobs -h --help --version' -- "$cur"))
             return
         fi
     fi

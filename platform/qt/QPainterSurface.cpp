@@ -64,15 +64,6 @@ double QPainterSurface::ToDeviceLength(int units) const {
 double QPainterSurface::DeviceScale() const {
     return mapMode_ == MM_HIMETRIC ? options_.dpi / 2540.0 : 1.0;
 }
-// In the mode the font was selected in, its units are the logical ones, exactly.
-double QPainterSurface::ToLayoutX(int x) const {
-    if (mapMode_ == fontMapMode_) return double(x);
-    return ToDeviceLength(x) / fontScale_;
-}
-double QPainterSurface::ToLayoutY(int y) const {
-    if (mapMode_ == fontMapMode_) return mapMode_ == MM_HIMETRIC ? -double(y) : double(y);
-    return (mapMode_ == MM_HIMETRIC ? -ToDeviceLength(y) : double(y)) / fontScale_;
-}
 double QPainterSurface::ToDeviceX(int x) const { return Snap(ToDeviceLength(x)); }
 double QPainterSurface::ToDeviceY(int y) const {
     return Snap(mapMode_ == MM_HIMETRIC ? -ToDeviceLength(y) : double(y));

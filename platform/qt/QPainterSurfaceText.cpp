@@ -94,6 +94,11 @@ void ScaleToFont(QPainter& painter, double scale) {
 }  // namespace
 
 void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
+    TextFit fit;
+    TextOut(x, y, bytes, fit);
+}
+
+void QPainterSurface::TextOut(int x, int y, std::string_view bytes, TextFit& fit) {
     FlushPendingMask();
     const QString text = FromCp1252(bytes);
     painter_.save();
@@ -121,12 +126,10 @@ void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
     painter_.setPen(ToQColor(textColor_));
     painter_.drawText(QPointF(dx, dy), text);
     painter_.restore();
-    if (options_.textDrawn) {
-        TextFit fit{bytes, false};
-        // In the current mode's logical units.
-        fit.extent = mapMode_ == fontMapMode_ ? width : width * fontScale_ / DeviceScale();
-        options_.textDrawn(fit);
-    }
+    fit = {};
+    fit.known = true;
+    // In the current mode's logical units.
+    fit.extent = mapMode_ == fontMapMode_ ? width : width * fontScale_ / DeviceScale();
 }
 
 namespace {
@@ -158,10 +161,49 @@ bool InkPassesSides(const QFontMetricsF& fm, const QString& line, double x, doub
 
 int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned format) {
     FlushPendingMask();
+    return TextInBox(bytes, box, format, SelectedFontFrame(), true, false, nullptr);
+}
+
+int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned format,
+                              TextFit& fit) {
+    FlushPendingMask();
+    return TextInBox(bytes, box, format, SelectedFontFrame(), true, false, &fit);
+}
+
+bool QPainterSurface::MeasureText(const LOGFONT& font, std::string_view bytes, const RECT* box,
+                                  unsigned format, bool allLines, TextFit& fit) const {
+    // As if selected now: its units the current mode's logical ones.
+    const QFont layout = RealiseFont(font);
+    if (box) {
+        TextInBox(bytes, *box, format, {layout, layout, mapMode_, DeviceScale()}, false, allLines,
+                  &fit);
+        return true;
+    }
+    const QFontMetricsF fm(layout, painter_.device());
+    fit = {};
+    fit.known = true;
+    fit.extent = fm.horizontalAdvance(FromCp1252(bytes));
+    return true;
+}
+
+QPainterSurface::FontFrame QPainterSurface::SelectedFontFrame() const {
+    return {qfont_, drawnFont_, fontMapMode_, fontScale_};
+}
+
+int QPainterSurface::TextInBox(std::string_view bytes, const RECT& box, unsigned format,
+                               const FontFrame& frame, bool paint, bool allLines,
+                               TextFit* fit) const {
     // The box in the font's units, where the lines are laid out and counted; the device's only
-    // clips them.
-    double left = ToLayoutX(box.left), right = ToLayoutX(box.right);
-    double top = ToLayoutY(box.top), bottom = ToLayoutY(box.bottom);
+    // clips them. In the mode the font was realised in, its units are the logical ones, exactly.
+    const auto layoutX = [&](int x) {
+        return mapMode_ == frame.mapMode ? double(x) : ToDeviceLength(x) / frame.scale;
+    };
+    const auto layoutY = [&](int y) {
+        if (mapMode_ == frame.mapMode) return mapMode_ == MM_HIMETRIC ? -double(y) : double(y);
+        return (mapMode_ == MM_HIMETRIC ? -ToDeviceLength(y) : double(y)) / frame.scale;
+    };
+    double left = layoutX(box.left), right = layoutX(box.right);
+    double top = layoutY(box.top), bottom = layoutY(box.bottom);
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     const double boxWidth = right - left;
@@ -169,11 +211,9 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
     double deviceTop = ToDeviceY(box.top), deviceBottom = ToDeviceY(box.bottom);
     if (deviceRight < deviceLeft) std::swap(deviceLeft, deviceRight);
     if (deviceBottom < deviceTop) std::swap(deviceTop, deviceBottom);
-    const double scale = fontScale_;
+    const double scale = frame.scale;
 
-    painter_.save();
-    painter_.setFont(drawnFont_);
-    const QFontMetricsF fm(qfont_, painter_.device());
+    const QFontMetricsF fm(frame.layout, painter_.device());
     const double ascent = fm.ascent(), lineHeight = fm.ascent() + fm.descent();
     const bool singleLine = format & DT_SINGLELINE;
     const bool clipped = !(format & DT_NOCLIP);
@@ -181,7 +221,7 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
     // Lines start at the top of the box, so below the lines whose top is inside it nothing
     // more can show: those alone are laid out (one more when the last fits exactly).
     std::size_t maxLines = std::numeric_limits<std::size_t>::max();
-    if (clipped && !singleLine && lineHeight > 0) {
+    if (clipped && !singleLine && lineHeight > 0 && !allLines) {
         const double rows = std::floor((bottom - top) / lineHeight) + 1;
         if (rows < double(maxLines)) maxLines = std::size_t(std::max(rows, 0.0));
     }
@@ -192,21 +232,29 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
         y = top + (bottom - top - lineHeight) / 2;
     else if (singleLine && (format & DT_BOTTOM))
         y = bottom - lineHeight;
-    if (clipped)
-        painter_.setClipRect(
-            QRectF(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop));
     // A raster device starts the lines on its whole pixels, as the box's edges are.
     const double rasterShift = options_.raster ? deviceTop / scale - top : 0;
-    ScaleToFont(painter_, scale);
-    if (bkMode_ == OPAQUE)
-        painter_.fillRect(
-            QRectF(left, y + rasterShift, boxWidth, lineHeight * double(lines.size())),
-            ToQColor(bkColor_));
-    painter_.setPen(ToQColor(textColor_));
-    TextFit fit{bytes, true};
-    fit.cutBelow = clipped && laidOut.textLeft;
+    if (paint) {
+        painter_.save();
+        painter_.setFont(frame.drawn);
+        if (clipped)
+            painter_.setClipRect(
+                QRectF(deviceLeft, deviceTop, deviceRight - deviceLeft, deviceBottom - deviceTop));
+        ScaleToFont(painter_, scale);
+        if (bkMode_ == OPAQUE)
+            painter_.fillRect(
+                QRectF(left, y + rasterShift, boxWidth, lineHeight * double(lines.size())),
+                ToQColor(bkColor_));
+        painter_.setPen(ToQColor(textColor_));
+    }
+    if (fit) {
+        *fit = {};
+        fit->known = true;
+        fit->cutBelow = clipped && laidOut.textLeft;
+    }
     const double underlineY = fm.underlinePos();
     const double underlineWidth = std::max(1.0 / scale, fm.lineWidth());
+    bool wholeSoFar = true;
     for (const TextLine& line : lines) {
         double x = left;  // left-aligned lines need no measure
         if (format & DT_CENTER)
@@ -215,32 +263,40 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
             x = right - Advance(fm, line.text);
         const double drawnX = options_.raster ? std::floor(x * scale) / scale : x;
         const double baseline = y + rasterShift + ascent;
-        for (const PlacedLine& piece : VisiblePieces(line, fm, drawnX, left, right)) {
-            painter_.drawText(QPointF(piece.x, baseline), piece.line.text);
-            const auto spans = UnderlineSpans(
-                piece.line, [&fm](const QString& part) { return fm.horizontalAdvance(part); });
-            for (const auto& [x0, x1] : spans)
-                painter_.fillRect(
-                    QRectF(piece.x + x0, baseline + underlineY, x1 - x0, underlineWidth),
-                    ToQColor(textColor_));
-        }
-        if (options_.textDrawn && clipped) {
+        if (paint)
+            for (const PlacedLine& piece : VisiblePieces(line, fm, drawnX, left, right)) {
+                painter_.drawText(QPointF(piece.x, baseline), piece.line.text);
+                const auto spans = UnderlineSpans(
+                    piece.line, [&fm](const QString& part) { return fm.horizontalAdvance(part); });
+                for (const auto& [x0, x1] : spans)
+                    painter_.fillRect(
+                        QRectF(piece.x + x0, baseline + underlineY, x1 - x0, underlineWidth),
+                        ToQColor(textColor_));
+            }
+        if (fit && clipped) {
             constexpr double kTolerance = 1e-6;  // of a unit, for lines added up one by one
             const bool blank = IsBlank(line.text);
-            if (y >= top - kTolerance && y + lineHeight <= bottom + kTolerance)
-                ++fit.wholeLines;
-            else if (!blank)
-                fit.cutBelow = true;
+            if (y >= top - kTolerance && y + lineHeight <= bottom + kTolerance) {
+                ++fit->wholeLines;
+                if (wholeSoFar)
+                    fit->wholeBytes = std::size_t(std::max<qsizetype>(line.sourceEnd, 0));
+            } else {
+                wholeSoFar = false;
+                if (!blank) {
+                    fit->cutBelow = true;
+                    ++fit->linesLeftOut;
+                }
+            }
             if (!blank && InkPassesSides(fm, WithoutTrailingSpaces(line.text), x, left, right))
-                fit.cutAtSides = true;
+                fit->cutAtSides = true;
         }
         y += lineHeight;
     }
-    painter_.restore();
-    if (options_.textDrawn) options_.textDrawn(fit);
+    if (fit && !clipped) fit->wholeBytes = bytes.size();
+    if (paint) painter_.restore();
     // In the current mode's logical units.
     const double drawn = lineHeight * double(lines.size());
-    return int(std::lround(mapMode_ == fontMapMode_ ? drawn : drawn * scale / DeviceScale()));
+    return int(std::lround(mapMode_ == frame.mapMode ? drawn : drawn * scale / DeviceScale()));
 }
 
 }  // namespace velorine

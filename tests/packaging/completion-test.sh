@@ -60,6 +60,11 @@ check '' velorine-render -j ''
 check '' velorine-render --offset ''
 check '--offset' velorine-render --of
 check '--no-progress' velorine-render --no
+check 'bluray|cd|custom|dvd|dvd-slim|vhs' velorine-render --case ''
+check 'dvd|dvd-slim' velorine-render --case = d
+check '' velorine-render --case-size ''
+check '' velorine-render --bleed ''
+check '--case|--case-size|--crop-marks' velorine-render --c
 check '--page|--preset|--profile' velorine-render --p
 check "$films_and_collections" velorine-render -- --page ''
 

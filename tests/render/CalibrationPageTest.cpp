@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "cover/CoverLayout.h"
 #include "platform/RecordingSurface.h"
 #include "render/CalibrationPage.h"
 
@@ -44,7 +45,8 @@ bool Has(const std::vector<Segment>& lines, Segment s) {
 TEST(CalibrationPage, RulersTickEveryMillimetreFromTheCentre) {
     // A4 landscape: the centre at (14850, -10500); rulers 145 and 102 mm each way.
     RecordingSurface dc(SurfaceMetrics{297, 210, 1200, true, true});
-    DrawCalibrationPage(dc, {"Titre", "Imprimante : VelorinePDF, r\u00e8gle \u00e0 100 mm"});
+    DrawCalibrationPage(dc, VideoCassetteLayout(),
+                        {"Titre", "Imprimante : VelorinePDF, r\u00e8gle \u00e0 100 mm"});
     const std::vector<Segment> lines = Lines(dc);
     const int xc = 14850, yc = -10500;
 

@@ -159,6 +159,37 @@ TEST_F(CoverStyleTest, SaveUpdatesAnExistingProfileInPlace) {
               "[Recent File List]\nFile1=/f/a.Film\n");
 }
 
+// Beyond the nineteen keys, the fitting of texts is written in the cover's own section only when
+// it is on, or over a value already there: a profile that never had it stays as it was.
+TEST_F(CoverStyleTest, FittingTextsHasAKeyOfItsOwnWrittenOnlyWhenItMatters) {
+    const std::string settings = std::string("[Settings]\n") + kDistinctSettings;
+    struct Case {
+        std::string before;
+        int fit;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"", 1, settings + "\n[Jaquette]\nReduireTextes=1\n"},
+        {settings + "\n[Jaquette]\nReduireTextes=1\n", 0,
+         settings + "\n[Jaquette]\nReduireTextes=0\n"},
+        {settings, 0, settings},
+    };
+    for (const Case& c : cases) {
+        if (!c.before.empty()) WriteBytes(path, c.before);
+        CoverStyle = DistinctStyle();
+        CoverStyle.ReduireTextes = c.fit;
+        BackgroundImage.Load("/img/fond.gif", 2);
+        EXPECT_TRUE(SaveCoverStyle(path));
+        EXPECT_EQ(ReadBytes(path), c.after) << c.fit;
+        CoverStyle = CoverStyleRecord{};
+        LoadCoverStyle(path);
+        EXPECT_EQ(CoverStyle.ReduireTextes, c.fit);
+    }
+    WriteBytes(path, "[Jaquette]\nReduireTextes=7\n");
+    LoadCoverStyle(path);
+    EXPECT_EQ(CoverStyle.ReduireTextes, 1);
+}
+
 // The cover's words: the reader's until a profile says otherwise, written once changed, read
 // back whole (a space at the end included), and written again once the profile has them.
 TEST_F(CoverStyleTest, TheCoverWordsAreWrittenOnceChanged) {

@@ -23,7 +23,7 @@ namespace {
 TEST_F(OptionsDialogTest, ClientAreaPreviewAndSwatchesHaveTheirPixelSizesAt96Dpi) {
     COptionsDialog d(user);
     ASSERT_EQ(d.logicalDpiY(), 96);
-    EXPECT_EQ(d.size(), QSize(474, 391));
+    EXPECT_EQ(d.size(), QSize(474, 412));  // the cover's texts below the Parts' 333
     EXPECT_EQ(d.windowTitle(), "Options");
     EXPECT_EQ(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->geometry(), QRect(235, 39, 123, 100));
     for (int swatch = 1003; swatch <= 1025; swatch += 2)
@@ -39,7 +39,7 @@ TEST_F(OptionsDialogTest, EnglishWordsShowWholeInAWiderDialog) {
     COptionsDialog d(user);
     EXPECT_EQ(d.windowTitle(), "Options");
     EXPECT_GT(d.width(), 474);
-    EXPECT_EQ(d.height(), 391);
+    EXPECT_EQ(d.height(), 412);
     EXPECT_EQ(Button(d, IDC_IMAGE_DE_FOND)->text(), "Background Picture");
     std::vector<QWidget*> controls;
     for (QWidget* w : d.findChildren<QWidget*>())
@@ -81,11 +81,11 @@ TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
     EXPECT_EQ(Button(d, IDCANCEL)->text(), "Cancel");
 }
 
-TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitreThenTheCoverWords) {
+TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitreThenTheCoverTexts) {
     COptionsDialog d(user);
     std::map<QWidget*, int> ids;
     for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018,
-                   1020, 1022,     1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042})
+                   1020, 1022,     1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042, 1043})
         ids[d.GetDlgItem(id)] = id;
     std::vector<int> order;
     QWidget* w = d.GetDlgItem(IDOK);
@@ -93,9 +93,9 @@ TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitreThenTheCove
         if (w->focusPolicy() & Qt::TabFocus) order.push_back(ids.count(w) ? ids[w] : -1);
         w = w->nextInFocusChain();
     } while (w != d.GetDlgItem(IDOK));
-    EXPECT_EQ(order, (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010,
-                                       1012, 1014,     1016, 1018, 1020, 1022, 1024,
-                                       1026, 1032,     1034, 1035, 1040, 1041, 1042}));
+    EXPECT_EQ(order, (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012,
+                                       1014, 1016,     1018, 1020, 1022, 1024, 1026, 1032,
+                                       1034, 1035,     1040, 1041, 1042, 1043}));
 }
 
 TEST_F(OptionsDialogTest, ReturnAcceptsFromAnEditBoxAndEscapeCancels) {

@@ -14,6 +14,8 @@
 #include "EditingFixture.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/VelorineView.h"
+#include "app/editing/PosterThumbnail.h"
+#include "cover/CoverCases.h"
 #include "image/ImageObject.h"
 
 using namespace velorine;
@@ -275,6 +277,43 @@ TEST_F(FilmPropertiesTest, HintsSayWhatWillNotPrintAsTyped) {
                     .startsWith("Au dos, ce texte dépasse son cadre : seule(s) "));
     // Characters beyond Windows-1252 are no fault: the film can be saved.
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
+}
+
+// The hints and the poster's frame are those of the case the cover is made for, and of the
+// fitting of texts when it is on.
+TEST_F(FilmPropertiesTest, HintsAndPosterFollowTheCaseAndTheFitting) {
+    FilmDocument* film = OpenKate();
+    const QString eight = "A\nB\nC\nD\nE\nF\nG\nH";
+    FilmPropertiesDialog vhs(*film, user, frame);
+    Type(vhs, FilmField::Cast, eight);
+    vhs.UpdateHints();
+    EXPECT_TRUE(vhs.HintLabel(FilmField::Cast)->text().startsWith("Au dos, ce texte dépasse"));
+    vhs.Restore();
+    const CoverLayout dvdLayout = CaseLayout({CoverCase::Dvd});
+    FilmPropertiesDialog dvd(*film, user, frame, dvdLayout);
+    Type(dvd, FilmField::Cast, eight);
+    dvd.UpdateHints();
+    EXPECT_TRUE(dvd.HintLabel(FilmField::Cast)->isHidden());
+    dvd.Restore();
+    // The poster's frame has the front panel's shape: 114 x 197 mm, 129.5 x 184 mm.
+    for (const auto& [dialog, ratio] :
+         {std::pair<FilmPropertiesDialog*, double>{&vhs, 114.0 / 197},
+          std::pair<FilmPropertiesDialog*, double>{&dvd, 129.5 / 184}}) {
+        QSize frame;
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (dynamic_cast<PosterThumbnail*>(child)) frame = child->sizeHint();
+        ASSERT_FALSE(frame.isEmpty());
+        EXPECT_NEAR(double(frame.width()) / frame.height(), ratio, 0.01);
+    }
+
+    CoverStyle.ReduireTextes = 1;
+    FilmPropertiesDialog fitted(*film, user, frame);
+    Type(fitted, FilmField::Cast, eight + "\nI\nJ\nK\nL");
+    fitted.UpdateHints();
+    EXPECT_EQ(fitted.HintLabel(FilmField::Cast)->text(),
+              "Au dos, même réduit à 70 %, ce texte dépasse son cadre : 4 nom(s) n'y sont pas "
+              "imprimés.");
+    fitted.Restore();
 }
 
 TEST_F(FilmPropertiesTest, PosterChosenFromAPictureAndTakenAway) {

@@ -141,10 +141,20 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
     const QString exit =
         "  &Quitter\tCtrl+Q | Ferme l'application ; propose d'enregistrer les documents | "
         "Quitter";
+    const QStringList cases = {
+        "&Boîtier",
+        "  Cassette &vidéo | Fait les jaquettes des cassettes vidéo (260 × 197 mm) | Cassette "
+        "vidéo",
+        "  &DVD | Fait les jaquettes des boîtiers DVD (273 × 184 mm) | DVD",
+        "  DVD &fin | Fait les jaquettes des boîtiers DVD fins (265 × 184 mm) | DVD fin",
+        "  &Blu-ray | Fait les jaquettes des boîtiers Blu-ray (270 × 149 mm) | Blu-ray",
+        "  &CD | Fait la jaquette et le livret des boîtiers CD, sur une page | CD",
+        "  &Sur mesure... | Fait les jaquettes d'un boîtier aux mesures que vous donnez | Sur "
+        "mesure"};
     EXPECT_EQ(
         items(MenuBar::NoDocument),
         text(QStringList({"&Fichier", newFilm, open, import, setup, calibrate, recent, exit}) +
-             colours + view + help));
+             colours + view + cases + help));
     EXPECT_EQ(
         items(MenuBar::Document),
         text(
@@ -166,6 +176,9 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
                  "Exporter",
                  "  Exporter &tous les films ouverts... | Enregistre les jaquettes de tous les "
                  "films ouverts dans un PDF, une par page | Exporter tous les films",
+                 "  Exporter pour un imp&rimeur... | Enregistre la jaquette du document actif en "
+                 "PDF ou PNG avec un fond perdu et des traits de coupe | Exporter pour un "
+                 "imprimeur",
                  recent, exit}) +
             colours + view +
             QStringList(
@@ -176,6 +189,7 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
                  "  Zoom a&vant\tCtrl++ | Agrandit l'affichage des jaquettes | Zoom avant",
                  "  Zoom a&rri\u00e8re\tCtrl+- | R\u00e9duit l'affichage des jaquettes | Zoom "
                  "arri\u00e8re"}) +
+            cases +
             QStringList(
                 {"Fe&n\u00eatre",
                  "  &Nouvelle fen\u00eatre | Ouvre une nouvelle fen\u00eatre pour le document "

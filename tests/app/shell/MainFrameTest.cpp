@@ -67,8 +67,9 @@ protected:
     }
 };
 
-const QStringList kNoDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "&?"};
-const QStringList kDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "Fe&nêtre", "&?"};
+const QStringList kNoDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "&Boîtier", "&?"};
+const QStringList kDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage",
+                                    "&Boîtier", "Fe&nêtre",  "&?"};
 
 TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
     EXPECT_EQ(MenuBarTitles(*frame), kNoDocumentMenus);
@@ -97,7 +98,8 @@ TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
               "&Imprimer...\tCtrl+P | Imprimer to&us les films ouverts... | "
               "Aperçu a&vant impression | C&onfiguration de l'impression... | "
               "&Calibrer l'imprimante... | - | E&xporter... | "
-              "Exporter &tous les films ouverts... | - | &1 /.../le-voyage.Film | - | "
+              "Exporter &tous les films ouverts... | Exporter pour un imp&rimeur... | - | "
+              "&1 /.../le-voyage.Film | - | "
               "&Quitter\tCtrl+Q");
 }
 

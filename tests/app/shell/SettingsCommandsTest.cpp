@@ -46,6 +46,7 @@ TEST_F(OptionsCommandTest, OkWithoutChangesCommitsNothing) {
     CoverStyle.CouleurResume = RGB(9, 8, 7);
     CoverStyle.IsFondImage = 1;
     CoverStyle.ProblemeTitre = 1;
+    CoverStyle.ReduireTextes = 1;
     const CoverStyleRecord before = CoverStyle;
     Run(PressOk);
     ExpectNothingCommitted(before);
@@ -138,6 +139,7 @@ TEST_F(OptionsCommandTest, EveryEditedValueReachesTheSettings) {
         Button(d, 1026)->click();
         Button(d, IDC_IMAGE_DE_FOND)->click();
         Button(d, IDC_PROBLEME_TITRE)->click();
+        Button(d, IDC_REDUIRE_TEXTES)->click();
         Edit(d, IDC_NB_Y_MOSAIQUE)->setText("100");
         EXPECT_EQ(Edit(d, IDC_PREFIXE_REALISATEUR)->text(), "Film de ");
         EXPECT_EQ(Edit(d, IDC_PREFIXE_ACTEURS)->text(), "Avec...");
@@ -155,6 +157,7 @@ TEST_F(OptionsCommandTest, EveryEditedValueReachesTheSettings) {
     expected.NbYMosaique = 100;
     expected.IsFondImage = 1;
     expected.ProblemeTitre = 1;
+    expected.ReduireTextes = 1;
     expected.PrefixeRealisateur = "R\u00e9alis\u00e9 par ";
     expected.PrefixeActeurs = "";
     EXPECT_EQ(CoverStyle, expected);

@@ -57,7 +57,7 @@ TEST_F(StartupExitTest, CommandLineFilmIsOpenWhenTheWindowFirstShows) {
     ASSERT_TRUE(app.InitInstance({Film()}));
     EXPECT_EQ(watcher.windowsAtShow, std::vector<int>({1}));
     EXPECT_EQ(app.MainFrame()->windowTitle(), "Velorine - le-voyage.Film");
-    EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 5);  // the document window's menu bar
+    EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 6);  // the document window's menu bar
 }
 
 TEST_F(StartupExitTest, WindowsBelongToTheLauncherByItsName) {
@@ -110,7 +110,7 @@ TEST_F(StartupExitTest, SwitchesWithoutAFileStartAsWithoutArguments) {
         EXPECT_TRUE(app.MainFrame()->isVisible());
         EXPECT_TRUE(app.Documents().empty());
         EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(),
-                  4);  // the menu bar without documents
+                  5);  // the menu bar without documents
         EXPECT_TRUE(user.asked.empty());
     }
 }
