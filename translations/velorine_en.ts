@@ -22,10 +22,6 @@
 <context>
     <name>Calibration</name>
     <message>
-        <source>Le cadre et ses plis sont ceux d&apos;une jaquette (260 × 197 mm).</source>
-        <translation>The frame and its folds are those of a cover (260 × 197 mm).</translation>
-    </message>
-    <message>
         <source>Page de calibration de l&apos;imprimante</source>
         <translation>Printer Calibration Page</translation>
     </message>
@@ -54,6 +50,41 @@
     <message>
         <source>Échelle : mesurez la distance entre les repères -%1 et %1 de la règle horizontale ; pour L mm, saisissez %2 / L %.</source>
         <translation>Scale: measure the distance between the marks -%1 and %1 of the horizontal ruler; for L mm, enter %2 / L %.</translation>
+    </message>
+    <message>
+        <source>Le cadre et ses plis sont ceux d&apos;une jaquette (%1 × %2 mm).</source>
+        <translation>The frame and its folds are those of a cover (%1 × %2 mm).</translation>
+    </message>
+</context>
+<context>
+    <name>CaseControls</name>
+    <message>
+        <source>Boîtier</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Cassette vidéo</source>
+        <translation>Video cassette</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>DVD fin</source>
+        <translation>Slim DVD</translation>
+    </message>
+    <message>
+        <source>Blu-ray</source>
+        <translation>Blu-ray</translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>Sur mesure %1 × %2 mm</source>
+        <translation>Custom %1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -868,6 +899,94 @@
         <source>Entrée</source>
         <translation>Enter</translation>
     </message>
+    <message>
+        <source>Exporter pour un imp&amp;rimeur...</source>
+        <translation>Export for Print S&amp;hop…</translation>
+    </message>
+    <message>
+        <source>Enregistre la jaquette du document actif en PDF ou PNG avec un fond perdu et des traits de coupe</source>
+        <translation>Saves the active document&apos;s cover as PDF or PNG with a bleed and crop marks</translation>
+    </message>
+    <message>
+        <source>Exporter pour un imprimeur</source>
+        <translation>Export for Print Shop</translation>
+    </message>
+    <message>
+        <source>Cassette &amp;vidéo</source>
+        <translation>&amp;Video Cassette</translation>
+    </message>
+    <message>
+        <source>Fait les jaquettes des cassettes vidéo (260 × 197 mm)</source>
+        <translation>Makes video cassette covers (260 × 197 mm)</translation>
+    </message>
+    <message>
+        <source>Cassette vidéo</source>
+        <translation>Video Cassette</translation>
+    </message>
+    <message>
+        <source>&amp;DVD</source>
+        <translation>&amp;DVD</translation>
+    </message>
+    <message>
+        <source>Fait les jaquettes des boîtiers DVD (273 × 184 mm)</source>
+        <translation>Makes DVD case covers (273 × 184 mm)</translation>
+    </message>
+    <message>
+        <source>DVD</source>
+        <translation>DVD</translation>
+    </message>
+    <message>
+        <source>DVD &amp;fin</source>
+        <translation>&amp;Slim DVD</translation>
+    </message>
+    <message>
+        <source>Fait les jaquettes des boîtiers DVD fins (265 × 184 mm)</source>
+        <translation>Makes slim DVD case covers (265 × 184 mm)</translation>
+    </message>
+    <message>
+        <source>DVD fin</source>
+        <translation>Slim DVD</translation>
+    </message>
+    <message>
+        <source>&amp;Blu-ray</source>
+        <translation>&amp;Blu-ray</translation>
+    </message>
+    <message>
+        <source>Fait les jaquettes des boîtiers Blu-ray (270 × 149 mm)</source>
+        <translation>Makes Blu-ray case covers (270 × 149 mm)</translation>
+    </message>
+    <message>
+        <source>Blu-ray</source>
+        <translation>Blu-ray</translation>
+    </message>
+    <message>
+        <source>&amp;CD</source>
+        <translation>&amp;CD</translation>
+    </message>
+    <message>
+        <source>Fait la jaquette et le livret des boîtiers CD, sur une page</source>
+        <translation>Makes a CD case&apos;s tray card and front insert, on one page</translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>&amp;Sur mesure...</source>
+        <translation>C&amp;ustom Size…</translation>
+    </message>
+    <message>
+        <source>Fait les jaquettes d&apos;un boîtier aux mesures que vous donnez</source>
+        <translation>Makes covers for a case of the size you give</translation>
+    </message>
+    <message>
+        <source>Sur mesure</source>
+        <translation>Custom Size</translation>
+    </message>
+    <message>
+        <source>&amp;Boîtier</source>
+        <translation>C&amp;ase</translation>
+    </message>
 </context>
 <context>
     <name>CoverExport</name>
@@ -909,12 +1028,26 @@
         <source>Exportation de « %1 » (%2 sur %3)</source>
         <translation>Exporting “%1” (%2 of %3)</translation>
     </message>
+    <message>
+        <source>Exporter pour un imprimeur</source>
+        <translation>Export for Print Shop</translation>
+    </message>
 </context>
 <context>
     <name>CoverPrinting</name>
     <message>
         <source>Tous les films ouverts</source>
         <translation>All Open Films</translation>
+    </message>
+    <message>
+        <source>La jaquette (%1 × %2 mm) est plus grande que la zone imprimable du papier (%3 × %4 mm) : ses bords ne seront pas imprimés.
+Choisissez un papier plus grand, ou tournez-le, dans la configuration de l&apos;impression.
+
+Imprimer quand même ?</source>
+        <translation>The cover (%1 × %2 mm) is larger than the paper&apos;s printable area (%3 × %4 mm): its edges will not be printed.
+Choose larger paper, or turn it, in Print Setup.
+
+Print anyway?</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1290,32 @@ Replace it with the new poster? What it leads to stays as it is.</translation>
     <message>
         <source>Sur la tranche, ce titre déborde sur la petite affiche et sort de la jaquette.</source>
         <translation>On the spine, this title runs over the small poster and off the cover.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nom(s) n&apos;y sont pas imprimés</source>
+        <translation>
+            <numerusform>%n name is not printed</numerusform>
+            <numerusform>%n names are not printed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ligne(s) n&apos;y sont pas imprimées</source>
+        <translation>
+            <numerusform>%n line is not printed</numerusform>
+            <numerusform>%n lines are not printed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sur le devant, même réduit à %1 %, ce texte dépasse son cadre : %2.</source>
+        <translation>On the front, even shrunk to %1%, this text runs past its box: %2.</translation>
+    </message>
+    <message>
+        <source>Au dos, même réduit à %1 %, ce texte dépasse son cadre : %2.</source>
+        <translation>On the back, even shrunk to %1%, this text runs past its box: %2.</translation>
+    </message>
+    <message>
+        <source>Sur le devant, ce texte dépasse son cadre : %1.</source>
+        <translation>On the front, this text runs past its box: %1.</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1949,10 @@ Replace it with the new poster? What it leads to stays as it is.</translation>
         <source>Motifs de la mosaïque dans la hauteur, de %1 à %2</source>
         <translation>Tiles down, from %1 to %2</translation>
     </message>
+    <message>
+        <source>Réduire les textes trop longs</source>
+        <translation>Shrink texts that are too long</translation>
+    </message>
 </context>
 <context>
     <name>velorine::CVelorineApp</name>
@@ -1880,6 +2043,29 @@ Replace it with the new poster? What it leads to stays as it is.</translation>
     <message>
         <source>Remettre à &amp;zéro</source>
         <translation>Reset to &amp;Zero</translation>
+    </message>
+</context>
+<context>
+    <name>velorine::CustomCaseDialog</name>
+    <message>
+        <source>Boîtier sur mesure</source>
+        <translation>Custom Case</translation>
+    </message>
+    <message>
+        <source>La jaquette entière, dos, tranche et face, telle que la règle la mesure sur le boîtier : sa largeur et sa hauteur, et la largeur de sa tranche.</source>
+        <translation>The whole cover, back, spine and front, as a ruler measures it on the case: its width and its height, and the width of its spine.</translation>
+    </message>
+    <message>
+        <source>&amp;Largeur :</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Hauteur :</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>&amp;Tranche :</source>
+        <translation>&amp;Spine:</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +2204,33 @@ Replace it with the new poster? What it leads to stays as it is.</translation>
     <message>
         <source>Page %1</source>
         <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>velorine::PrintShopDialog</name>
+    <message>
+        <source>&amp;Traits de coupe</source>
+        <translation>&amp;Crop marks</translation>
+    </message>
+    <message>
+        <source>Exporter pour un imprimeur</source>
+        <translation>Export for Print Shop</translation>
+    </message>
+    <message>
+        <source>&amp;Fond perdu :</source>
+        <translation>&amp;Bleed:</translation>
+    </message>
+    <message>
+        <source>&amp;Résolution :</source>
+        <translation>&amp;Resolution:</translation>
+    </message>
+    <message>
+        <source>Page : %1 × %2 mm</source>
+        <translation>Page: %1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 pixels</source>
+        <translation>, %1 × %2 pixels</translation>
     </message>
 </context>
 <context>

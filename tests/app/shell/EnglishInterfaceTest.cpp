@@ -25,8 +25,8 @@ bool LooksFrench(const QString& text) {
     return false;
 }
 
-// Texts that are the same words in both languages.
-const QStringList kSameInBoth = {"&Cascade"};
+// Texts that are the same words in both languages: a word both have, the cases' own names.
+const QStringList kSameInBoth = {"&Cascade", "&DVD", "DVD", "&Blu-ray", "Blu-ray", "&CD", "CD"};
 
 TEST_F(EnglishAppTest, EveryMenuItemPromptAndTooltipIsEnglish) {
     ASSERT_NE(app->OpenDocumentFile(Film()), nullptr);
