@@ -67,8 +67,7 @@ FilmPropertiesDialog::FilmPropertiesDialog(FilmDocument& document, UserInteracti
     : QDialog(parent, kModalFrameFlags),
       document_(document),
       user_(user),
-      before_(document.Edit().Texts()),
-      posterBefore_(document.PosterChange()) {
+      before_(document.Edit().Texts()) {
     setWindowTitle(QStringLiteral("Propriétés du film"));
     CreateControls();
     ShowTexts();
@@ -311,11 +310,7 @@ void FilmPropertiesDialog::OnRemove() {
 }
 
 void FilmPropertiesDialog::ChangePoster(PosterEdit edit, std::unique_ptr<CImageObject> image) {
-    std::unique_ptr<CImageObject> shown = document_.SetPoster(std::move(edit), std::move(image));
-    if (!posterChanged_) {
-        imageBefore_ = std::move(shown);
-        posterChanged_ = true;
-    }
+    document_.SetPoster(std::move(edit), std::move(image));
     ShowPoster();
 }
 
@@ -328,16 +323,18 @@ void FilmPropertiesDialog::ShowPoster() {
 
 void FilmPropertiesDialog::Restore() {
     hintTimer_->stop();
-    if (document_.Edit().Texts() != before_) document_.SetTexts(before_);
-    if (posterChanged_) {
-        document_.SetPoster(posterBefore_, std::move(imageBefore_));
-        posterChanged_ = false;
-    }
+    document_.CancelPreview();
 }
 
 bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent) {
+    // What was under way elsewhere is kept first: the dialog's step is its own.
+    document.FinishEditing();
+    document.CommitPreview();
     FilmPropertiesDialog dialog(document, user, parent);
-    if (user.RunModal(dialog) == QDialog::Accepted) return true;
+    if (user.RunModal(dialog) == QDialog::Accepted) {
+        document.CommitPreview();
+        return true;
+    }
     dialog.Restore();
     return false;
 }

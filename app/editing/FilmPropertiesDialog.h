@@ -48,7 +48,8 @@ public:
     FilmTexts TypedTexts() const;
     // The hints follow typing after a short pause; this brings them up to date at once.
     void UpdateHints();
-    // What the document held when the dialog opened, put back (Cancel).
+    // What the document held when the dialog opened, put back (Cancel): the last step of its
+    // history.
     void Restore();
 
     void accept() override;
@@ -72,9 +73,6 @@ private:
     FilmDocument& document_;
     UserInteraction& user_;
     FilmTexts before_;
-    PosterEdit posterBefore_;
-    bool posterChanged_ = false;
-    std::unique_ptr<CImageObject> imageBefore_;  // the poster shown before, while it is replaced
     std::array<QWidget*, kFilmFieldCount> fields_{};
     std::array<QString, kFilmFieldCount> shown_;  // what each field showed when it was filled
     std::array<QLabel*, kFilmFieldCount> problems_{};
@@ -89,8 +87,8 @@ private:
     bool placed_ = false;
 };
 
-// Runs the dialog on document over parent; true when it was accepted, false when cancelled
-// (the document is then as it was).
+// Runs the dialog on document over parent; true when it was accepted, which makes one step of
+// the film's history, false when cancelled (the document is then as it was).
 bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent);
 
 }  // namespace velorine

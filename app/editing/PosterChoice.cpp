@@ -65,7 +65,10 @@ bool UsePictureAsPoster(FilmDocument& document, const QString& path, UserInterac
         Tell(user, message);
         return false;
     }
+    document.FinishEditing();
+    document.CommitPreview();
     document.SetPoster(std::move(edit), std::move(image));
+    document.CommitPreview();
     return true;
 }
 
