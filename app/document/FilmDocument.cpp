@@ -179,12 +179,11 @@ QString FilmDocument::StepName(FilmFieldSet fields, bool poster) const {
         if (!doc_->m_pAffiche && poster_.change != PosterEdit::Change::Chosen)
             return Translated(QT_TRANSLATE_NOOP("FilmDocument", "Retirer l'affiche"));
         // The same picture as before, or the file beside the film, framed anew.
-        const bool samePicture =
-            poster_.change == PosterEdit::Change::Chosen &&
-            ((committedPoster_.change == PosterEdit::Change::Chosen &&
-              committedPoster_.source == poster_.source) ||
-             (committedPoster_.change == PosterEdit::Change::None &&
-              poster_.source == doc_->m_strPosterPath));
+        const bool samePicture = poster_.change == PosterEdit::Change::Chosen &&
+                                 ((committedPoster_.change == PosterEdit::Change::Chosen &&
+                                   committedPoster_.source == poster_.source) ||
+                                  (committedPoster_.change == PosterEdit::Change::None &&
+                                   poster_.source == doc_->m_strPosterPath));
         return samePicture ? Translated(QT_TRANSLATE_NOOP("FilmDocument", "Cadrer l'affiche"))
                            : Translated(QT_TRANSLATE_NOOP("FilmDocument", "Changer l'affiche"));
     }

@@ -10,6 +10,8 @@ namespace velorine {
 // The application's name: the main window's title, the caption of its message boxes.
 inline constexpr const char* kAppTitle = "Velorine";
 
+// The picture at a resource path (an SVG drawn sharp at any size), or a null icon.
+QIcon IconFrom(const char* path);
 // The application icon: the main window and the About box.
 QIcon ApplicationIcon();
 // The document icon: the document windows.

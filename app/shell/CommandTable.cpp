@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "app/shell/CoverOutputCommands.h"
+#include "app/shell/HistoryActions.h"
 #include "app/shell/ImportCommands.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
@@ -145,6 +146,30 @@ constexpr Command kCommands[] = {
      .toolTip = "Quitter",
      .duringPreview = true,
      .slot = [](CVelorineApp& app, bool) { app.OnAppExit(); }},
+
+    // "&Annuler" and "&Rétablir" are followed by the name of the step they undo or redo.
+    {.id = ID_EDIT_UNDO,
+     .menu = Menu::Edit,
+     .text = QT_TRANSLATE_NOOP("CommandTable", "&Annuler"),
+     .keys = "Ctrl+Z",
+     .alsoKeys = "Alt+Backspace",
+     .prompt = QT_TRANSLATE_NOOP("CommandTable", "Annule la dernière modification du film"),
+     .toolTip = QT_TRANSLATE_NOOP("CommandTable", "Annuler"),
+     .toolBarGroup = 3,
+     .icon = ":/icons/edit-undo.svg",
+     .needsDocument = true,
+     .slot = [](CVelorineApp& app, bool) { OnEditUndo(app); }},
+    {.id = ID_EDIT_REDO,
+     .menu = Menu::Edit,
+     .text = QT_TRANSLATE_NOOP("CommandTable", "&Rétablir"),
+     .keys = "Ctrl+Y",
+     .alsoKeys = "Ctrl+Shift+Z",
+     .prompt = QT_TRANSLATE_NOOP("CommandTable", "Rétablit la dernière modification annulée"),
+     .toolTip = QT_TRANSLATE_NOOP("CommandTable", "Rétablir"),
+     .toolBarGroup = 3,
+     .icon = ":/icons/edit-redo.svg",
+     .needsDocument = true,
+     .slot = [](CVelorineApp& app, bool) { OnEditRedo(app); }},
 
     {.id = ID_COULEURS_NOIR,
      .menu = Menu::Colours,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <span>
 
 namespace velorine {
@@ -40,6 +41,8 @@ enum CommandId : unsigned {
     ID_FILE_PRINT = 0xE107,
     ID_FILE_PRINT_PREVIEW = 0xE109,
     ID_FILE_MRU_FILE1 = 0xE110,  // the recent files, ID_FILE_MRU_FILE1 + index
+    ID_EDIT_UNDO = 0xE12B,
+    ID_EDIT_REDO = 0xE12C,
     ID_WINDOW_NEW = 0xE130,
     ID_WINDOW_ARRANGE = 0xE131,
     ID_WINDOW_CASCADE = 0xE132,
@@ -54,15 +57,18 @@ enum CommandId : unsigned {
 enum class MenuBar { NoDocument, Document };
 
 // The menus, in menu-bar order.
-enum class Menu { File, Colours, View, Window, Help };
+enum class Menu { File, Edit, Colours, View, Window, Help };
 struct MenuInfo {
     Menu menu;
     const char* title;  // UTF-8
     bool documentOnly;  // on the document window's menu bar only
 };
 inline constexpr MenuInfo kMenus[] = {
-    {Menu::File, "&Fichier", false},   {Menu::Colours, "&Couleurs", false},
-    {Menu::View, "&Affichage", false}, {Menu::Window, "Fe&n\u00eatre", true},
+    {Menu::File, "&Fichier", false},
+    {Menu::Edit, QT_TRANSLATE_NOOP("CommandTable", "&Édition"), true},
+    {Menu::Colours, "&Couleurs", false},
+    {Menu::View, "&Affichage", false},
+    {Menu::Window, "Fe&n\u00eatre", true},
     {Menu::Help, "&?", false},
 };
 
@@ -75,10 +81,13 @@ struct Command {
     // The shortcut in Qt's portable form ("Ctrl+O"), shown after a tab in the menu and working
     // whichever menu bar is shown; empty for none.
     const char* keys = "";
-    const char* prompt = "";   // the status bar's line while the item or button is pointed at
-    const char* toolTip = "";  // the toolbar button's tip and, without the picture, its text
+    const char* alsoKeys = "";  // another shortcut for it, not shown
+    const char* prompt = "";    // the status bar's line while the item or button is pointed at
+    const char* toolTip = "";   // the toolbar button's tip and, without the picture, its text
     // The toolbar's buttons in table order, a separator between different groups; -1: none.
     int toolBarGroup = -1;
+    // The button's picture, a resource; empty: the next cell of the toolbar's picture strip.
+    const char* icon = "";
     // Enabled, and on a menu at all, only while a document window is active.
     bool needsDocument = false;
     bool checkable = false;  // a check mark, set at start
@@ -93,21 +102,22 @@ struct Command {
 // The table; its slots call the application object and the main window.
 std::span<const Command> Commands();
 
-// The menu item's text: the text, then a tab and the shortcut when there is one, its keys named
-// as a French keyboard labels them.
-inline QString MenuText(const Command& command) {
-    QString text = QString::fromUtf8(command.text);
+// The menu item's text: the text (the command's own, or one made from it), then a tab and the
+// shortcut when there is one, its keys named as a French keyboard labels them.
+inline QString MenuText(const Command& command, QString text) {
     if (*command.keys)
         text += u'\t' + QString::fromLatin1(command.keys)
                             .replace(QStringLiteral("Return"), QStringLiteral("Entr\u00e9e"));
     return text;
 }
+inline QString MenuText(const Command& command) {
+    return MenuText(command, QString::fromUtf8(command.text));
+}
 
 // Keys of the accelerator table with no command behind them, pressed they do nothing: copy, cut,
-// paste and undo, and the next and previous pane.
+// paste, and the next and previous pane.
 inline constexpr const char* kUnusedAccelerators[] = {
-    "Ctrl+C",    "Ctrl+Ins", "Ctrl+X",        "Shift+Del", "Ctrl+V",
-    "Shift+Ins", "Ctrl+Z",   "Alt+Backspace", "F6",        "Shift+F6",
+    "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V", "Shift+Ins", "F6", "Shift+F6",
 };
 
 }  // namespace velorine

@@ -22,6 +22,7 @@
 #include "app/printing/PrintPreviewPane.h"
 #include "app/printing/PrintSettings.h"
 #include "app/resources/ShellResources.h"
+#include "app/shell/HistoryActions.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/RecentFileList.h"
 #include "app/shell/ViewZoomControls.h"
@@ -52,6 +53,8 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     mdiArea_->installEventFilter(this);
 
     CreateActions(commands);
+    historyActions_ =
+        new HistoryActions(commands, Action(ID_EDIT_UNDO), Action(ID_EDIT_REDO), this);
     CreateMenus(commands);
     CreateToolBar(commands);
     zoomControls_ =
@@ -95,8 +98,12 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
         if (command.needsDocument) documentActions_.append(action);
         if (!command.duringPreview) notInPreview_.append(action);
         if (*command.keys) {
-            action->setShortcut(QKeySequence::fromString(QString::fromLatin1(command.keys),
-                                                         QKeySequence::PortableText));
+            QList<QKeySequence> keys;
+            for (const char* sequence : {command.keys, command.alsoKeys})
+                if (*sequence)
+                    keys << QKeySequence::fromString(QString::fromLatin1(sequence),
+                                                     QKeySequence::PortableText);
+            action->setShortcuts(keys);
             // The accelerators work whichever menu bar is shown: the window holds them too.
             addAction(action);
         }
@@ -173,18 +180,23 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
     toolBar_->setFloatable(true);
     toolBar_->setMovable(true);
     const std::vector<QIcon> icons = ToolbarIcons();
-    std::size_t button = 0;
+    std::size_t button = 0;  // the cells of the picture strip used
+    bool pictured = true;
     const Command* previous = nullptr;
     for (const Command& command : commands) {
         if (command.toolBarGroup < 0) continue;
         if (previous && previous->toolBarGroup != command.toolBarGroup) toolBar_->addSeparator();
         previous = &command;
         QAction* action = Action(command.id);
-        if (button < icons.size()) action->setIcon(icons[button]);
-        ++button;
+        QIcon icon = *command.icon           ? IconFrom(command.icon)
+                     : button < icons.size() ? icons[button]
+                                             : QIcon();
+        if (!*command.icon) ++button;
+        pictured = pictured && !icon.isNull();
+        action->setIcon(icon);
         toolBar_->addAction(action);
     }
-    if (icons.size() == button)
+    if (pictured)
         toolBar_->setIconSize(QSize(16, 15));
     else
         // Without the pictures the buttons carry their tooltips' words.
@@ -294,6 +306,8 @@ void CMainFrame::UpdateMenus() {
         action->setEnabled(child != nullptr && !previewing);
     for (QAction* action : recentActions_) action->setEnabled(!previewing);
     if (zoomControls_) zoomControls_->Follow(child ? child->View() : nullptr);
+    if (historyActions_)
+        historyActions_->Follow(child ? child->GetDocument() : nullptr, !previewing);
     // A maximised window shows its own title, number included, in brackets after the program's.
     QString title = QString::fromUtf8(kAppTitle);
     if (child && child->isMaximized())

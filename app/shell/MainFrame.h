@@ -26,6 +26,7 @@ namespace velorine {
 
 class CChildFrame;
 class FilmDocument;
+class HistoryActions;
 class PrintPreviewPane;
 class RecentFileList;
 class ViewZoomControls;
@@ -138,6 +139,7 @@ private:
     QList<QPointer<CChildFrame>> unsized_;
     ViewZoom zoom_;
     ViewZoomControls* zoomControls_ = nullptr;
+    HistoryActions* historyActions_ = nullptr;
 };
 
 }  // namespace velorine

@@ -62,7 +62,8 @@ protected:
 };
 
 const QStringList kNoDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "&?"};
-const QStringList kDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "Fe&nêtre", "&?"};
+const QStringList kDocumentMenus = {"&Fichier",   "&Édition", "&Couleurs",
+                                    "&Affichage", "Fe&nêtre", "&?"};
 
 TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
     EXPECT_EQ(MenuBarTitles(*frame), kNoDocumentMenus);
@@ -146,9 +147,16 @@ TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
     QToolBar* bar = frame->ToolBar();
     QStringList layout;
     for (QAction* a : bar->actions()) layout << (a->isSeparator() ? "-" : a->toolTip());
-    EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "A propos de"}));
-    // Each button shows its own picture.
+    EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "Annuler",
+                                   "Rétablir", "-", "A propos de"}));
+    // Each button shows its own picture; those of the history are drawn at any size.
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    for (CommandId id : {ID_EDIT_UNDO, ID_EDIT_REDO}) {
+        const QIcon icon = frame->Action(id)->icon();
+        EXPECT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.pixmap(QSize(16, 16), 3).deviceIndependentSize(), QSizeF(16, 16));
+        EXPECT_EQ(icon.pixmap(QSize(16, 16), 3).size(), QSize(48, 48));
+    }
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isFloatable());
 
