@@ -107,7 +107,7 @@ void BM_CoverRaster(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         QPainter painter(&image);
         QPainterSurface surface(painter, Options(kRasterDpi, true));
-        DrawCover(surface, film, style, nullptr);
+        DrawCover(surface, VideoCassetteLayout(), film, style, nullptr);
     }
     benchmark::DoNotOptimize(image.constBits());
     state.counters["covers/s"] =
@@ -128,7 +128,7 @@ void BM_CoverPdfDocument(benchmark::State& state, const char* name) {
         QPainter painter(&writer);
         {
             QPainterSurface surface(painter, Options(kVectorDpi, false));
-            DrawCover(surface, film, style, nullptr);
+            DrawCover(surface, VideoCassetteLayout(), film, style, nullptr);
         }
         painter.end();
         bytes = buffer.size();
@@ -153,7 +153,7 @@ void BM_CoverPdfPage(benchmark::State& state, const char* name) {
         if (!first) writer.newPage();
         first = false;
         QPainterSurface surface(painter, Options(kVectorDpi, false));
-        DrawCover(surface, film, style, nullptr);
+        DrawCover(surface, VideoCassetteLayout(), film, style, nullptr);
     }
     painter.end();  // after the timed loop
     state.counters["covers/s"] =
@@ -170,7 +170,7 @@ void BM_CoverRecording(benchmark::State& state, const char* name) {
     metrics.dpi = kRasterDpi;
     for (auto _ : state) {
         RecordingSurface surface(metrics);
-        DrawCover(surface, film, style, nullptr);
+        DrawCover(surface, VideoCassetteLayout(), film, style, nullptr);
         benchmark::DoNotOptimize(surface.Calls().data());
     }
     state.counters["covers/s"] =

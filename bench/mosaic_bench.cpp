@@ -68,7 +68,7 @@ void Pass(benchmark::State& state, bool transparent) {
         o.dpi = 96;
         o.printing = false;
         QPainterSurface surface(painter, o);
-        DrawCover(surface, film, style, &background);
+        DrawCover(surface, VideoCassetteLayout(), film, style, &background);
     }
 }
 

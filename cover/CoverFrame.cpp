@@ -7,11 +7,11 @@ namespace velorine {
 namespace {
 
 // A filled, outlined rectangle with a pen and brush that live for this one figure.
-void FramedRectangle(DrawingSurface& dc, COLORREF fill, int penWidth, COLORREF outline, int left,
-                     int top, int right, int bottom) {
+void FramedRectangle(DrawingSurface& dc, COLORREF fill, int penWidth, COLORREF outline,
+                     const CoverRect& r) {
     const LOGBRUSH oldBrush = dc.SelectObject(LOGBRUSH{fill});
     const LOGPEN oldPen = dc.SelectObject(LOGPEN{PS_SOLID, penWidth, outline});
-    dc.Rectangle(left, top, right, bottom);
+    dc.Rectangle(r.left, r.top, r.right, r.bottom);
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);
 }
@@ -19,23 +19,25 @@ void FramedRectangle(DrawingSurface& dc, COLORREF fill, int penWidth, COLORREF o
 }  // namespace
 
 // Drawn with whatever pen is current; inside the cover the background covers them, so on a
-// solid background only their 1.5 mm ends above and below the cover stay visible.
-void DrawFoldMarks(DrawingSurface& dc, CoverCentre c) {
-    dc.MoveTo(c.Xc - 1600, c.Yc + 10000);
-    dc.LineTo(c.Xc - 1600, c.Yc - 10000);
-    dc.MoveTo(c.Xc + 1600, c.Yc + 10000);
-    dc.LineTo(c.Xc + 1600, c.Yc - 10000);
+// solid background only their ends beyond the cover's top and bottom stay visible.
+void DrawFoldMarks(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c) {
+    for (const CoverFold& fold : layout.folds) {
+        dc.MoveTo(c.Xc + fold.x, c.Yc + fold.top);
+        dc.LineTo(c.Xc + fold.x, c.Yc + fold.bottom);
+    }
 }
 
-void DrawSolidBackground(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style) {
-    const CoverRect cover = CoverRectangle(c);
-    FramedRectangle(dc, style.CouleurFondVelorine, 0, style.CouleurTourVelorine, cover.left,
-                    cover.top, cover.right, cover.bottom);
+void DrawSolidBackground(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
+                         const CoverStyleRecord& style) {
+    for (const CoverRect& piece : layout.pieces)
+        FramedRectangle(dc, style.CouleurFondVelorine, 0, style.CouleurTourVelorine, piece.At(c));
 }
 
-void DrawSmallPosterBox(DrawingSurface& dc, CoverCentre c, const CoverStyleRecord& style) {
+void DrawSmallPosterBox(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
+                        const CoverStyleRecord& style) {
+    if (!layout.smallPosterBox) return;
     FramedRectangle(dc, style.CouleurFondPetiteAffiche, 5, style.CouleurTourPetiteAffiche,
-                    c.Xc - 1400, c.Yc + 9650, c.Xc + 1400, c.Yc + 5750);
+                    layout.smallPosterBox->At(c));
 }
 
 }  // namespace velorine

@@ -1,4 +1,5 @@
-// The film's poster, fitted into the front panel and into the picture box on the spine.
+// The film's poster, fitted into the front panel and into the picture box on the spine, where
+// the layout has one.
 #include "cover/DrawCover.h"
 #include "image/ImageObject.h"
 
@@ -9,6 +10,13 @@ namespace {
 struct PosterBox {
     int left, top, width, height;  // the height counts downward from the top
     double ratio;                  // width / height
+
+    explicit PosterBox(const CoverRect& r)
+        : left(r.left),
+          top(r.top),
+          width(r.Width()),
+          height(r.Height()),
+          ratio(double(r.Width()) / r.Height()) {}
 };
 
 // Fills the box in one dimension and centres the picture in the other, in double precision:
@@ -35,7 +43,8 @@ void FitPoster(DrawingSurface& dc, CImageObject& poster, const PosterBox& box, d
 
 }  // namespace
 
-void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster) {
+void DrawPosters(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
+                 CImageObject* poster) {
     if (!poster) return;
     CPalette* palette = poster->GetPalette();
     const CPalette* kept = nullptr;
@@ -44,11 +53,10 @@ void DrawPosters(DrawingSurface& dc, CoverCentre c, CImageObject* poster) {
         dc.RealizePalette();
     }
     const double ratio = double(poster->GetWidth()) / poster->GetHeight();
+    FitPoster(dc, *poster, PosterBox(layout.frontPoster.At(c)), ratio);
     // The spine's test is made on the ratio rounded to single precision.
-    const double spineTestedRatio = double(float(ratio));
-    FitPoster(dc, *poster, {c.Xc + 1600, c.Yc + 9850, 11400, 19700, 11400.0 / 19700.0}, ratio);
-    FitPoster(dc, *poster, {c.Xc - 1300, c.Yc + 9550, 2600, 3700, 2600.0 / 3700.0},
-              spineTestedRatio);
+    if (layout.spinePoster)
+        FitPoster(dc, *poster, PosterBox(layout.spinePoster->At(c)), double(float(ratio)));
     if (palette) dc.SelectPalette(kept, true);
 }
 

@@ -1,4 +1,4 @@
-// The spine title and the eight back texts.
+// The spine title and the texts in their boxes.
 #include <cstring>
 
 #include "cover/DrawCover.h"
@@ -21,58 +21,49 @@ LOGFONT CoverFont() {
     return f;
 }
 
-struct BackText {
-    const std::string FilmRecord::*text;
-    COLORREF CoverStyleRecord::*colour;
-    int height;                    // tenths of a point
-    int left, top, right, bottom;  // from the page centre
-    unsigned format;
-};
-
-constexpr unsigned kCentred = DT_CENTER | DT_WORDBREAK;
-constexpr unsigned kLeft = DT_WORDBREAK;
-constexpr unsigned kStrip = DT_CENTER | DT_VCENTER | DT_WORDBREAK;
-
-const BackText kBackTexts[] = {
-    {&FilmRecord::m_strTitre, &CoverStyleRecord::CouleurTitre, -250, -12800, 9290, -1800, 6090,
-     kCentred},
-    {&FilmRecord::m_strRealisateur, &CoverStyleRecord::CouleurRealisateur, -150, -12800, 5880,
-     -1800, 5080, kCentred},
-    {&FilmRecord::m_strActeurs, &CoverStyleRecord::CouleurActeurs, -150, -12800, 4870, -1800, 1050,
-     kCentred},
-    {&FilmRecord::m_strResume, &CoverStyleRecord::CouleurResume, -150, -12800, 750, -1800, -7900,
-     kLeft},
-    {&FilmRecord::m_strAnnee, &CoverStyleRecord::CouleurAnnee, -150, -12800, -8100, -10590, -9610,
-     kStrip},
-    {&FilmRecord::m_strPays, &CoverStyleRecord::CouleurPays, -150, -10590, -8100, -6910, -9610,
-     kStrip},
-    {&FilmRecord::m_strType, &CoverStyleRecord::CouleurType, -150, -6910, -8100, -3790, -9610,
-     kStrip},
-    {&FilmRecord::m_strDuree, &CoverStyleRecord::CouleurDuree, -150, -3790, -8100, -1800, -9610,
-     kStrip},
-};
+COLORREF ColourOf(const CoverStyleRecord& style, FilmField field) {
+    switch (field) {
+        case FilmField::Title:
+            return style.CouleurTitre;
+        case FilmField::Director:
+            return style.CouleurRealisateur;
+        case FilmField::Year:
+            return style.CouleurAnnee;
+        case FilmField::Country:
+            return style.CouleurPays;
+        case FilmField::Genre:
+            return style.CouleurType;
+        case FilmField::Duration:
+            return style.CouleurDuree;
+        case FilmField::Cast:
+            return style.CouleurActeurs;
+        case FilmField::Summary:
+            return style.CouleurResume;
+    }
+    return style.CouleurTitre;
+}
 
 // The reference points lie on the baseline, and the glyphs stand on the side their tops face:
-// the back panel at 900, the front panel at 2700. The places are those of 900, mirrored about
-// the spine's centre line at 2700, so that the letters stay between the folds and the first
-// line is the one read first once the cover is turned to read the spine.
+// the back panel at 900, the front panel at 2700 (SpineTitleLines mirrors the places).
 //
 // "&&" is how a title writes an ampersand for the back, so the spine draws it as one '&' too; a
 // single '&' is drawn as it is (the spine underlines nothing). The lengths that choose the size
 // and the split are those of the text as drawn.
-void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& stored, LOGFONT lf) {
-    const std::string title = PrintedText(stored);
-    const std::size_t n = title.size();
-    if (n > 100) return;
-    const int side = lf.lfEscapement == 900 ? 1 : -1;
-    lf.lfHeight = n <= 12 ? -500 : -350;
+void DrawSpineTitle(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
+                    const std::string& stored, LOGFONT lf, const CoverPassOptions& options) {
+    const std::vector<SpineTitleLine> lines =
+        SpineTitleLines(layout, PrintedText(stored), c, lf.lfEscapement);
+    if (lines.empty()) return;
+    lf.lfHeight = lines.front().height;
     const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
-    if (n <= 12) {
-        dc.TextOut(c.Xc + side * 700, c.Yc - 2050, title);
-    } else {
-        const auto [first, second] = SplitSpineTitle(title);
-        dc.TextOut(c.Xc - side * 200, c.Yc - 2050, first);
-        dc.TextOut(c.Xc + side * 1000, c.Yc - 2050, second);
+    for (const SpineTitleLine& line : lines) {
+        if (!options.textDrawn) {
+            dc.TextOut(line.x, line.y, line.text);
+            continue;
+        }
+        CoverTextDrawn drawn{FilmField::Title, nullptr, line.text, {}};
+        dc.TextOut(line.x, line.y, line.text, drawn.fit);
+        options.textDrawn(drawn);
     }
     dc.SelectObject(previous);
 }
@@ -96,23 +87,32 @@ std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
     return {};
 }
 
-void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
-                    const CoverStyleRecord& style, int titleEscapement) {
+void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c,
+                    const CVelorineDoc& doc, const CoverStyleRecord& style, int titleEscapement,
+                    const CoverPassOptions& options) {
     dc.SetBkMode(TRANSPARENT);
     const unsigned previousAlign = dc.SetTextAlign(TA_BASELINE | TA_CENTER);
     dc.SetTextColor(style.CouleurTitreTranche);
     LOGFONT lf = CoverFont();
     lf.lfEscapement = titleEscapement;
-    DrawSpineTitle(dc, c, doc.m_strTitre, lf);
+    DrawSpineTitle(dc, layout, c, doc.m_strTitre, lf, options);
     dc.SetTextAlign(previousAlign);
 
-    for (const BackText& t : kBackTexts) {
-        dc.SetTextColor(style.*t.colour);
+    for (const CoverTextBox& t : layout.texts) {
+        dc.SetTextColor(ColourOf(style, t.field));
         lf.lfEscapement = 0;
         lf.lfHeight = t.height;
         const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
-        const RECT box{c.Xc + t.left, c.Yc + t.top, c.Xc + t.right, c.Yc + t.bottom};
-        dc.DrawText(doc.*t.text, box, t.format);
+        const CoverRect at = t.box.At(c);
+        const RECT box{at.left, at.top, at.right, at.bottom};
+        const std::string& text = doc.*FilmRecord::Member(t.field);
+        if (options.textDrawn) {
+            CoverTextDrawn drawn{t.field, &t, text, {}};
+            dc.DrawText(text, box, t.format, drawn.fit);
+            options.textDrawn(drawn);
+        } else {
+            dc.DrawText(text, box, t.format);
+        }
         dc.SelectObject(previous);
     }
     dc.SetBkMode(OPAQUE);

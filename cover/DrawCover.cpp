@@ -5,8 +5,9 @@
 
 namespace velorine {
 
-void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleRecord& style,
-               CImageObject* background) {
+void DrawCover(DrawingSurface& dc, const CoverLayout& layout, const CVelorineDoc& doc,
+               const CoverStyleRecord& style, CImageObject* background,
+               const CoverPassOptions& options) {
     dc.SetMapMode(MM_HIMETRIC);
     const int titleEscapement = (dc.IsPrinting() && style.ProblemeTitre != 0) ? 900 : 2700;
     // Asked in this order: the surface records its calls.
@@ -14,14 +15,14 @@ void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleReco
     const int vertSize = dc.GetDeviceCaps(VERTSIZE);
     const CoverCentre c = PageCentre(horzSize, vertSize);
 
-    DrawFoldMarks(dc, c);
+    DrawFoldMarks(dc, layout, c);
     if (style.IsFondImage == 0)
-        DrawSolidBackground(dc, c, style);
+        DrawSolidBackground(dc, layout, c, style);
     else
-        DrawPictureBackground(dc, c, style, background);
-    DrawSmallPosterBox(dc, c, style);
-    DrawPosters(dc, c, doc.m_pAffiche.get());
-    DrawCoverTexts(dc, c, doc, style, titleEscapement);
+        DrawPictureBackground(dc, layout, c, style, background);
+    DrawSmallPosterBox(dc, layout, c, style);
+    DrawPosters(dc, layout, c, doc.m_pAffiche.get());
+    DrawCoverTexts(dc, layout, c, doc, style, titleEscapement, options);
 }
 
 }  // namespace velorine

@@ -183,12 +183,9 @@ FilmRecord FilmRecordOf(const FilmLines& original, const FilmTexts& texts) {
     // Unchanged lines are what the reader made of them, which a line's text cannot always
     // say (a NUL, a file the line rules do not follow).
     const FilmRecord& read = original.Record();
-    std::string FilmRecord::*const members[kFilmFieldCount] = {
-        &FilmRecord::m_strTitre,   &FilmRecord::m_strRealisateur, &FilmRecord::m_strAnnee,
-        &FilmRecord::m_strPays,    &FilmRecord::m_strType,        &FilmRecord::m_strDuree,
-        &FilmRecord::m_strActeurs, &FilmRecord::m_strResume};
-    for (std::size_t i = 0; i < kFilmFieldCount; ++i)
-        if (!edited[i]) record.*members[i] = read.*members[i];
+    for (FilmField field : kFilmFields)
+        if (!edited[std::size_t(field)])
+            record.*FilmRecord::Member(field) = read.*FilmRecord::Member(field);
     return record;
 }
 

@@ -8,6 +8,28 @@
 
 namespace velorine {
 
+std::string FilmRecord::*FilmRecord::Member(FilmField field) {
+    switch (field) {
+        case FilmField::Title:
+            return &FilmRecord::m_strTitre;
+        case FilmField::Director:
+            return &FilmRecord::m_strRealisateur;
+        case FilmField::Year:
+            return &FilmRecord::m_strAnnee;
+        case FilmField::Country:
+            return &FilmRecord::m_strPays;
+        case FilmField::Genre:
+            return &FilmRecord::m_strType;
+        case FilmField::Duration:
+            return &FilmRecord::m_strDuree;
+        case FilmField::Cast:
+            return &FilmRecord::m_strActeurs;
+        case FilmField::Summary:
+            return &FilmRecord::m_strResume;
+    }
+    return &FilmRecord::m_strTitre;
+}
+
 CVelorineDoc::CVelorineDoc() = default;
 CVelorineDoc::~CVelorineDoc() = default;
 

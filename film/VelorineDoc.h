@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "film/FilmTexts.h"
 #include "platform/FailureReason.h"
 
 namespace velorine {
@@ -21,6 +22,9 @@ struct FilmRecord {
     std::string m_strDuree;
     std::string m_strActeurs;
     std::string m_strResume;
+
+    // The member that holds field's line: the one list of where each field is kept.
+    static std::string FilmRecord::*Member(FilmField field);
 };
 
 class CVelorineDoc : public FilmRecord {

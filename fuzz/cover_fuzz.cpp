@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int widthMm = portrait ? 210 : 297, heightMm = portrait ? 297 : 210;
 
     RecordingSurface recording({widthMm, heightMm, dpi, printing, true});
-    DrawCover(recording, doc, CoverStyle, &BackgroundImage);
+    DrawCover(recording, VideoCassetteLayout(), doc, CoverStyle, &BackgroundImage);
     // The pass ends by putting the background mode back to opaque.
     Check(!recording.Calls().empty() && recording.Calls().back() == "SetBkMode 2");
 
@@ -134,6 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.printing = printing;
     o.raster = raster;
     QPainterSurface surface(painter, o);
-    DrawCover(surface, doc, CoverStyle, &BackgroundImage);
+    DrawCover(surface, VideoCassetteLayout(), doc, CoverStyle, &BackgroundImage);
     return 0;
 }

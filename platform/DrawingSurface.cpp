@@ -28,6 +28,23 @@ LOGFONT DrawingSurface::CreatePointFontIndirect(const LOGFONT& pointFont) const 
     return font;
 }
 
+void DrawingSurface::TextOut(int x, int y, std::string_view text, TextFit& fit) {
+    fit = {};
+    TextOut(x, y, text);
+}
+
+int DrawingSurface::DrawText(std::string_view text, const RECT& box, unsigned format,
+                             TextFit& fit) {
+    fit = {};
+    return DrawText(text, box, format);
+}
+
+bool DrawingSurface::MeasureText(const LOGFONT&, std::string_view, const RECT*, unsigned, bool,
+                                 TextFit& fit) const {
+    fit = {};
+    return false;
+}
+
 LOGFONT DrawingSurface::DefaultFont() {
     LOGFONT f;
     f.lfWeight = FW_NORMAL;

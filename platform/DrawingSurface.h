@@ -4,6 +4,7 @@
 // origin at the top-left corner of the drawing area.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,24 @@
 namespace velorine {
 
 class CPalette;
+
+// What of a text shows once it is drawn, or would show: for a pass that tells which texts do not
+// show whole, or makes them smaller until they do.
+struct TextFit {
+    // The surface laid the text out; one that does not (a recording) tells nothing else.
+    bool known = false;
+    // DrawText: the lines laid out (every line of the text when all were asked for, else those
+    // that can show), those that show whole, and whether text is cut off below the box (lines
+    // partly shown or left out) or at its sides (a line wider than the box). wholeBytes: how
+    // many bytes of the text the whole lines take, up to the end of the last one.
+    int lines = 0;
+    int wholeLines = 0;
+    bool cutBelow = false;
+    bool cutAtSides = false;
+    std::size_t wholeBytes = 0;
+    // TextOut: the text's advance along its baseline, in logical units.
+    double extent = 0;
+};
 
 class DrawingSurface {
 public:
@@ -51,6 +70,15 @@ public:
     // Formatted text in a box: DT_WORDBREAK, DT_CENTER, DT_VCENTER (only with DT_SINGLELINE),
     // DT_SINGLELINE, DT_NOCLIP, DT_NOPREFIX. Returns the height of the text drawn, logical units.
     virtual int DrawText(std::string_view text, const RECT& box, unsigned format) = 0;
+    // The same two, telling in fit what of the text shows (known only where the surface lays
+    // text out).
+    virtual void TextOut(int x, int y, std::string_view text, TextFit& fit);
+    virtual int DrawText(std::string_view text, const RECT& box, unsigned format, TextFit& fit);
+    // What DrawText of text in box (TextOut, when box is null) would show in font, a font made by
+    // CreatePointFontIndirect, without drawing anything or selecting the font. allLines: lay out
+    // the whole text, not only the lines that can show. False when the surface cannot tell.
+    virtual bool MeasureText(const LOGFONT& font, std::string_view text, const RECT* box,
+                             unsigned format, bool allLines, TextFit& fit) const;
 
     // The palette that DIB_PAL_COLORS colour tables index. The surface borrows it; the caller
     // selects the previous one back before the palette goes away. Returns the previous one.

@@ -47,6 +47,10 @@ public:
     int SetBkMode(int mode) override;
     COLORREF SetTextColor(COLORREF color) override;
     unsigned SetTextAlign(unsigned align) override;
+    // A recording lays no text out: the calls that tell of a text's fit are recorded as the
+    // plain ones, and tell nothing.
+    using DrawingSurface::DrawText;
+    using DrawingSurface::TextOut;
     void TextOut(int x, int y, std::string_view text) override;
     int DrawText(std::string_view text, const RECT& box, unsigned format) override;
     const CPalette* SelectPalette(const CPalette* palette, bool forceBackground) override;

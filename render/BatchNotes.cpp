@@ -16,17 +16,17 @@ void DrawingNotes::Collect(CoverJob& job) {
     job.pictureSkipped = [this](int width, int height) {
         lines_.push_back(PictureSkippedNote(width, height));
     };
-    job.textDrawn = [this](const TextFit& fit) {
+    job.textDrawn = [this](const CoverTextDrawn& drawn) {
         if (!texts_) return;
-        texts_->Record(fit);
+        texts_->Record(drawn);
         textsTold_ = true;
     };
+    layout_ = job.layout;
 }
 
 void DrawingNotes::Begin(const CVelorineDoc& film) {
     lines_.clear();
-    // The recorder knows each box by the film's own strings, which the pass hands the surface.
-    texts_ = std::make_unique<TextFitRecorder>(film);
+    texts_ = std::make_unique<TextFitRecorder>(film, layout_);
     textsTold_ = false;
 }
 
@@ -48,6 +48,7 @@ std::vector<std::string> GatherFilmNotes(const CVelorineDoc& film, const CoverJo
     if (!textsTold) {
         PageSetup setup;
         setup.page = job.page;
+        setup.layout = job.layout;
         setup.dpi = job.dpi;
         setup.printing = true;
         setup.raster = true;

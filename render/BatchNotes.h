@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cover/CoverLayout.h"
+
 namespace velorine {
 
 class CVelorineDoc;
@@ -31,6 +33,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    CoverLayout layout_ = VideoCassetteLayout();  // the job's
     std::unique_ptr<TextFitRecorder> texts_;
     bool textsTold_ = false;
 };

@@ -1,11 +1,12 @@
 #include "render/CalibrationPage.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
-#include "cover/CoverGeometry.h"
 #include "cover/DrawCover.h"
 #include "film/TextCoding.h"
 #include "platform/DrawingSurface.h"
@@ -48,21 +49,46 @@ void Ruler(int reachMm, TickAt tickAt) {
 
 void Label(DrawingSurface& dc, int x, int y, int mm) { dc.TextOut(x, y, std::to_string(mm)); }
 
+// Millimetres from units, in French: "197", "184,5".
+std::string Millimetres(int units) {
+    std::string mm = std::to_string(units / 100);
+    if (const int tenths = units % 100 / 10) mm += "," + std::to_string(tenths);
+    return mm;
+}
+
+// Where the reading text goes across: the widest span of the page's left half between the lines
+// the page draws there (the pieces' edges, the folds, the vertical ruler at the centre), so
+// that no line runs through it.
+std::pair<int, int> TextSpan(const CoverLayout& layout) {
+    std::set<int> lines{0};
+    for (const CoverRect& piece : layout.pieces)
+        for (const int x : {piece.left, piece.right})
+            if (x < 0) lines.insert(x);
+    for (const CoverFold& fold : layout.folds)
+        if (fold.x < 0) lines.insert(fold.x);
+    std::pair<int, int> widest{0, 0};
+    for (auto it = lines.begin(); std::next(it) != lines.end(); ++it)
+        if (*std::next(it) - *it > widest.second - widest.first) widest = {*it, *std::next(it)};
+    return widest;
+}
+
 }  // namespace
 
-void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer) {
+void DrawCalibrationPage(DrawingSurface& dc, const CoverLayout& layout, std::string_view printer) {
     dc.SetMapMode(MM_HIMETRIC);
     const int horz = dc.GetDeviceCaps(HORZSIZE), vert = dc.GetDeviceCaps(VERTSIZE);
     const CoverCentre c = PageCentre(horz, vert);
     const LOGPEN oldPen = dc.SelectObject(LOGPEN{PS_SOLID, kCalibrationPen, 0});
 
-    // The cover as it would be printed: its outline and its fold marks.
-    const CoverRect cover = CoverRectangle(c);
-    Line(dc, cover.left, cover.top, cover.right, cover.top);
-    Line(dc, cover.right, cover.top, cover.right, cover.bottom);
-    Line(dc, cover.right, cover.bottom, cover.left, cover.bottom);
-    Line(dc, cover.left, cover.bottom, cover.left, cover.top);
-    DrawFoldMarks(dc, c);
+    // The cover as it would be printed: the outline of each piece and the fold marks.
+    for (const CoverRect& piece : layout.pieces) {
+        const CoverRect cover = piece.At(c);
+        Line(dc, cover.left, cover.top, cover.right, cover.top);
+        Line(dc, cover.right, cover.top, cover.right, cover.bottom);
+        Line(dc, cover.right, cover.bottom, cover.left, cover.bottom);
+        Line(dc, cover.left, cover.bottom, cover.left, cover.top);
+    }
+    DrawFoldMarks(dc, layout, c);
     Line(dc, c.Xc - kCentreCrossArm, c.Yc, c.Xc + kCentreCrossArm, c.Yc);
     Line(dc, c.Xc, c.Yc - kCentreCrossArm, c.Xc, c.Yc + kCentreCrossArm);
 
@@ -100,14 +126,17 @@ void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer) {
         std::to_string(span) + " et " + std::to_string(span) +
         " de la règle horizontale ; pour L mm, saisissez " + std::to_string(200 * span) +
         " / L %.\n"
-        "Le cadre et ses plis sont ceux d'une jaquette (260 × 197 mm).");
+        "Le cadre et ses plis sont ceux d'une jaquette (" +
+        Millimetres(layout.width) + " × " + Millimetres(layout.height) + " mm).");
     const LOGFONT bold = dc.CreatePointFontIndirect(Font(120, FW_BOLD));
     dc.SelectObject(bold);
-    // Left of the spine's fold, clear of the vertical ruler.
-    const RECT titleBox{c.Xc - 12600, c.Yc + 9500, c.Xc - 1900, c.Yc + 8800};
+    // In the upper left, between the lines drawn there, clear of the horizontal ruler.
+    const auto [from, to] = TextSpan(layout);
+    const int left = c.Xc + from + 400, right = c.Xc + to - 300, top = c.Yc + layout.height / 2;
+    const RECT titleBox{left, top - 350, right, top - 1050};
     dc.DrawText(title, titleBox, DT_WORDBREAK | DT_NOPREFIX);
     dc.SelectObject(dc.CreatePointFontIndirect(Font(90, FW_NORMAL)));
-    const RECT box{c.Xc - 12600, c.Yc + 8700, c.Xc - 1900, c.Yc + 800};
+    const RECT box{left, top - 1150, right, c.Yc + 800};
     dc.DrawText(text, box, DT_WORDBREAK | DT_NOPREFIX);
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);
@@ -120,7 +149,7 @@ void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, std::string_
         painter.fillRect(QRect(QPoint(0, 0), PixelSize(uncorrected.page, uncorrected.dpi)),
                          Qt::white);
     QPainterSurface surface(painter, SurfaceOptionsFor(uncorrected));
-    DrawCalibrationPage(surface, printer);
+    DrawCalibrationPage(surface, uncorrected.layout, printer);
 }
 
 }  // namespace velorine

@@ -13,6 +13,7 @@ class QPainter;
 namespace velorine {
 
 class DrawingSurface;
+struct CoverLayout;
 struct PageSetup;
 
 // Tick half-lengths across the ruler, in logical units (they reach as far on both sides).
@@ -26,10 +27,11 @@ inline constexpr int kFineRulerMm = 20;
 // The rulers stop this far inside the drawing area's edges (millimetres).
 inline constexpr int kRulerInsetMm = 3;
 
-// printer: the printer's name, shown on the page (UTF-8).
-void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer);
-// On painter at setup's page and resolution, as printed: never corrected, since it measures the
-// printer as it is.
+// printer: the printer's name, shown on the page (UTF-8). The outline and folds are those of
+// layout's pieces.
+void DrawCalibrationPage(DrawingSurface& dc, const CoverLayout& layout, std::string_view printer);
+// On painter at setup's page and resolution, with its layout, as printed: never corrected, since
+// it measures the printer as it is.
 void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, std::string_view printer);
 
 }  // namespace velorine

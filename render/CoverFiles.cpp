@@ -38,6 +38,7 @@ void DrawOn(QPainter& painter, const CVelorineDoc& film, const CoverJob& job, do
             PdfPictures* pictures = nullptr) {
     PageSetup setup;
     setup.page = job.page;
+    setup.layout = job.layout;
     setup.dpi = dpi;
     setup.printing = true;
     setup.raster = raster;
@@ -256,7 +257,7 @@ bool WriteTrace(const std::string& path, const CVelorineDoc& film, const CoverJo
     metrics.dpi = job.dpi;
     metrics.printing = true;
     RecordingSurface surface(metrics);
-    DrawCover(surface, film, job.style, job.background);
+    DrawCover(surface, job.layout, film, job.style, job.background);
     std::string text;
     for (const auto& line : surface.Calls()) text += line + '\n';
     AtomicFile file(path);

@@ -33,14 +33,15 @@ std::string NumberedPath(const std::string& path, int index);
 
 struct CoverJob {
     PageSize page;
-    int dpi = 300;  // PNG pixels and the trace's reported resolution
-    int fit = 0;    // PNG only, when above 0: the page scaled to fit fit x fit pixels, not dpi
+    CoverLayout layout = VideoCassetteLayout();  // the case drawn
+    int dpi = 300;                               // PNG pixels and the trace's reported resolution
+    int fit = 0;  // PNG only, when above 0: the page scaled to fit fit x fit pixels, not dpi
     CoverStyleRecord style;
     CImageObject* background = nullptr;
     // Told of each picture left out of a page because it could not be held.
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each text a page draws and of what did not show of it (trace files draw none).
-    std::function<void(const TextFit&)> textDrawn;
+    std::function<void(const CoverTextDrawn&)> textDrawn;
 };
 
 // The most pixels a PNG page may have (1 GiB of pixels in memory), checked before anything is

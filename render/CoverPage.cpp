@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "cover/CoverGeometry.h"
 #include "cover/DrawCover.h"
 
 namespace velorine {
@@ -20,7 +19,6 @@ QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
     o.images = setup.images;
     o.screenPictures = setup.screenPictures;
     o.pictureSkipped = setup.pictureSkipped;
-    o.textDrawn = setup.textDrawn;
     o.pictureStandIn = setup.pictureStandIn;
     return o;
 }
@@ -36,7 +34,9 @@ void DrawCoverPage(QPainter& painter, const CVelorineDoc& film, const CoverStyle
         painter.fillRect(QRect(QPoint(0, 0), PixelSize(setup.page, setup.dpi)), Qt::white);
     CorrectedPage corrected(painter, setup);
     QPainterSurface surface(painter, SurfaceOptionsFor(setup));
-    DrawCover(surface, film, style, background);
+    CoverPassOptions options;
+    options.textDrawn = setup.textDrawn;
+    DrawCover(surface, setup.layout, film, style, background, options);
 }
 
 CorrectedPage::CorrectedPage(QPainter& painter, const PageSetup& setup)

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <functional>
 
+#include "cover/DrawCover.h"
 #include "platform/qt/QPainterSurface.h"
 #include "render/PageCorrection.h"
 
@@ -33,8 +34,9 @@ struct PageSize {
 // How one page is drawn. The surface reports the area in whole millimetres, as the platform does.
 struct PageSetup {
     PageSize page;
-    double dpi = 300;         // device pixels per inch of the painter
-    bool printing = true;     // paper and preview; false on screen
+    CoverLayout layout = VideoCassetteLayout();  // the case drawn
+    double dpi = 300;                            // device pixels per inch of the painter
+    bool printing = true;                        // paper and preview; false on screen
     bool raster = true;       // real raster operations (screen, PNG); false for PDF, SVG, printers
     bool whitePaper = false;  // fill the page white before drawing (files of the renderer)
     DibImageCache* images = nullptr;  // decoded pictures shared between pages, or null
@@ -43,7 +45,7 @@ struct PageSetup {
     // Told of each picture left out because it could not be held (its size in pixels).
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each text drawn and of what did not show of it (see TextFitRecorder), or null.
-    std::function<void(const TextFit&)> textDrawn;
+    std::function<void(const CoverTextDrawn&)> textDrawn;
     // What a vector output draws in place of a picture (QPainterSurfaceOptions), or null.
     std::function<QImage(const QImage& picture)> pictureStandIn;
 };

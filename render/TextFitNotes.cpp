@@ -12,42 +12,34 @@ namespace velorine {
 
 namespace {
 
-// The back texts in the words of the notes, by the field of the film they show. The pass hands
-// DrawText the film's own strings, so each text is known by where its bytes are.
-struct BoxName {
-    const std::string FilmRecord::*text;
-    const char* name;
-};
-
-const BoxName kBoxNames[] = {
-    {&FilmRecord::m_strTitre, "title"},  {&FilmRecord::m_strRealisateur, "director"},
-    {&FilmRecord::m_strActeurs, "cast"}, {&FilmRecord::m_strResume, "summary"},
-    {&FilmRecord::m_strAnnee, "year"},   {&FilmRecord::m_strPays, "country"},
-    {&FilmRecord::m_strType, "genre"},   {&FilmRecord::m_strDuree, "running time"},
-};
-
-const char* NameOf(const std::string FilmRecord::*field) {
-    for (const BoxName& box : kBoxNames)
-        if (box.text == field) return box.name;
+// The texts in the words of the notes.
+const char* NameOf(FilmField field) {
+    switch (field) {
+        case FilmField::Title:
+            return "title";
+        case FilmField::Director:
+            return "director";
+        case FilmField::Year:
+            return "year";
+        case FilmField::Country:
+            return "country";
+        case FilmField::Genre:
+            return "genre";
+        case FilmField::Duration:
+            return "running time";
+        case FilmField::Cast:
+            return "cast";
+        case FilmField::Summary:
+            return "summary";
+    }
     return "";
 }
-
-// The field of film whose bytes text is, or null.
-const std::string FilmRecord::*FieldOf(const FilmRecord& film, std::string_view text) {
-    for (const BoxName& box : kBoxNames)
-        if (text.data() == (film.*box.text).data()) return box.text;
-    return nullptr;
-}
-
-// The spine title is centred 78 mm below the small poster's box and as far above the cover's
-// bottom edge: a longer line runs over the one and off the other.
-constexpr double kSpineRoom = 15600;  // 0.01 mm
 
 std::string Lines(int n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
 
 std::string ClippedNote(const TextFitReport::Clipped& fit) {
     const std::string sides = "at the sides: a word wider than its box";
-    std::string note = std::string(NameOf(fit.field)) + " clipped ";
+    std::string note = (fit.front ? "front " : "") + std::string(NameOf(fit.field)) + " clipped ";
     if (!fit.cutBelow) return note + sides;
     note += fit.wholeLines > 0 ? "after " + Lines(fit.wholeLines) : "to less than a line";
     return fit.cutAtSides ? note + ", and " + sides : note;
@@ -55,16 +47,20 @@ std::string ClippedNote(const TextFitReport::Clipped& fit) {
 
 }  // namespace
 
-TextFitRecorder::TextFitRecorder(const FilmRecord& film) : film_(film) {}
+TextFitRecorder::TextFitRecorder(const FilmRecord& film, const CoverLayout& layout) : film_(film) {
+    for (const SpineStrip& strip : layout.spineTitle.strips)
+        if (spineRoom_ == 0 || strip.room < spineRoom_) spineRoom_ = strip.room;
+}
 
-void TextFitRecorder::Record(const TextFit& fit) {
-    if (!fit.inBox) {
+void TextFitRecorder::Record(const CoverTextDrawn& drawn) {
+    const TextFit& fit = drawn.fit;
+    if (!drawn.box) {
         spineDrawn_ = true;
-        spineShown_ = spineShown_ || !fit.text.empty();
+        spineShown_ = spineShown_ || !drawn.text.empty();
         spineExtent_ = std::max(spineExtent_, fit.extent);
     } else if (fit.cutBelow || fit.cutAtSides) {
-        if (const auto field = FieldOf(film_, fit.text))
-            back_.push_back({field, fit.wholeLines, fit.cutBelow, fit.cutAtSides});
+        back_.push_back(
+            {drawn.field, drawn.box->front, fit.wholeLines, fit.cutBelow, fit.cutAtSides});
     }
 }
 
@@ -73,7 +69,7 @@ TextFitReport TextFitRecorder::Report() const {
     if (!film_.m_strTitre.empty() && !spineShown_)
         report.spineTitle = spineDrawn_ ? TextFitReport::SpineTitle::NoSpaceToCut
                                         : TextFitReport::SpineTitle::TooLong;
-    report.spineOverruns = spineExtent_ > kSpineRoom;
+    report.spineOverruns = spineExtent_ > spineRoom_;
     report.clipped = back_;
     return report;
 }
@@ -102,11 +98,12 @@ void LayOutTexts(const CVelorineDoc& texts, const CoverStyleRecord& style, const
     QPainterSurfaceOptions options = SurfaceOptionsFor(setup);
     options.images = nullptr;
     options.pictureSkipped = nullptr;
-    options.textDrawn = [&recorder](const TextFit& fit) { recorder.Record(fit); };
     QPicture page;
     QPainter painter(&page);
     QPainterSurface surface(painter, options);
-    DrawCover(surface, texts, style, nullptr);
+    CoverPassOptions pass;
+    pass.textDrawn = [&recorder](const CoverTextDrawn& drawn) { recorder.Record(drawn); };
+    DrawCover(surface, setup.layout, texts, style, nullptr, pass);
 }
 
 // The texts alone decide: the pass runs on a copy without the poster and with no background
@@ -116,7 +113,7 @@ Result OfTexts(const CVelorineDoc& film, const CoverStyleRecord& style, const Pa
                Result (TextFitRecorder::*result)() const) {
     CVelorineDoc texts;
     static_cast<FilmRecord&>(texts) = film;
-    TextFitRecorder recorder(texts);
+    TextFitRecorder recorder(texts, setup.layout);
     LayOutTexts(texts, style, setup, recorder);
     return (recorder.*result)();
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
-#include "platform/qt/QPainterSurface.h"
 
 namespace velorine {
 
@@ -24,8 +24,9 @@ struct TextFitReport {
     SpineTitle spineTitle = SpineTitle::Shown;
     bool spineOverruns = false;  // a line longer than the spine: over the small poster
     struct Clipped {
-        const std::string FilmRecord::*field;  // the back text
-        int wholeLines = 0;                    // the lines shown whole
+        FilmField field;     // the text
+        bool front = false;  // its box on the front (a title over the poster)
+        int wholeLines = 0;  // the lines shown whole
         bool cutBelow = false, cutAtSides = false;
     };
     std::vector<Clipped> clipped;  // in the order they are drawn
@@ -40,19 +41,19 @@ std::vector<std::string> TextFitNotes(const CVelorineDoc& film, const CoverStyle
 TextFitReport TextFitReportOf(const CVelorineDoc& film, const CoverStyleRecord& style,
                               const PageSetup& setup);
 
-// The same notes from what a drawing of film tells of its texts (QPainterSurfaceOptions::
-// textDrawn, PageSetup::textDrawn), for a caller that draws the cover anyway: the texts are then
-// not laid out a second time. The pass must be handed film itself, whose strings identify the
-// boxes.
+// The same notes from what a drawing of film tells of its texts (PageSetup::textDrawn,
+// CoverJob::textDrawn), for a caller that draws the cover anyway: the texts are then not laid out
+// a second time. layout: the one drawn.
 class TextFitRecorder {
 public:
-    explicit TextFitRecorder(const FilmRecord& film);
-    void Record(const TextFit& fit);
+    TextFitRecorder(const FilmRecord& film, const CoverLayout& layout);
+    void Record(const CoverTextDrawn& drawn);
     std::vector<std::string> Notes() const;
     TextFitReport Report() const;
 
 private:
     const FilmRecord& film_;
+    double spineRoom_ = 0;  // the shortest strip's room, 0.01 mm
     bool spineDrawn_ = false, spineShown_ = false;
     double spineExtent_ = 0;  // the longest spine line, 0.01 mm
     std::vector<TextFitReport::Clipped> back_;

@@ -11,7 +11,6 @@
 #include "app/document/DocumentPictures.h"
 #include "app/document/FilmDocument.h"
 #include "app/document/ViewZoom.h"
-#include "cover/CoverGeometry.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 
@@ -19,8 +18,6 @@ namespace velorine {
 
 namespace {
 
-// How far the fold marks reach past the cover's top and bottom edges, in millimetres.
-constexpr double kFoldMarkEndsMm = 1.5;
 // A wheel's notch, in eighths of a degree.
 constexpr int kWheelNotch = 120;
 
@@ -77,9 +74,9 @@ QRectF CVelorineView::CoverInDrawing(double* marks) const {
     const PageSetup setup = ScreenPageSetup();
     const double pixelsPerMm = setup.dpi / devicePixelRatioF() / 25.4;
     // From the page's top left corner, in millimetres: the pass's y grows upward.
-    const CoverRect cover = CoverRectangle(
+    const CoverRect cover = setup.layout.Extent().At(
         PageCentre(WholeMillimetres(setup.page.widthMm), WholeMillimetres(setup.page.heightMm)));
-    if (marks) *marks = kFoldMarkEndsMm * pixelsPerMm;
+    if (marks) *marks = setup.layout.FoldMarkReach() / 100.0 * pixelsPerMm;
     return QRectF(QPointF(cover.left, -cover.top) / 100 * pixelsPerMm,
                   QPointF(cover.right, -cover.bottom) / 100 * pixelsPerMm);
 }

@@ -118,7 +118,7 @@ void FilmPropertiesDialog::CreateControls() {
 
     auto* poster = new QVBoxLayout;
     poster->addWidget(new QLabel(QStringLiteral("Affiche"), this));
-    thumbnail_ = new PosterThumbnail(document_, this);
+    thumbnail_ = new PosterThumbnail(document_, VideoCassetteLayout(), this);
     poster->addWidget(thumbnail_, 0, Qt::AlignHCenter);
     posterText_ = new QLabel(this);
     posterText_->setTextFormat(Qt::PlainText);

@@ -13,16 +13,6 @@ namespace velorine {
 
 namespace {
 
-FilmField FieldOf(const std::string FilmRecord::*member) {
-    const std::string FilmRecord::*const members[kFilmFieldCount] = {
-        &FilmRecord::m_strTitre,   &FilmRecord::m_strRealisateur, &FilmRecord::m_strAnnee,
-        &FilmRecord::m_strPays,    &FilmRecord::m_strType,        &FilmRecord::m_strDuree,
-        &FilmRecord::m_strActeurs, &FilmRecord::m_strResume};
-    for (FilmField field : kFilmFields)
-        if (members[std::size_t(field)] == member) return field;
-    return FilmField::Title;
-}
-
 QString ClippedHint(const TextFitReport::Clipped& clipped) {
     QStringList what;
     if (clipped.cutBelow)
@@ -77,7 +67,7 @@ std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film,
         Add(title, QStringLiteral("Sur la tranche, ce titre déborde sur la petite affiche et sort "
                                   "de la jaquette."));
     for (const TextFitReport::Clipped& clipped : report.clipped)
-        Add(hints[std::size_t(FieldOf(clipped.field))], ClippedHint(clipped));
+        Add(hints[std::size_t(clipped.field)], ClippedHint(clipped));
     for (FilmField field : kFilmFields) {
         std::string text;
         if (field == FilmField::Cast)

@@ -8,15 +8,17 @@
 
 namespace velorine {
 
-PosterThumbnail::PosterThumbnail(const FilmDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+PosterThumbnail::PosterThumbnail(const FilmDocument& document, const CoverLayout& layout,
+                                 QWidget* parent)
+    : QWidget(parent), document_(document), layout_(layout) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-// The front panel's proportions, 130 x 197 mm.
+// The front panel's proportions.
 QSize PosterThumbnail::sizeHint() const {
     const int height = fontMetrics().height() * 12;
-    return {height * 130 / 197, height};
+    const CoverRect& front = layout_.frontPoster;
+    return {height * front.Width() / front.Height(), height};
 }
 
 void PosterThumbnail::paintEvent(QPaintEvent*) {

@@ -1,9 +1,11 @@
 // The film's poster as the cover draws it (the picture the document holds), fitted within the
-// widget with its proportions kept; a crossed frame when the film has none.
+// widget with its proportions kept, the widget having the proportions of the layout's front
+// poster box; a crossed frame when the film has none.
 #pragma once
 
 #include <QWidget>
 
+#include "cover/CoverLayout.h"
 #include "platform/qt/DibImageCache.h"
 
 namespace velorine {
@@ -12,7 +14,8 @@ class FilmDocument;
 
 class PosterThumbnail : public QWidget {
 public:
-    PosterThumbnail(const FilmDocument& document, QWidget* parent = nullptr);
+    PosterThumbnail(const FilmDocument& document, const CoverLayout& layout,
+                    QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -21,6 +24,7 @@ protected:
 
 private:
     const FilmDocument& document_;
+    CoverLayout layout_;
     DibImageCache images_;
 };
 

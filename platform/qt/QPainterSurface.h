@@ -23,19 +23,6 @@ class DibImageCache;
 class PictureStore;
 class ScreenPictureCache;
 
-// What became of one text that was drawn, for a caller that tells which texts do not show whole.
-struct TextFit {
-    std::string_view text;  // as given to DrawText or TextOut
-    bool inBox = false;     // DrawText; TextOut otherwise
-    // DrawText, when it clips: the lines that show whole, and whether text is cut off below the
-    // box (lines partly shown or left out) or at its sides (a line wider than the box).
-    int wholeLines = 0;
-    bool cutBelow = false;
-    bool cutAtSides = false;
-    // TextOut: the text's advance along its baseline, in logical units.
-    double extent = 0;
-};
-
 struct QPainterSurfaceOptions {
     int widthMm = 297;   // HORZSIZE: the drawing area in whole millimetres
     int heightMm = 210;  // VERTSIZE
@@ -53,8 +40,6 @@ struct QPainterSurfaceOptions {
     // Told of each draw of a picture left out because the picture is too large to hold in
     // memory (its size in pixels); everything else is drawn all the same. Null: nobody is told.
     std::function<void(int width, int height)> pictureSkipped;
-    // Told of each DrawText and TextOut once it is drawn. Null: nobody is told.
-    std::function<void(const TextFit&)> textDrawn;
     // A vector output that stores pictures its own way: given a picture drawn whole and
     // unmasked, what to draw in its place (a stand-in that the output swaps back), or a null
     // image to draw the picture itself. Null: every picture is drawn itself.
@@ -81,6 +66,10 @@ public:
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
     int DrawText(std::string_view text, const RECT& box, unsigned format) override;
+    void TextOut(int x, int y, std::string_view text, TextFit& fit) override;
+    int DrawText(std::string_view text, const RECT& box, unsigned format, TextFit& fit) override;
+    bool MeasureText(const LOGFONT& font, std::string_view text, const RECT* box, unsigned format,
+                     bool allLines, TextFit& fit) const override;
     const CPalette* SelectPalette(const CPalette* palette, bool forceBackground) override;
     unsigned RealizePalette() override { return 0; }
     int SetStretchBltMode(int mode) override;
@@ -104,6 +93,10 @@ private:
     double ToDeviceY(int y) const;
     double ToDeviceLength(int units) const;
     double Snap(double v) const;
+    // The lines of text in box, told in fit when it is not null, and drawn when paint is set
+    // (in font, which must then be the selected one). Returns DrawText's result.
+    int TextInBox(std::string_view bytes, const RECT& box, unsigned format, const QFont& font,
+                  bool paint, bool allLines, TextFit* fit) const;
     void ApplyPen();
     // Draws the source rectangle of the picture (top-down pixels) into the device rectangle
     // from (x0, y0) to (x1, y1), mirrored where x1 < x0 or y1 < y0.

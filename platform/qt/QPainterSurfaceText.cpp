@@ -35,6 +35,11 @@ QFont QPainterSurface::RealiseFont(const LOGFONT& lf) const {
 }
 
 void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
+    TextFit fit;
+    TextOut(x, y, bytes, fit);
+}
+
+void QPainterSurface::TextOut(int x, int y, std::string_view bytes, TextFit& fit) {
     FlushPendingMask();
     const QString text = FromCp1252(bytes);
     painter_.save();
@@ -61,11 +66,9 @@ void QPainterSurface::TextOut(int x, int y, std::string_view bytes) {
     painter_.setPen(ToQColor(textColor_));
     painter_.drawText(QPointF(dx, dy), text);
     painter_.restore();
-    if (options_.textDrawn) {
-        TextFit fit{bytes, false};
-        fit.extent = mapMode_ == MM_HIMETRIC ? width * 2540.0 / options_.dpi : width;
-        options_.textDrawn(fit);
-    }
+    fit = {};
+    fit.known = true;
+    fit.extent = mapMode_ == MM_HIMETRIC ? width * 2540.0 / options_.dpi : width;
 }
 
 namespace {
@@ -97,15 +100,39 @@ bool InkPassesSides(const QFontMetricsF& fm, const QString& line, double x, doub
 
 int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned format) {
     FlushPendingMask();
+    return TextInBox(bytes, box, format, qfont_, true, false, nullptr);
+}
+
+int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned format,
+                              TextFit& fit) {
+    FlushPendingMask();
+    return TextInBox(bytes, box, format, qfont_, true, false, &fit);
+}
+
+bool QPainterSurface::MeasureText(const LOGFONT& font, std::string_view bytes, const RECT* box,
+                                  unsigned format, bool allLines, TextFit& fit) const {
+    const QFont qfont = RealiseFont(font);
+    if (box) {
+        TextInBox(bytes, *box, format, qfont, false, allLines, &fit);
+        return true;
+    }
+    const QFontMetricsF fm(qfont, painter_.device());
+    const double width = fm.horizontalAdvance(FromCp1252(bytes));
+    fit = {};
+    fit.known = true;
+    fit.extent = mapMode_ == MM_HIMETRIC ? width * 2540.0 / options_.dpi : width;
+    return true;
+}
+
+int QPainterSurface::TextInBox(std::string_view bytes, const RECT& box, unsigned format,
+                               const QFont& font, bool paint, bool allLines, TextFit* fit) const {
     double left = ToDeviceX(box.left), right = ToDeviceX(box.right);
     double top = ToDeviceY(box.top), bottom = ToDeviceY(box.bottom);
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     const double boxWidth = right - left;
 
-    painter_.save();
-    painter_.setFont(qfont_);
-    const QFontMetricsF fm(qfont_, painter_.device());
+    const QFontMetricsF fm(font, painter_.device());
     const double ascent = fm.ascent(), lineHeight = fm.ascent() + fm.descent();
     const bool singleLine = format & DT_SINGLELINE;
     const bool clipped = !(format & DT_NOCLIP);
@@ -113,7 +140,7 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
     // Lines start at the top of the box, so below the lines whose top is inside it nothing
     // more can show: those alone are laid out (one more when the last fits exactly).
     std::size_t maxLines = std::numeric_limits<std::size_t>::max();
-    if (clipped && !singleLine && lineHeight > 0) {
+    if (clipped && !singleLine && lineHeight > 0 && !allLines) {
         const double rows = std::floor((bottom - top) / lineHeight) + 1;
         if (rows < double(maxLines)) maxLines = std::size_t(std::max(rows, 0.0));
     }
@@ -124,14 +151,23 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
         y = top + (bottom - top - lineHeight) / 2;
     else if (singleLine && (format & DT_BOTTOM))
         y = bottom - lineHeight;
-    if (clipped) painter_.setClipRect(QRectF(left, top, boxWidth, bottom - top));
-    if (bkMode_ == OPAQUE)
-        painter_.fillRect(QRectF(left, y, boxWidth, lineHeight * double(lines.size())),
-                          ToQColor(bkColor_));
-    painter_.setPen(ToQColor(textColor_));
-    TextFit fit{bytes, true};
-    fit.cutBelow = clipped && laidOut.textLeft;
+    if (paint) {
+        painter_.save();
+        painter_.setFont(font);
+        if (clipped) painter_.setClipRect(QRectF(left, top, boxWidth, bottom - top));
+        if (bkMode_ == OPAQUE)
+            painter_.fillRect(QRectF(left, y, boxWidth, lineHeight * double(lines.size())),
+                              ToQColor(bkColor_));
+        painter_.setPen(ToQColor(textColor_));
+    }
+    if (fit) {
+        *fit = {};
+        fit->known = true;
+        fit->lines = int(std::min<std::size_t>(lines.size(), std::numeric_limits<int>::max()));
+        fit->cutBelow = clipped && laidOut.textLeft;
+    }
     const double underlineY = fm.underlinePos(), underlineWidth = std::max(1.0, fm.lineWidth());
+    bool wholeSoFar = true;
     for (const TextLine& line : lines) {
         double x = left;  // left-aligned lines need no measure
         if (format & DT_CENTER)
@@ -140,29 +176,34 @@ int QPainterSurface::DrawText(std::string_view bytes, const RECT& box, unsigned 
             x = right - Advance(fm, line.text);
         if (options_.raster) x = std::floor(x);
         const double baseline = y + ascent;
-        for (const PlacedLine& piece : VisiblePieces(line, fm, x, left, right)) {
-            painter_.drawText(QPointF(piece.x, baseline), piece.line.text);
-            const auto spans = UnderlineSpans(
-                piece.line, [&fm](const QString& part) { return fm.horizontalAdvance(part); });
-            for (const auto& [x0, x1] : spans)
-                painter_.fillRect(
-                    QRectF(piece.x + x0, baseline + underlineY, x1 - x0, underlineWidth),
-                    ToQColor(textColor_));
-        }
-        if (options_.textDrawn && clipped) {
+        if (paint)
+            for (const PlacedLine& piece : VisiblePieces(line, fm, x, left, right)) {
+                painter_.drawText(QPointF(piece.x, baseline), piece.line.text);
+                const auto spans = UnderlineSpans(
+                    piece.line, [&fm](const QString& part) { return fm.horizontalAdvance(part); });
+                for (const auto& [x0, x1] : spans)
+                    painter_.fillRect(
+                        QRectF(piece.x + x0, baseline + underlineY, x1 - x0, underlineWidth),
+                        ToQColor(textColor_));
+            }
+        if (fit && clipped) {
             constexpr double kTolerance = 1e-6;  // of a pixel, for lines added up one by one
             const bool blank = IsBlank(line.text);
-            if (y >= top - kTolerance && y + lineHeight <= bottom + kTolerance)
-                ++fit.wholeLines;
-            else if (!blank)
-                fit.cutBelow = true;
+            if (y >= top - kTolerance && y + lineHeight <= bottom + kTolerance) {
+                ++fit->wholeLines;
+                if (wholeSoFar)
+                    fit->wholeBytes = std::size_t(std::max<qsizetype>(line.sourceEnd, 0));
+            } else {
+                wholeSoFar = false;
+                if (!blank) fit->cutBelow = true;
+            }
             if (!blank && InkPassesSides(fm, WithoutTrailingSpaces(line.text), x, left, right))
-                fit.cutAtSides = true;
+                fit->cutAtSides = true;
         }
         y += lineHeight;
     }
-    painter_.restore();
-    if (options_.textDrawn) options_.textDrawn(fit);
+    if (fit && !clipped) fit->wholeBytes = bytes.size();
+    if (paint) painter_.restore();
     const double drawn = lineHeight * double(lines.size());
     return int(std::lround(mapMode_ == MM_HIMETRIC ? drawn * 2540.0 / options_.dpi : drawn));
 }

@@ -7,20 +7,33 @@ namespace velorine {
 
 namespace {
 
-TextLine StripPrefixes(const QString& s, bool process) {
-    TextLine out;
+// A paragraph as drawn, and where each of its drawn characters ends in the paragraph as written:
+// empty when no prefix was taken out, the two being the same.
+struct StrippedParagraph {
+    TextLine line;
+    std::vector<qsizetype> endOf;  // endOf[i]: the written position after drawn character i
+    qsizetype SourceEnd(qsizetype drawnEnd) const {
+        return endOf.empty() || drawnEnd == 0 ? drawnEnd : endOf[std::size_t(drawnEnd - 1)];
+    }
+};
+
+StrippedParagraph StripPrefixes(const QString& s, bool process) {
+    StrippedParagraph out;
     if (!process || !s.contains(QLatin1Char('&'))) {
-        out.text = s;
+        out.line.text = s;
         return out;
     }
-    out.text.reserve(s.size());
+    out.line.text.reserve(s.size());
+    out.endOf.reserve(std::size_t(s.size()));
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] != QLatin1Char('&')) {
-            out.text.append(s[i]);
+            out.line.text.append(s[i]);
+            out.endOf.push_back(i + 1);
         } else if (i + 1 < s.size()) {
             ++i;  // "&&" is one '&'; '&' and any other character underlines that character
-            if (s[i] != QLatin1Char('&')) out.underlined.push_back(int(out.text.size()));
-            out.text.append(s[i]);
+            if (s[i] != QLatin1Char('&')) out.line.underlined.push_back(int(out.line.text.size()));
+            out.line.text.append(s[i]);
+            out.endOf.push_back(i + 1);
         }
     }
     return out;
@@ -63,10 +76,10 @@ qsizetype PieceLength(const QString& s, qsizetype from) {
     return n;
 }
 
-// Greedy word wrap of one paragraph into at most room lines, added to out: a line takes as many
-// whole words as fit; a single word wider than the box stays whole on its line and is clipped.
-// Spaces at a break belong to neither line. Returns where the text that was not laid out
-// starts (its size when all of it was).
+// Greedy word wrap of one paragraph, which starts at paragraphStart in the text laid out, into at
+// most room lines, added to out: a line takes as many whole words as fit; a single word wider
+// than the box stays whole on its line and is clipped. Spaces at a break belong to neither line.
+// Returns where the text that was not laid out starts, as drawn (its size when all of it was).
 //
 // Whether a candidate line fits is decided by measuring it whole. Shaping the growing line
 // again for every word made long texts quadratic, so each word and each run of spaces is
@@ -74,8 +87,10 @@ qsizetype PieceLength(const QString& s, qsizetype from) {
 // glyphs across a space, so the sum is the whole measure, and only a candidate within a line
 // height of the width is measured whole to be sure. Words are measured as the lines reach them,
 // so the lines that are not laid out cost nothing.
-qsizetype WrapParagraph(const TextLine& line, const QFontMetricsF& fm, double width,
-                        std::size_t room, std::vector<TextLine>& out) {
+qsizetype WrapParagraph(const StrippedParagraph& paragraph, qsizetype paragraphStart,
+                        const QFontMetricsF& fm, double width, std::size_t room,
+                        std::vector<TextLine>& out) {
+    const TextLine& line = paragraph.line;
     const QString& s = line.text;
     const qsizetype n = s.size();
     if (room == 0) return 0;
@@ -88,12 +103,14 @@ qsizetype WrapParagraph(const TextLine& line, const QFontMetricsF& fm, double wi
         while (nextUnderlined < u.size() && u[nextUnderlined] < from) ++nextUnderlined;
         for (; nextUnderlined < u.size() && u[nextUnderlined] < to; ++nextUnderlined)
             piece.underlined.push_back(int(u[nextUnderlined] - from));
+        piece.sourceEnd = paragraphStart + paragraph.SourceEnd(to);
         out.push_back(std::move(piece));
     };
     const double slack = fm.height();
     // Most texts fit on one line: the growing candidates are never wider than the whole.
     if (n == 0 || Advance(fm, s, width - slack) <= width - slack) {
         out.push_back(line);
+        out.back().sourceEnd = paragraphStart + paragraph.SourceEnd(n);
         return n;
     }
     auto isSpace = [&](qsizetype i) { return s[i] == QLatin1Char(' '); };
@@ -162,11 +179,13 @@ LaidOutText LayoutText(const QString& text, const QFontMetricsF& metrics, double
             break;
         }
         const qsizetype to = singleLine ? text.size() : ends.From(from);
-        const TextLine line = StripPrefixes(text.mid(from, to - from), !(format & DT_NOPREFIX));
+        const StrippedParagraph paragraph =
+            StripPrefixes(text.mid(from, to - from), !(format & DT_NOPREFIX));
         if (!wrap) {
-            out.lines.push_back(line);
-        } else if (WrapParagraph(line, metrics, width, maxLines - out.lines.size(), out.lines) <
-                   line.text.size()) {
+            out.lines.push_back(paragraph.line);
+            out.lines.back().sourceEnd = to;
+        } else if (WrapParagraph(paragraph, from, metrics, width, maxLines - out.lines.size(),
+                                 out.lines) < paragraph.line.text.size()) {
             out.textLeft = true;
             break;
         }

@@ -17,6 +17,9 @@ namespace velorine {
 struct TextLine {
     QString text;                 // as drawn, prefixes removed
     std::vector<int> underlined;  // positions in text of the characters to underline
+    // Where the line ends in the text laid out: the position after its last character (set by
+    // LayoutText; -1 otherwise).
+    qsizetype sourceEnd = -1;
 };
 
 // Qt adds advances in 26.6 fixed point, which wraps past 2^25 device units (a long paragraph at

@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> Trace(const CVelorineDoc& doc, const CoverStyleRecord& style,
                                SurfaceMetrics metrics = {}) {
     RecordingSurface surface(metrics);
-    DrawCover(surface, doc, style, nullptr);
+    DrawCover(surface, VideoCassetteLayout(), doc, style, nullptr);
     return surface.Calls();
 }
 

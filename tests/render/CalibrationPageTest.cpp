@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "cover/CoverLayout.h"
 #include "platform/RecordingSurface.h"
 #include "render/CalibrationPage.h"
 
@@ -44,7 +45,7 @@ bool Has(const std::vector<Segment>& lines, Segment s) {
 TEST(CalibrationPage, RulersTickEveryMillimetreFromTheCentre) {
     // A4 landscape: the centre at (14850, -10500); rulers 145 and 102 mm each way.
     RecordingSurface dc(SurfaceMetrics{297, 210, 1200, true, true});
-    DrawCalibrationPage(dc, "VelorinePDF");
+    DrawCalibrationPage(dc, VideoCassetteLayout(), "VelorinePDF");
     const std::vector<Segment> lines = Lines(dc);
     const int xc = 14850, yc = -10500;
 

@@ -185,9 +185,9 @@ TEST(TextFitNotes, AreThoseOfTheDrawingOnEachDevice) {
         svg.setResolution(int(base.dpi));
         QImage png(8, 8, QImage::Format_RGB32);
         for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&pdf, &svg, &png}) {
-            TextFitRecorder recorder(film);
+            TextFitRecorder recorder(film, base.layout);
             PageSetup setup = base;
-            setup.textDrawn = [&recorder](const TextFit& fit) { recorder.Record(fit); };
+            setup.textDrawn = [&recorder](const CoverTextDrawn& drawn) { recorder.Record(drawn); };
             QPainter painter(device);
             DrawCoverPage(painter, film, CoverStyleRecord{}, nullptr, setup);
             EXPECT_EQ(recorder.Notes(), notes) << base.dpi << " dpi, device " << device->devType();

@@ -51,7 +51,7 @@ TEST(Posters, FittedIntoTheFrontAndTheSpineBox) {
         doc.m_pAffiche = std::make_unique<CImageObject>();
         ASSERT_GT(doc.m_pAffiche->Create(c.w, c.h, 24, -1), 0);
         RecordingSurface surface;
-        DrawCover(surface, doc, CoverStyleRecord{}, nullptr);
+        DrawCover(surface, VideoCassetteLayout(), doc, CoverStyleRecord{}, nullptr);
         const std::vector<std::string> expected = {
             Blit(c.front[0], c.front[1], c.front[2], c.front[3], c.w, c.h, 24),
             Blit(c.spine[0], c.spine[1], c.spine[2], c.spine[3], c.w, c.h, 24)};
@@ -65,7 +65,7 @@ TEST(Posters, PaletteIsSelectedAroundBothCopiesAndRestored) {
     doc.m_pAffiche->Create(300, 450, 8, -1);
     doc.m_pAffiche->GetImpl()->SetGreyPalette(256);
     RecordingSurface surface;
-    DrawCover(surface, doc, CoverStyleRecord{}, nullptr);
+    DrawCover(surface, VideoCassetteLayout(), doc, CoverStyleRecord{}, nullptr);
     std::vector<std::string> palettes;
     for (const auto& c : surface.Calls())
         if (c.rfind("SelectPalette", 0) == 0 || c == "RealizePalette" ||
@@ -81,7 +81,7 @@ TEST(Posters, PaletteIsSelectedAroundBothCopiesAndRestored) {
 TEST(Posters, NoPosterDrawsNothing) {
     CVelorineDoc doc;
     RecordingSurface surface;
-    DrawCover(surface, doc, CoverStyleRecord{}, nullptr);
+    DrawCover(surface, VideoCassetteLayout(), doc, CoverStyleRecord{}, nullptr);
     EXPECT_TRUE(Blits(surface.Calls()).empty());
     EXPECT_TRUE(surface.CallsNamed("SelectPalette").empty());
 }
@@ -91,7 +91,7 @@ protected:
     std::vector<std::string> Trace(SurfaceMetrics m = {}) {
         RecordingSurface surface(m);
         CVelorineDoc doc;
-        DrawCover(surface, doc, style, &picture);
+        DrawCover(surface, VideoCassetteLayout(), doc, style, &picture);
         return surface.Calls();
     }
     CoverStyleRecord style = [] {
@@ -216,7 +216,7 @@ TEST_F(Mosaic, TransparentPixelsShowTheSurfaceAndFoldMarks) {
             o.raster = raster;
             QPainterSurface surface(painter, o);
             CVelorineDoc doc;
-            DrawCover(surface, doc, style, &picture);
+            DrawCover(surface, VideoCassetteLayout(), doc, style, &picture);
         }
         // One cell covers the cover: its quarters are the four pixels.
         EXPECT_EQ(image.pixel(px(1850 + 6500), px(650 + 5000)), qRgb(255, 0, 0)) << raster;

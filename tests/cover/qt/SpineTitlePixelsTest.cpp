@@ -40,7 +40,7 @@ protected:
         o.dpi = kDpi;
         o.printing = true;
         QPainterSurface surface(painter, o);
-        DrawCover(surface, doc, style, nullptr);
+        DrawCover(surface, VideoCassetteLayout(), doc, style, nullptr);
     }
 
     // Columns with any pixel off the cover's fill, between the small-poster box and the

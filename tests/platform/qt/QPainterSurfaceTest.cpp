@@ -33,7 +33,7 @@ protected:
         o.dpi = kDpi;
         o.printing = true;
         QPainterSurface surface(painter, o);
-        DrawCover(surface, doc, style, nullptr);
+        DrawCover(surface, VideoCassetteLayout(), doc, style, nullptr);
     }
     // The colour at a logical point of the page (0.01 mm, y up from the top edge).
     QRgb At(int x, int y) const { return image.pixel(Px(x), Px(-y)); }
