@@ -31,10 +31,10 @@ struct PosterEdit {
     QRectF frame;
 
     // The poster chosen from the picture at source.
-    static PosterEdit Chose(Poster& poster, std::string source) {
+    static PosterEdit Chose(const Poster& poster, std::string source) {
         PosterEdit edit;
         edit.change = Change::Chosen;
-        edit.jpeg = std::move(poster.jpeg);
+        edit.jpeg = poster.jpeg;
         edit.source = std::move(source);
         edit.format = poster.format;
         edit.copied = poster.copied;

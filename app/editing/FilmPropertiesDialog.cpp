@@ -1,6 +1,8 @@
 #include "app/editing/FilmPropertiesDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -15,16 +17,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
 #include "app/editing/FilmFieldNames.h"
 #include "app/editing/FilmTextHints.h"
 #include "app/editing/PosterChoice.h"
+#include "app/editing/PosterFramer.h"
 #include "app/editing/PosterThumbnail.h"
+#include "cover/CoverLayout.h"
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 #include "image/ImageObject.h"
+#include "platform/qt/QtColour.h"
+#include "settings/CoverStyle.h"
 
 namespace velorine {
 
@@ -58,6 +65,8 @@ void ShowMessage(QLabel* label, const QString& text) {
 
 // The pause after which the hints, which lay the cover out, follow what is typed.
 constexpr int kHintDelayMs = 250;
+// The pause after which the poster, written as a JPEG, follows the frame as it is moved.
+constexpr int kFramingDelayMs = 250;
 
 }  // namespace
 
@@ -67,10 +76,12 @@ FilmPropertiesDialog::FilmPropertiesDialog(FilmDocument& document, UserInteracti
     : QDialog(parent, kModalFrameFlags),
       document_(document),
       user_(user),
+      layout_(VideoCassetteLayout()),
       before_(document.Edit().Texts()) {
     setWindowTitle(QStringLiteral("Propriétés du film"));
     CreateControls();
     ShowTexts();
+    ResumeFraming();
     ShowPoster();
     OnEdited();
     UpdateHints();
@@ -118,8 +129,22 @@ void FilmPropertiesDialog::CreateControls() {
 
     auto* poster = new QVBoxLayout;
     poster->addWidget(new QLabel(QStringLiteral("Affiche"), this));
-    thumbnail_ = new PosterThumbnail(document_, VideoCassetteLayout(), this);
-    poster->addWidget(thumbnail_, 0, Qt::AlignHCenter);
+    // The picture framed, beside the poster it makes.
+    framer_ = new PosterFramer(this);
+    framer_->hide();
+    thumbnail_ = new PosterThumbnail(document_, layout_, this);
+    thumbnail_->Follow(framer_);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(framer_, 0, Qt::AlignTop);
+    pictures->addWidget(thumbnail_, 0, Qt::AlignTop);
+    pictures->addStretch(1);
+    poster->addLayout(pictures);
+    whole_ = new QCheckBox(tr("&Entière"), this);
+    whole_->setToolTip(
+        tr("L'image entière dans le cadre, le reste de l'affiche dans la couleur "
+           "de fond de la jaquette"));
+    whole_->hide();
+    poster->addWidget(whole_);
     posterText_ = new QLabel(this);
     posterText_->setTextFormat(Qt::PlainText);
     posterText_->setWordWrap(true);
@@ -128,12 +153,20 @@ void FilmPropertiesDialog::CreateControls() {
     auto* posterButtons = new QHBoxLayout;
     choose_ = new QPushButton(QStringLiteral("C&hoisir..."), this);
     remove_ = new QPushButton(QStringLiteral("Ret&irer"), this);
-    for (QPushButton* button : {choose_, remove_}) {
+    frame_ = new QPushButton(tr("C&adrer"), this);
+    for (QPushButton* button : {choose_, remove_, frame_}) {
         button->setAutoDefault(false);
         posterButtons->addWidget(button);
     }
     connect(choose_, &QPushButton::clicked, this, &FilmPropertiesDialog::OnChoose);
     connect(remove_, &QPushButton::clicked, this, &FilmPropertiesDialog::OnRemove);
+    connect(frame_, &QPushButton::clicked, this, &FilmPropertiesDialog::OnFrame);
+    connect(whole_, &QCheckBox::toggled, this, &FilmPropertiesDialog::OnWhole);
+    framingTimer_ = new QTimer(this);
+    framingTimer_->setSingleShot(true);
+    framingTimer_->setInterval(kFramingDelayMs);
+    connect(framingTimer_, &QTimer::timeout, this, &FilmPropertiesDialog::MakeFramedPoster);
+    connect(framer_, &PosterFramer::frameChanged, framingTimer_, qOverload<>(&QTimer::start));
     poster->addLayout(posterButtons);
     poster->addStretch(1);
 
@@ -151,12 +184,14 @@ void FilmPropertiesDialog::CreateControls() {
     whole->addLayout(columns);
     whole->addWidget(buttons);
 
-    // Top to bottom, the poster's buttons after the fields, OK and Cancel last.
+    // Top to bottom, the poster's frame and buttons after the fields, OK and Cancel last.
     QWidget* previous = nullptr;
-    for (QWidget* next : {fields_[0], fields_[1], fields_[2], fields_[3], fields_[4], fields_[5],
-                          fields_[6], fields_[7], static_cast<QWidget*>(choose_),
-                          static_cast<QWidget*>(remove_), static_cast<QWidget*>(ok_),
-                          static_cast<QWidget*>(buttons->button(QDialogButtonBox::Cancel))}) {
+    for (QWidget* next :
+         {fields_[0], fields_[1], fields_[2], fields_[3], fields_[4], fields_[5], fields_[6],
+          fields_[7], static_cast<QWidget*>(framer_), static_cast<QWidget*>(whole_),
+          static_cast<QWidget*>(choose_), static_cast<QWidget*>(remove_),
+          static_cast<QWidget*>(frame_), static_cast<QWidget*>(ok_),
+          static_cast<QWidget*>(buttons->button(QDialogButtonBox::Cancel))}) {
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
@@ -280,8 +315,13 @@ bool FilmPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void FilmPropertiesDialog::accept() {
     // Return in a field presses OK even while it is unavailable.
-    if (ok_->isEnabled()) QDialog::accept();
+    if (!ok_->isEnabled()) return;
+    // The frame as it is left, even within the pause.
+    ApplyFraming();
+    QDialog::accept();
 }
+
+QSizeF FilmPropertiesDialog::Panel() const { return FrontPanelSize(layout_); }
 
 void FilmPropertiesDialog::OnChoose() {
     // From the picture chosen, the poster beside the film, or the film's folder.
@@ -292,17 +332,127 @@ void FilmPropertiesDialog::OnChoose() {
     const std::optional<std::string> path =
         user_.ChoosePicture(this, current, PosterPictureFilter());
     if (!path) return;
-    PosterEdit edit;
-    std::unique_ptr<CImageObject> image;
+    ChosenPicture chosen;
     QString message;
-    if (!ReadPosterPicture(QFile::decodeName(path->c_str()), edit, image, message)) {
+    if (!ReadPosterPicture(QFile::decodeName(path->c_str()), layout_, chosen, message)) {
         Tell(user_, message);
         return;
     }
-    ChangePoster(std::move(edit), std::move(image));
+    Frame({std::move(chosen), *path});
+}
+
+void FilmPropertiesDialog::Frame(PictureToFrame picture) {
+    ChosenPicture& chosen = picture.picture;
+    if (chosen.pixels.pixels.isNull()) {
+        // Of the panel's shape: the poster as it is.
+        EndFraming();
+        std::unique_ptr<CImageObject> image = std::move(chosen.whole.image);
+        ChangePoster(PosterEdit::Chose(chosen.whole, std::move(picture.source)), std::move(image));
+        return;
+    }
+    const QRectF frame = CentredFrame(chosen.pixels.pixels.size(), Panel());
+    StartFraming(std::move(chosen), std::move(picture.source), false, frame, false, true);
+}
+
+void FilmPropertiesDialog::StartFraming(ChosenPicture picture, std::string source, bool fromFile,
+                                        QRectF frame, bool whole, bool apply) {
+    framingSource_ = std::move(source);
+    framingFile_ = fromFile;
+    framer_->SetPicture(picture.pixels.pixels, Panel(), frame);
+    framer_->SetWhole(whole, ToQColor(CoverStyle.CouleurFondVelorine));
+    framing_ = std::move(picture);
+    {
+        const QSignalBlocker quiet(whole_);
+        whole_->setChecked(whole);
+    }
+    framer_->show();
+    whole_->show();
+    if (apply) MakeFramedPoster();
+    ShowPoster();
+}
+
+void FilmPropertiesDialog::EndFraming() {
+    framingTimer_->stop();
+    if (!framing_) return;
+    framing_.reset();
+    framer_->SetPicture(QImage(), Panel(), QRectF());
+    framer_->hide();
+    whole_->hide();
+    thumbnail_->update();
+}
+
+void FilmPropertiesDialog::ResumeFraming() {
+    const PosterEdit& poster = document_.PosterChange();
+    if (poster.change != PosterEdit::Change::Chosen ||
+        HasPanelShape(QSize(poster.sourceWidth, poster.sourceHeight), Panel()))
+        return;
+    // The picture read again; one that has changed since is not framed any more.
+    ChosenPicture chosen;
+    QString unused;
+    if (!ReadPosterPicture(QFile::decodeName(poster.source.c_str()), layout_, chosen, unused) ||
+        chosen.pixels.pixels.isNull() || chosen.whole.sourceWidth != poster.sourceWidth ||
+        chosen.whole.sourceHeight != poster.sourceHeight)
+        return;
+    const QRectF frame =
+        poster.framed ? poster.frame : CentredFrame(chosen.pixels.pixels.size(), Panel());
+    const bool fromFile = poster.source == document_.Doc().m_strPosterPath;
+    StartFraming(std::move(chosen), poster.source, fromFile, frame, !poster.framed, false);
+}
+
+void FilmPropertiesDialog::OnFrame() {
+    // The picture chosen, or the file beside the film.
+    const PosterEdit& poster = document_.PosterChange();
+    const bool fromFile = poster.change == PosterEdit::Change::None;
+    const std::string source = fromFile ? document_.Doc().m_strPosterPath : poster.source;
+    ChosenPicture chosen;
+    QString message;
+    if (!ReadPosterPicture(QFile::decodeName(source.c_str()), layout_, chosen, message)) {
+        Tell(user_, message);
+        return;
+    }
+    if (chosen.pixels.pixels.isNull()) return;
+    const QRectF frame = CentredFrame(chosen.pixels.pixels.size(), Panel());
+    StartFraming(std::move(chosen), source, fromFile, frame, false, true);
+}
+
+void FilmPropertiesDialog::OnWhole(bool whole) {
+    framer_->SetWhole(whole, ToQColor(CoverStyle.CouleurFondVelorine));
+    MakeFramedPoster();
+}
+
+void FilmPropertiesDialog::ApplyFraming() {
+    if (framingTimer_->isActive()) MakeFramedPoster();
+}
+
+void FilmPropertiesDialog::MakeFramedPoster() {
+    framingTimer_->stop();
+    if (!framing_) return;
+    FailureReason reason;
+    if (whole_->isChecked()) {
+        // The whole picture, as it is taken without a frame; for the file beside the film, that
+        // file as it is.
+        std::unique_ptr<CImageObject> image = DecodePosterJpeg(framing_->whole.jpeg, reason);
+        ChangePoster(
+            framingFile_ ? PosterEdit() : PosterEdit::Chose(framing_->whole, framingSource_),
+            std::move(image));
+        return;
+    }
+    Poster framed;
+    if (!FramePoster(framing_->pixels.pixels, framer_->Frame(), Panel(), framing_->pixels, framed,
+                     reason)) {
+        Tell(user_, tr("Impossible de cadrer l'image « %1 ».\n%2")
+                        .arg(QDir::toNativeSeparators(QFile::decodeName(framingSource_.c_str())),
+                             FrenchReason(reason)));
+        return;
+    }
+    PosterEdit edit = PosterEdit::Chose(framed, framingSource_);
+    edit.framed = true;
+    edit.frame = framer_->Frame();
+    ChangePoster(std::move(edit), std::move(framed.image));
 }
 
 void FilmPropertiesDialog::OnRemove() {
+    EndFraming();
     PosterEdit edit;
     // Only a file beside the film has anything to take away at the save.
     if (document_.PosterFileThere()) edit.change = PosterEdit::Change::Removed;
@@ -317,21 +467,36 @@ void FilmPropertiesDialog::ChangePoster(PosterEdit edit, std::unique_ptr<CImageO
 void FilmPropertiesDialog::ShowPoster() {
     thumbnail_->update();
     posterText_->setText(PosterDescription(document_));
-    if (!document_.HasPoster() && remove_->hasFocus()) choose_->setFocus();
+    // What can be framed: a poster of another shape than the panel's, not being framed here.
+    const PosterEdit& poster = document_.PosterChange();
+    CImageObject* image = document_.Doc().m_pAffiche.get();
+    QSize shape;
+    if (poster.change == PosterEdit::Change::Chosen)
+        shape = QSize(poster.sourceWidth, poster.sourceHeight);
+    else if (poster.change == PosterEdit::Change::None && image)
+        shape = QSize(image->GetWidth(), image->GetHeight());
+    const bool frameable = !framing_ && !shape.isEmpty() && !HasPanelShape(shape, Panel());
+    if ((remove_->hasFocus() && !document_.HasPoster()) || (frame_->hasFocus() && !frameable))
+        choose_->setFocus();
     remove_->setEnabled(document_.HasPoster());
+    frame_->setEnabled(frameable);
 }
 
 void FilmPropertiesDialog::Restore() {
     hintTimer_->stop();
+    framingTimer_->stop();
     document_.CancelPreview();
 }
 
-bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent) {
+bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent,
+                        std::optional<PictureToFrame> picture) {
     // What was under way elsewhere is kept first: the dialog's step is its own.
     document.FinishEditing();
     document.CommitPreview();
     FilmPropertiesDialog dialog(document, user, parent);
+    if (picture) dialog.Frame(std::move(*picture));
     if (user.RunModal(dialog) == QDialog::Accepted) {
+        dialog.ApplyFraming();
         document.CommitPreview();
         return true;
     }

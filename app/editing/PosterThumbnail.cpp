@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/document/FilmDocument.h"
+#include "app/editing/PosterFramer.h"
 #include "image/ImageObject.h"
 #include "platform/qt/QPainterSurface.h"
 
@@ -21,12 +22,35 @@ QSize PosterThumbnail::sizeHint() const {
     return {height * front.Width() / front.Height(), height};
 }
 
+void PosterThumbnail::Follow(PosterFramer* framer) {
+    framer_ = framer;
+    connect(framer, &PosterFramer::frameChanged, this, qOverload<>(&QWidget::update));
+}
+
+void PosterThumbnail::PaintFraming(QPainter& painter) {
+    const QImage& picture = framer_->Picture();
+    const QRectF inside = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!framer_->Whole()) {
+        painter.drawImage(inside, picture, framer_->Frame());
+        return;
+    }
+    const QSizeF fitted = QSizeF(picture.size()).scaled(inside.size(), Qt::KeepAspectRatio);
+    QRectF at(QPointF(), fitted);
+    at.moveCenter(inside.center());
+    painter.drawImage(at, picture);
+}
+
 void PosterThumbnail::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(frame);
+    if (framer_ && !framer_->Picture().isNull()) {
+        PaintFraming(painter);
+        return;
+    }
     CImageObject* poster = document_.Doc().m_pAffiche.get();
     if (!poster || poster->GetWidth() <= 0 || poster->GetHeight() <= 0) {
         painter.drawLine(frame.topLeft(), frame.bottomRight());

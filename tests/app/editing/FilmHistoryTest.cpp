@@ -236,7 +236,7 @@ TEST_F(FilmHistoryTest, UndoneBeyondASaveTheFilmIsWrittenBackWithItsPoster) {
 TEST_F(FilmHistoryTest, DroppedPicturesAreStepsAndReadingTheFileAgainForgetsThem) {
     FilmDocument* film = OpenKate();
     ASSERT_TRUE(
-        UsePictureAsPoster(*film, QString::fromStdString(Picture("a.png", 114, 197)), user));
+        UsePictureAsPoster(*film, QString::fromStdString(Picture("a.png", 114, 197)), user, frame));
     EXPECT_EQ(film->History().Stack().undoText(), "Changer l'affiche");
     user.answers = {IDNO};
     EXPECT_EQ(app->OpenDocumentFile(film->PathName()), film);
@@ -256,7 +256,7 @@ TEST_F(FilmHistoryTest, PostersInTheHistoryAreBoundedByTheirBytes) {
         image.fill(qRgb(40 * i, 0, 255 - 40 * i));
         const QString picture = QString::fromStdString(scratch.File(std::to_string(i) + ".png"));
         ASSERT_TRUE(image.save(picture));
-        ASSERT_TRUE(UsePictureAsPoster(*film, picture, user));
+        ASSERT_TRUE(UsePictureAsPoster(*film, picture, user, frame));
         if (i == 3) frame->Action(ID_FILE_SAVE)->trigger();
     }
     // Each step holds the picture it replaced: two of them fit.
