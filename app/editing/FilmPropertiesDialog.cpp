@@ -148,7 +148,6 @@ void FilmPropertiesDialog::CreateControls() {
     posterText_ = new QLabel(this);
     posterText_->setTextFormat(Qt::PlainText);
     posterText_->setWordWrap(true);
-    posterText_->setFixedWidth(thumbnail_->sizeHint().width() * 3 / 2);
     poster->addWidget(posterText_);
     auto* posterButtons = new QHBoxLayout;
     choose_ = new QPushButton(QStringLiteral("C&hoisir..."), this);
@@ -199,6 +198,7 @@ void FilmPropertiesDialog::CreateControls() {
 
     // Wide enough for a long title, as tall as the fields need (within a 768-pixel screen).
     setMinimumWidth(fontMetrics().averageCharWidth() * 100);
+    FitPoster();
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
@@ -293,12 +293,31 @@ void FilmPropertiesDialog::showEvent(QShowEvent* event) {
     QRect frame = frameGeometry();
     frame.moveTopRight(QPoint(area.right() - fontMetrics().averageCharWidth() * 2,
                               area.top() + (area.height() - frame.height()) / 2));
-    if (const QScreen* display = owner->screen()) {
+    MoveOnScreen(frame);
+}
+
+void FilmPropertiesDialog::MoveOnScreen(QRect frame) {
+    if (const QScreen* display = screen()) {
         const QRect screen = display->availableGeometry();
         frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() - frame.width()));
         frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() - frame.height()));
     }
     move(frame.topLeft());
+}
+
+void FilmPropertiesDialog::FitPoster() {
+    const int room = framer_->isHidden()
+                         ? thumbnail_->sizeHint().width() * 3 / 2
+                         : framer_->sizeHint().width() + thumbnail_->sizeHint().width() +
+                               fontMetrics().averageCharWidth();
+    posterText_->setFixedWidth(room);
+    if (!isVisible()) return;
+    // Grown or shrunk to the frame, its right edge where it was.
+    const QRect before = frameGeometry();
+    adjustSize();
+    QRect after = frameGeometry();
+    after.moveTopRight(before.topRight());
+    MoveOnScreen(after);
 }
 
 bool FilmPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -367,6 +386,7 @@ void FilmPropertiesDialog::StartFraming(ChosenPicture picture, std::string sourc
     }
     framer_->show();
     whole_->show();
+    FitPoster();
     if (apply) MakeFramedPoster();
     ShowPoster();
 }
@@ -378,6 +398,7 @@ void FilmPropertiesDialog::EndFraming() {
     framer_->SetPicture(QImage(), Panel(), QRectF());
     framer_->hide();
     whole_->hide();
+    FitPoster();
     thumbnail_->update();
 }
 

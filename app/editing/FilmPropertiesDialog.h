@@ -107,6 +107,9 @@ private:
     // as it was (the dialog reopened on a poster chosen).
     void ResumeFraming();
     QSizeF Panel() const;
+    // The poster's column sized for what it shows, the dialog with it (within the screen).
+    void FitPoster();
+    void MoveOnScreen(QRect frame);
 
     FilmDocument& document_;
     UserInteraction& user_;

@@ -6,6 +6,8 @@
 #include "app/editing/PosterFramer.h"
 #include "image/ImageObject.h"
 #include "platform/qt/QPainterSurface.h"
+#include "platform/qt/QtColour.h"
+#include "settings/CoverStyle.h"
 
 namespace velorine {
 
@@ -28,17 +30,8 @@ void PosterThumbnail::Follow(PosterFramer* framer) {
 }
 
 void PosterThumbnail::PaintFraming(QPainter& painter) {
-    const QImage& picture = framer_->Picture();
-    const QRectF inside = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!framer_->Whole()) {
-        painter.drawImage(inside, picture, framer_->Frame());
-        return;
-    }
-    const QSizeF fitted = QSizeF(picture.size()).scaled(inside.size(), Qt::KeepAspectRatio);
-    QRectF at(QPointF(), fitted);
-    at.moveCenter(inside.center());
-    painter.drawImage(at, picture);
+    painter.drawImage(QRectF(rect()).adjusted(1, 1, -1, -1), framer_->Picture(), framer_->Frame());
 }
 
 void PosterThumbnail::paintEvent(QPaintEvent*) {
@@ -47,7 +40,8 @@ void PosterThumbnail::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(frame);
-    if (framer_ && !framer_->Picture().isNull()) {
+    // Whole, the picture is the document's poster at once.
+    if (framer_ && !framer_->Picture().isNull() && !framer_->Whole()) {
         PaintFraming(painter);
         return;
     }
@@ -57,6 +51,8 @@ void PosterThumbnail::paintEvent(QPaintEvent*) {
         painter.drawLine(frame.topRight(), frame.bottomLeft());
         return;
     }
+    // Around a poster of another shape, the panel shows the cover's background.
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(CoverStyle.CouleurFondVelorine));
     const QSize fitted = QSize(poster->GetWidth(), poster->GetHeight())
                              .scaled(rect().size() - QSize(2, 2), Qt::KeepAspectRatio)
                              .expandedTo(QSize(1, 1));

@@ -1,7 +1,8 @@
 // The film's poster as the cover draws it (the picture the document holds), fitted within the
 // widget with its proportions kept, the widget having the proportions of the layout's front
-// poster box; a crossed frame when the film has none. While a picture is framed, the frame's
-// part of it, following the frame as it moves (the document's poster follows after a pause).
+// poster box, in the cover's background colour; a crossed frame when the film has none. While a
+// picture is framed, the frame's part of it, following the frame as it moves (the document's
+// poster follows after a pause).
 #pragma once
 
 #include <QWidget>
