@@ -21,27 +21,6 @@ LOGFONT CoverFont() {
     return f;
 }
 
-COLORREF ColourOf(const CoverStyleRecord& style, FilmField field) {
-    switch (field) {
-        case FilmField::Title:
-            return style.CouleurTitre;
-        case FilmField::Director:
-            return style.CouleurRealisateur;
-        case FilmField::Year:
-            return style.CouleurAnnee;
-        case FilmField::Country:
-            return style.CouleurPays;
-        case FilmField::Genre:
-            return style.CouleurType;
-        case FilmField::Duration:
-            return style.CouleurDuree;
-        case FilmField::Cast:
-            return style.CouleurActeurs;
-        case FilmField::Summary:
-            return style.CouleurResume;
-    }
-    return style.CouleurTitre;
-}
 
 // The reference points lie on the baseline, and the glyphs stand on the side their tops face:
 // the back panel at 900, the front panel at 2700 (SpineTitleLines mirrors the places).
@@ -69,6 +48,28 @@ void DrawSpineTitle(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
 }
 
 }  // namespace
+
+COLORREF TextColourOf(const CoverStyleRecord& style, FilmField field) {
+    switch (field) {
+        case FilmField::Title:
+            return style.CouleurTitre;
+        case FilmField::Director:
+            return style.CouleurRealisateur;
+        case FilmField::Year:
+            return style.CouleurAnnee;
+        case FilmField::Country:
+            return style.CouleurPays;
+        case FilmField::Genre:
+            return style.CouleurType;
+        case FilmField::Duration:
+            return style.CouleurDuree;
+        case FilmField::Cast:
+            return style.CouleurActeurs;
+        case FilmField::Summary:
+            return style.CouleurResume;
+    }
+    return style.CouleurTitre;
+}
 
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
     const std::size_t n = title.size();
@@ -99,7 +100,7 @@ void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
     dc.SetTextAlign(previousAlign);
 
     for (const CoverTextBox& t : layout.texts) {
-        dc.SetTextColor(ColourOf(style, t.field));
+        dc.SetTextColor(TextColourOf(style, t.field));
         lf.lfEscapement = 0;
         lf.lfHeight = t.height;
         const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));

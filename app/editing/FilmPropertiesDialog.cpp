@@ -21,6 +21,7 @@
 #include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
+#include "app/editing/FieldTexts.h"
 #include "app/editing/FilmFieldNames.h"
 #include "app/editing/FilmTextHints.h"
 #include "app/editing/PosterChoice.h"
@@ -36,18 +37,6 @@
 namespace velorine {
 
 namespace {
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-// A box's text with its line breaks as LF: Qt's paragraph and line separators included.
-QString PlainLines(const QPlainTextEdit& box) {
-    QString text = box.toPlainText();
-    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return text;
-}
 
 QLabel* MessageLabel(QWidget* parent, const char* colour) {
     auto* label = new QLabel(parent);
@@ -218,16 +207,11 @@ void FilmPropertiesDialog::ShowTexts() {
     filling_ = true;
     for (FilmField field : kFilmFields) {
         const std::size_t i = std::size_t(field);
-        if (field == FilmField::Cast) {
-            QStringList names;
-            for (const std::string& name : before_.cast) names << FromUtf8(name);
-            TextField(field)->setPlainText(names.join(u'\n'));
-            shown_[i] = PlainLines(*TextField(field));
-        } else if (QPlainTextEdit* box = TextField(field)) {
-            box->setPlainText(FromUtf8(before_.*FilmTexts::Member(field)));
+        if (QPlainTextEdit* box = TextField(field)) {
+            box->setPlainText(ShownFieldText(before_, field));
             shown_[i] = PlainLines(*box);
         } else {
-            LineField(field)->setText(FromUtf8(before_.*FilmTexts::Member(field)));
+            LineField(field)->setText(ShownFieldText(before_, field));
             LineField(field)->setCursorPosition(0);
             shown_[i] = LineField(field)->text();
         }
@@ -243,16 +227,7 @@ FilmTexts FilmPropertiesDialog::TypedTexts() const {
         const std::size_t i = std::size_t(field);
         const QString now =
             LineField(field) ? LineField(field)->text() : PlainLines(*TextField(field));
-        if (now == shown_[i]) continue;
-        if (field == FilmField::Cast) {
-            texts.cast.clear();
-            if (!now.isEmpty())
-                for (const QString& name : now.split(u'\n')) texts.cast.push_back(ToUtf8(name));
-        } else if (field == FilmField::Summary) {
-            texts.summary = OneParagraph(ToUtf8(now));
-        } else {
-            texts.*FilmTexts::Member(field) = ToUtf8(now);
-        }
+        if (now != shown_[i]) SetTypedField(texts, field, now);
     }
     return texts;
 }
@@ -261,14 +236,7 @@ void FilmPropertiesDialog::OnEdited() {
     if (filling_) return;
     if (FilmTexts typed = TypedTexts(); typed != document_.Edit().Texts())
         document_.SetTexts(std::move(typed));
-    std::array<QString, kFilmFieldCount> problems;
-    for (const FieldProblem& problem : document_.Edit().Problems()) {
-        QString& text = problems[std::size_t(problem.field)];
-        if (!text.isEmpty()) text += u'\n';
-        if (problem.field == FilmField::Cast && problem.kind != FieldProblemKind::FileTooLarge)
-            text += QStringLiteral("Ligne %1 : ").arg(problem.name + 1);
-        text += FromUtf8(FieldProblemText(problem));
-    }
+    const auto problems = FieldProblemMessages(document_.Edit().Problems());
     bool any = false;
     for (std::size_t i = 0; i < problems.size(); ++i) {
         ShowMessage(problems_[i], problems[i]);

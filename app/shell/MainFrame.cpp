@@ -19,6 +19,7 @@
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/document/VelorineView.h"
+#include "app/editing/CoverTextEditor.h"
 #include "app/printing/PrintPreviewPane.h"
 #include "app/printing/PrintSettings.h"
 #include "app/resources/ShellResources.h"
@@ -355,6 +356,7 @@ void CMainFrame::UpdateRecentFileMenu() {
 CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document) {
     auto* child = new CChildFrame(std::move(document));
     child->View()->SetZoom(&zoom_);
+    new CoverTextEditor(*child->View());
     mdiArea_->addSubWindow(child);
     if (isVisible())
         FitToArea(child);

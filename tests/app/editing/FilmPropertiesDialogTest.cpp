@@ -176,8 +176,11 @@ TEST_F(FilmPropertiesTest, CancelPutsBackTextsAndPosterAndOkKeepsThem) {
 
 TEST_F(FilmPropertiesTest, DoubleClickInTheViewOpensTheProperties) {
     OpenKate();
-    // On the part of the view that shows the cover, as a pointer would.
-    QTest::mouseDClick(frame->ActiveMdiChild()->View()->viewport(), Qt::LeftButton);
+    // On the front panel, where no text is, as a pointer would.
+    CVelorineView* view = frame->ActiveMdiChild()->View();
+    const QRectF cover = view->CoverInViewport();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       QPoint(int(cover.right() - cover.width() / 10), int(cover.center().y())));
     EXPECT_EQ(user.modalTitles, std::vector<QString>({"Propriétés du film"}));
 }
 
