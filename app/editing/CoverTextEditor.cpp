@@ -314,8 +314,8 @@ bool CoverTextEditor::eventFilter(QObject* watched, QEvent* event) {
             // leaves it as it is.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                QTimer::singleShot(0, this, [this] {
-                    if (place_ && editor_ && !editor_->hasFocus() && !Keep()) PutBack();
+                QTimer::singleShot(0, this, [this, lost = editor_] {
+                    if (lost && lost == editor_ && !lost->hasFocus() && !Keep()) PutBack();
                 });
         }
         return false;
@@ -340,9 +340,14 @@ bool CoverTextEditor::eventFilter(QObject* watched, QEvent* event) {
             Edit(*place, mouse->position());
             return true;
         }
-        case QEvent::MouseButtonDblClick:
-            // The press before it opened an editor there: only elsewhere is it the properties'.
-            return PlaceAt(static_cast<QMouseEvent*>(event)->position()).has_value();
+        case QEvent::MouseButtonDblClick: {
+            // On a text it edits the text (the press before it opened the editor, when there
+            // was one); only elsewhere is it the properties'.
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            const std::optional<CoverTextPlace> place = PlaceAt(at);
+            if (place && !editor_) Edit(*place, at);
+            return place.has_value();
+        }
         case QEvent::Resize:
             QTimer::singleShot(0, this, &CoverTextEditor::Place);
             return false;
