@@ -189,6 +189,12 @@ void CoverTextEditor::Place() {
         }
         at.moveCenter(QPoint(int(box.center().x()), at.center().y()));
     }
+    // A box the window cuts (the cover at its physical size is larger than a small screen) is
+    // edited where it can be seen.
+    const QRect room = view_.viewport()->rect();
+    at.moveLeft(
+        std::clamp(at.left(), room.left(), std::max(room.left(), room.right() - at.width())));
+    at.moveTop(std::clamp(at.top(), room.top(), std::max(room.top(), room.bottom() - at.height())));
     editor_->setGeometry(at);
     // The notes below the editor, or above it when there is no room below.
     if (notes_->isVisible()) {
