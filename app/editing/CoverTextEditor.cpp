@@ -51,8 +51,9 @@ std::vector<CoverTextPlace> CoverTextPlaces(const CoverLayout& layout) {
     return places;
 }
 
-CoverTextEditor::CoverTextEditor(CVelorineView& view) : QObject(&view), view_(view) {
-    QWidget* viewport = view.viewport();
+CoverTextEditor::CoverTextEditor(CVelorineView& view)
+    : QObject(&view), view_(view), viewport_(view.viewport()) {
+    QWidget* viewport = viewport_;
     viewport->setMouseTracking(true);
     viewport->installEventFilter(this);
     notes_ = new QLabel(viewport);
@@ -326,15 +327,17 @@ bool CoverTextEditor::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched != view_.viewport()) return false;
+    // The view itself is not asked: the viewport's last events come while the view is being
+    // destroyed.
+    if (watched != viewport_) return false;
     switch (event->type()) {
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->buttons() != Qt::NoButton) return false;
             if (PlaceAt(mouse->position()))
-                view_.viewport()->setCursor(Qt::IBeamCursor);
+                viewport_->setCursor(Qt::IBeamCursor);
             else
-                view_.viewport()->unsetCursor();
+                viewport_->unsetCursor();
             return false;
         }
         case QEvent::MouseButtonPress: {

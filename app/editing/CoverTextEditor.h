@@ -85,6 +85,7 @@ private:
     bool OnEditorKey(QKeyEvent* key);
 
     CVelorineView& view_;
+    QWidget* viewport_;
     std::optional<CoverTextPlace> place_;
     FilmTexts before_;  // the texts when the editor opened
     QString shown_;     // what the editor showed then
