@@ -29,10 +29,16 @@ namespace {
 // The smallest font an editor is given, in pixels: a cover shown at a quarter of its size still
 // has a text that can be read while it is typed.
 constexpr int kMinFontPixels = 9;
+// The width of the editor's frame, in pixels.
+constexpr int kFrame = 2;
 // The pause after which the notes on printing, which lay the cover out, follow what is typed.
 constexpr int kHintDelayMs = 250;
 
 bool IsBox(FilmField field) { return field == FilmField::Cast || field == FilmField::Summary; }
+
+// Whether a box's text stands in its middle: as DrawText does, only a single line is centred
+// from top to bottom; text that wraps starts at the top.
+bool InTheMiddle(unsigned format) { return (format & DT_VCENTER) && (format & DT_SINGLELINE); }
 
 QString Colour(COLORREF colour) { return ToQColor(colour).name(); }
 
@@ -47,7 +53,7 @@ std::vector<CoverTextPlace> CoverTextPlaces(const CoverLayout& layout) {
         places.push_back({FilmField::Title, true,
                           CoverRect{strip.centreX - layout.spine / 2, strip.y + strip.room / 2,
                                     strip.centreX + layout.spine / 2, strip.y - strip.room / 2},
-                          title.oneLineHeight, DT_CENTER | DT_VCENTER});
+                          title.oneLineHeight, DT_CENTER | DT_VCENTER | DT_SINGLELINE});
     return places;
 }
 
@@ -127,8 +133,9 @@ void CoverTextEditor::Edit(const CoverTextPlace& place, std::optional<QPointF> c
     const COLORREF text =
         place.spine ? CoverStyle.CouleurTitreTranche : TextColourOf(CoverStyle, place.field);
     editor->setStyleSheet(
-        QStringLiteral("background-color: %1; color: %2; border: 2px solid palette(highlight);")
-            .arg(Colour(CoverStyle.CouleurFondVelorine), Colour(text)));
+        QStringLiteral("background-color: %1; color: %2; border: %3px solid palette(highlight);")
+            .arg(Colour(CoverStyle.CouleurFondVelorine), Colour(text))
+            .arg(kFrame));
     editor->installEventFilter(this);
     editor_ = editor;
     Place();
@@ -166,7 +173,7 @@ void CoverTextEditor::Place() {
     font.setPixelSize(std::max(kMinFontPixels, int(std::lround(std::abs(height) * perInch / 720))));
     editor_->setFont(font);
     const QFontMetrics metrics(font);
-    const int line = metrics.height() + 8;  // room for the frame and the margins
+    const int line = metrics.height() + 4 * kFrame;  // room for the frame and the margins
     QRect at;
     if (place_->spine) {
         // Across the spine, as long as its title's room.
@@ -176,17 +183,18 @@ void CoverTextEditor::Place() {
     } else {
         at = box.toAlignedRect();
         at.setWidth(std::max(at.width(), metrics.averageCharWidth() * 8));
+        // The editor's first line where the cover draws it: its frame and margins above.
         if (IsBox(place_->field)) {
             at.setHeight(std::max(at.height(), line * 3));
-        } else if (at.height() < line) {
+            const auto* box = qobject_cast<QPlainTextEdit*>(editor_.data());
+            at.translate(0, -(kFrame + int(box ? box->document()->documentMargin() : 0)));
+        } else {
             const int middle = at.center().y();
             at.setHeight(line);
-            // A strip's text is in its middle, the others at its top.
-            if (place_->format & DT_VCENTER) at.moveTop(middle - line / 2);
-        } else if (!(place_->format & DT_VCENTER)) {
-            at.setHeight(line);
-        } else {
-            at = QRect(at.left(), at.center().y() - line / 2, at.width(), line);
+            if (InTheMiddle(place_->format))
+                at.moveTop(middle - line / 2);
+            else
+                at.translate(0, -(line - metrics.height()) / 2);
         }
         at.moveCenter(QPoint(int(box.center().x()), at.center().y()));
     }
