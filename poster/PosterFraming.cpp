@@ -85,6 +85,11 @@ bool ReadChosenPicture(const std::string& path, QSizeF panel, ChosenPicture& cho
         reason = FileFailure(failure, SizeLimit::kPosterSource);
         return false;
     }
+    return ChosenPictureOf(bytes, panel, chosen, reason);
+}
+
+bool ChosenPictureOf(std::string_view bytes, QSizeF panel, ChosenPicture& chosen,
+                     FailureReason& reason) {
     ChosenPicture read;
     if (!ImportPosterBytes(bytes, read.whole, reason)) return false;
     if (!HasPanelShape(QSize(read.whole.sourceWidth, read.whole.sourceHeight), panel) &&

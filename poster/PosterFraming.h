@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <string>
+#include <string_view>
 
 #include "poster/PictureCodec.h"
 #include "poster/PosterImport.h"
@@ -46,5 +47,8 @@ struct ChosenPicture {
 };
 bool ReadChosenPicture(const std::string& path, QSizeF panel, ChosenPicture& chosen,
                        FailureReason& reason);
+// The same of a picture's bytes.
+bool ChosenPictureOf(std::string_view bytes, QSizeF panel, ChosenPicture& chosen,
+                     FailureReason& reason);
 
 }  // namespace velorine

@@ -370,6 +370,25 @@ void FilmPropertiesDialog::EndFraming() {
     thumbnail_->update();
 }
 
+bool FilmPropertiesDialog::ReadChosen(const PosterEdit& poster, ChosenPicture& chosen, bool tell) {
+    // A JPEG copied as it was is its own picture: the file it came from may have changed since
+    // (the poster beside the film, saved over).
+    if (poster.copied) {
+        FailureReason reason;
+        if (ChosenPictureOf(poster.jpeg, Panel(), chosen, reason)) return true;
+        if (tell)
+            Tell(user_, tr("Impossible de cadrer l'image « %1 ».\n%2")
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(poster.source.c_str())),
+                                 FrenchReason(reason)));
+        return false;
+    }
+    QString message;
+    if (ReadPosterPicture(QFile::decodeName(poster.source.c_str()), layout_, chosen, message))
+        return true;
+    if (tell) Tell(user_, message);
+    return false;
+}
+
 void FilmPropertiesDialog::ResumeFraming() {
     const PosterEdit& poster = document_.PosterChange();
     if (poster.change != PosterEdit::Change::Chosen ||
@@ -377,9 +396,8 @@ void FilmPropertiesDialog::ResumeFraming() {
         return;
     // The picture read again; one that has changed since is not framed any more.
     ChosenPicture chosen;
-    QString unused;
-    if (!ReadPosterPicture(QFile::decodeName(poster.source.c_str()), layout_, chosen, unused) ||
-        chosen.pixels.pixels.isNull() || chosen.whole.sourceWidth != poster.sourceWidth ||
+    if (!ReadChosen(poster, chosen, false) || chosen.pixels.pixels.isNull() ||
+        chosen.whole.sourceWidth != poster.sourceWidth ||
         chosen.whole.sourceHeight != poster.sourceHeight)
         return;
     const QRectF frame =
@@ -394,9 +412,13 @@ void FilmPropertiesDialog::OnFrame() {
     const bool fromFile = poster.change == PosterEdit::Change::None;
     const std::string source = fromFile ? document_.Doc().m_strPosterPath : poster.source;
     ChosenPicture chosen;
-    QString message;
-    if (!ReadPosterPicture(QFile::decodeName(source.c_str()), layout_, chosen, message)) {
-        Tell(user_, message);
+    if (fromFile) {
+        QString message;
+        if (!ReadPosterPicture(QFile::decodeName(source.c_str()), layout_, chosen, message)) {
+            Tell(user_, message);
+            return;
+        }
+    } else if (!ReadChosen(poster, chosen, true)) {
         return;
     }
     if (chosen.pixels.pixels.isNull()) return;

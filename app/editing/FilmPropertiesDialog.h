@@ -106,6 +106,9 @@ private:
     // The poster of the document, when it is of another shape than the panel's, framed again
     // as it was (the dialog reopened on a poster chosen).
     void ResumeFraming();
+    // The picture a poster chosen was made from, to frame; false when it cannot be read (told
+    // when tell).
+    bool ReadChosen(const PosterEdit& poster, ChosenPicture& chosen, bool tell);
     QSizeF Panel() const;
     // The poster's column sized for what it shows, the dialog with it (within the screen).
     void FitPoster();

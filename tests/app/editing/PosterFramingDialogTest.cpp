@@ -153,6 +153,17 @@ TEST_F(PosterFramingDialogTest, ThePosterBesideTheFilmIsFramedOnlyWhenAsked) {
     CImageObject saved(scratch.File("Voyage.jpg"), IMAGE_JPEG);
     EXPECT_EQ(saved.GetWidth(), 521);
 
+    // Undone, the film's poster is the picture it had, kept in the history while the file
+    // beside the film is the framed one: that picture is what is framed again.
+    frame->Action(ID_EDIT_UNDO)->trigger();
+    OnDialog([&](FilmPropertiesDialog& dialog) {
+        EXPECT_EQ(dialog.Framer()->Picture().size(), QSize(600, 900));
+        EXPECT_TRUE(dialog.WholeBox()->isChecked());
+        return int(QDialog::Rejected);
+    });
+    frame->Action(ID_FILM_PROPERTIES)->trigger();
+    frame->Action(ID_EDIT_REDO)->trigger();
+
     // Framed, or chosen of that shape, there is nothing more to frame.
     OnDialog([&](FilmPropertiesDialog& dialog) {
         EXPECT_FALSE(dialog.FrameButton()->isEnabled());
