@@ -59,10 +59,9 @@ std::vector<CoverTextPlace> CoverTextPlaces(const CoverLayout& layout) {
 
 CoverTextEditor::CoverTextEditor(CVelorineView& view)
     : QObject(&view), view_(view), viewport_(view.viewport()) {
-    QWidget* viewport = viewport_;
-    viewport->setMouseTracking(true);
-    viewport->installEventFilter(this);
-    notes_ = new QLabel(viewport);
+    viewport_->setMouseTracking(true);
+    viewport_->installEventFilter(this);
+    notes_ = new QLabel(viewport_);
     notes_->setObjectName(QStringLiteral("coverTextNotes"));
     notes_->setTextFormat(Qt::PlainText);
     notes_->setWordWrap(true);
@@ -107,7 +106,7 @@ void CoverTextEditor::Edit(const CoverTextPlace& place, std::optional<QPointF> c
     place_ = place;
     before_ = Document().Edit().Texts();
     shown_ = ShownFieldText(before_, place.field);
-    QWidget* viewport = view_.viewport();
+    QWidget* viewport = viewport_;
     QWidget* editor = nullptr;
     if (IsBox(place.field)) {
         auto* box = new QPlainTextEdit(viewport);
@@ -177,7 +176,7 @@ void CoverTextEditor::Place() {
     QRect at;
     if (place_->spine) {
         // Across the spine, as long as its title's room.
-        const int length = int(std::min<double>(box.height(), view_.viewport()->width() - 8));
+        const int length = int(std::min<double>(box.height(), viewport_->width() - 8));
         at = QRect(0, 0, std::max(length, metrics.averageCharWidth() * 12), line);
         at.moveCenter(box.center().toPoint());
     } else {
@@ -186,8 +185,8 @@ void CoverTextEditor::Place() {
         // The editor's first line where the cover draws it: its frame and margins above.
         if (IsBox(place_->field)) {
             at.setHeight(std::max(at.height(), line * 3));
-            const auto* box = qobject_cast<QPlainTextEdit*>(editor_.data());
-            at.translate(0, -(kFrame + int(box ? box->document()->documentMargin() : 0)));
+            const auto* lines = qobject_cast<QPlainTextEdit*>(editor_.data());
+            at.translate(0, -(kFrame + int(lines ? lines->document()->documentMargin() : 0)));
         } else {
             const int middle = at.center().y();
             at.setHeight(line);
@@ -200,7 +199,7 @@ void CoverTextEditor::Place() {
     }
     // A box the window cuts (the cover at its physical size is larger than a small screen) is
     // edited where it can be seen.
-    const QRect room = view_.viewport()->rect();
+    const QRect room = viewport_->rect();
     at.moveLeft(
         std::clamp(at.left(), room.left(), std::max(room.left(), room.right() - at.width())));
     at.moveTop(std::clamp(at.top(), room.top(), std::max(room.top(), room.bottom() - at.height())));
@@ -209,10 +208,9 @@ void CoverTextEditor::Place() {
     if (notes_->isVisible()) {
         const int width = std::max(at.width(), notes_->fontMetrics().averageCharWidth() * 40);
         const int height = notes_->heightForWidth(width);
-        const QWidget* viewport = view_.viewport();
         int top = at.bottom() + 3;
-        if (top + height > viewport->height()) top = std::max(0, at.top() - 3 - height);
-        const int left = std::clamp(at.left(), 0, std::max(0, viewport->width() - width));
+        if (top + height > viewport_->height()) top = std::max(0, at.top() - 3 - height);
+        const int left = std::clamp(at.left(), 0, std::max(0, viewport_->width() - width));
         notes_->setGeometry(left, top, width, height);
         notes_->raise();
     }
