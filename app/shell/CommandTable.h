@@ -65,7 +65,7 @@ struct MenuInfo {
 };
 inline constexpr MenuInfo kMenus[] = {
     {Menu::File, "&Fichier", false},
-    {Menu::Edit, QT_TRANSLATE_NOOP("CommandTable", "&Édition"), true},
+    {Menu::Edit, QT_TRANSLATE_NOOP("Commands", "&Édition"), true},
     {Menu::Colours, "&Couleurs", false},
     {Menu::View, "&Affichage", false},
     {Menu::Window, "Fe&n\u00eatre", true},

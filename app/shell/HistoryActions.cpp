@@ -19,7 +19,7 @@ const Command* Find(std::span<const Command> commands, CommandId id) {
     return nullptr;
 }
 
-QString Translated(const char* text) { return QCoreApplication::translate("CommandTable", text); }
+QString Translated(const char* text) { return QCoreApplication::translate("Commands", text); }
 
 // The command's item and tip, followed by the step's name when there is one.
 void Name(QAction& action, const Command& command, const QString& step) {
