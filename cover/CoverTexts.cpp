@@ -26,27 +26,6 @@ LOGFONT CoverFont() {
     return f;
 }
 
-COLORREF ColourOf(const CoverStyleRecord& style, FilmField field) {
-    switch (field) {
-        case FilmField::Title:
-            return style.CouleurTitre;
-        case FilmField::Director:
-            return style.CouleurRealisateur;
-        case FilmField::Year:
-            return style.CouleurAnnee;
-        case FilmField::Country:
-            return style.CouleurPays;
-        case FilmField::Genre:
-            return style.CouleurType;
-        case FilmField::Duration:
-            return style.CouleurDuree;
-        case FilmField::Cast:
-            return style.CouleurActeurs;
-        case FilmField::Summary:
-            return style.CouleurResume;
-    }
-    return style.CouleurTitre;
-}
 
 // The steps a text is made smaller by when it does not fit: 100, 95, ... 70 per cent.
 template <typename Try>
@@ -191,6 +170,28 @@ std::string_view PrintedBackText(const FilmRecord& film, FilmField field,
     return film.*FilmRecord::Member(field);
 }
 
+COLORREF TextColourOf(const CoverStyleRecord& style, FilmField field) {
+    switch (field) {
+        case FilmField::Title:
+            return style.CouleurTitre;
+        case FilmField::Director:
+            return style.CouleurRealisateur;
+        case FilmField::Year:
+            return style.CouleurAnnee;
+        case FilmField::Country:
+            return style.CouleurPays;
+        case FilmField::Genre:
+            return style.CouleurType;
+        case FilmField::Duration:
+            return style.CouleurDuree;
+        case FilmField::Cast:
+            return style.CouleurActeurs;
+        case FilmField::Summary:
+            return style.CouleurResume;
+    }
+    return style.CouleurTitre;
+}
+
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
     const std::size_t n = title.size();
     const std::size_t half = n / 2;
@@ -221,7 +222,7 @@ void DrawCoverTexts(DrawingSurface& dc, const CoverLayout& layout, CoverCentre c
     dc.SetTextAlign(previousAlign);
 
     for (const CoverTextBox& t : layout.texts) {
-        dc.SetTextColor(ColourOf(style, t.field));
+        dc.SetTextColor(TextColourOf(style, t.field));
         lf.lfEscapement = 0;
         lf.lfHeight = t.height;
         const CoverRect at = t.box.At(c);

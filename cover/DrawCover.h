@@ -66,6 +66,9 @@ void DrawCover(DrawingSurface& dc, const CoverLayout& layout, const CVelorineDoc
 std::string_view PrintedBackText(const FilmRecord& film, FilmField field,
                                  const CoverStyleRecord& style, std::string& buffer);
 
+// The colour a field's text is drawn in (the spine title's is CouleurTitreTranche).
+COLORREF TextColourOf(const CoverStyleRecord& style, FilmField field);
+
 // The two spine lines of a title of 13 to 100 bytes: split at the space nearest the middle,
 // the one after the middle winning a tie; both empty when the title has no space.
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title);

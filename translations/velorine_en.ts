@@ -987,6 +987,34 @@
         <source>&amp;Boîtier</source>
         <translation>C&amp;ase</translation>
     </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Annule la dernière modification du film</source>
+        <translation>Undoes the film&apos;s last change</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Rétablit la dernière modification annulée</source>
+        <translation>Redoes the last change undone</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Édition</source>
+        <translation>&amp;Edit</translation>
+    </message>
 </context>
 <context>
     <name>CoverExport</name>
@@ -1059,6 +1087,57 @@ Print anyway?</translation>
     <message>
         <source>document texte brut</source>
         <translation>plain text document</translation>
+    </message>
+</context>
+<context>
+    <name>FilmDocument</name>
+    <message>
+        <source>Modifier le titre</source>
+        <translation>Change Title</translation>
+    </message>
+    <message>
+        <source>Modifier le réalisateur</source>
+        <translation>Change Director</translation>
+    </message>
+    <message>
+        <source>Modifier l&apos;année</source>
+        <translation>Change Year</translation>
+    </message>
+    <message>
+        <source>Modifier le pays</source>
+        <translation>Change Country</translation>
+    </message>
+    <message>
+        <source>Modifier le genre</source>
+        <translation>Change Genre</translation>
+    </message>
+    <message>
+        <source>Modifier la durée</source>
+        <translation>Change Running Time</translation>
+    </message>
+    <message>
+        <source>Modifier les acteurs</source>
+        <translation>Change Cast</translation>
+    </message>
+    <message>
+        <source>Modifier le résumé</source>
+        <translation>Change Summary</translation>
+    </message>
+    <message>
+        <source>Retirer l&apos;affiche</source>
+        <translation>Remove Poster</translation>
+    </message>
+    <message>
+        <source>Cadrer l&apos;affiche</source>
+        <translation>Frame Poster</translation>
+    </message>
+    <message>
+        <source>Changer l&apos;affiche</source>
+        <translation>Change Poster</translation>
+    </message>
+    <message>
+        <source>Modifier les propriétés du film</source>
+        <translation>Change Film Properties</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1459,10 @@ Replace it with the new poster? What it leads to stays as it is.</translation>
     <message>
         <source>Images (%1)|%1|Tous les fichiers (*.*)|*.*||</source>
         <translation>Pictures (%1)|%1|All Files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>%1 de %2 pixels, cadrée : %3 pixels en JPEG (qualité %4)</source>
+        <translation>%1 of %2 pixels, framed: %3 pixels in JPEG (quality %4)</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2202,24 @@ Replace it with the new poster? What it leads to stays as it is.</translation>
     <message>
         <source>Ligne %1 : </source>
         <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>&amp;Entière</source>
+        <translation>&amp;Whole</translation>
+    </message>
+    <message>
+        <source>L&apos;image entière dans le cadre, le reste de l&apos;affiche dans la couleur de fond de la jaquette</source>
+        <translation>The whole picture in the frame, the rest of the poster in the cover&apos;s background color</translation>
+    </message>
+    <message>
+        <source>C&amp;adrer</source>
+        <translation>&amp;Frame</translation>
+    </message>
+    <message>
+        <source>Impossible de cadrer l&apos;image « %1 ».
+%2</source>
+        <translation>The picture “%1” cannot be framed.
+%2</translation>
     </message>
 </context>
 <context>

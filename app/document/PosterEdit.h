@@ -2,6 +2,7 @@
 // beside the film, or the poster taken away. Until then the file beside the film stays as it is.
 #pragma once
 
+#include <QRectF>
 #include <string>
 
 #include "poster/PosterImport.h"
@@ -23,12 +24,17 @@ struct PosterEdit {
     std::string format;
     bool copied = false, scaled = false;
     int sourceWidth = 0, sourceHeight = 0, width = 0, height = 0;
+    // A picture of another shape than the front panel's: the part of it that the poster is
+    // (framed), in the pixels of the picture as decoded (no larger than kPosterMaxSide);
+    // otherwise the poster is the whole picture.
+    bool framed = false;
+    QRectF frame;
 
     // The poster chosen from the picture at source.
-    static PosterEdit Chose(Poster& poster, std::string source) {
+    static PosterEdit Chose(const Poster& poster, std::string source) {
         PosterEdit edit;
         edit.change = Change::Chosen;
-        edit.jpeg = std::move(poster.jpeg);
+        edit.jpeg = poster.jpeg;
         edit.source = std::move(source);
         edit.format = poster.format;
         edit.copied = poster.copied;

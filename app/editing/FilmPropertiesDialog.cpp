@@ -1,5 +1,6 @@
 #include "app/editing/FilmPropertiesDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -18,31 +19,25 @@
 
 #include "app/dialogs/AccessibleNames.h"
 #include "app/dialogs/ModalFrame.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
+#include "app/editing/FieldTexts.h"
 #include "app/editing/FilmFieldNames.h"
 #include "app/editing/FilmTextHints.h"
 #include "app/editing/PosterChoice.h"
+#include "app/editing/PosterFramer.h"
 #include "app/editing/PosterThumbnail.h"
+#include "cover/CoverLayout.h"
 #include "film/FilmReader.h"
 #include "film/PosterPath.h"
 #include "image/ImageObject.h"
+#include "platform/qt/QtColour.h"
+#include "settings/CoverStyle.h"
 
 namespace velorine {
 
 namespace {
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-// A box's text with its line breaks as LF: Qt's paragraph and line separators included.
-QString PlainLines(const QPlainTextEdit& box) {
-    QString text = box.toPlainText();
-    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-    return text;
-}
 
 QLabel* MessageLabel(QWidget* parent, const char* colour) {
     auto* label = new QLabel(parent);
@@ -68,6 +63,8 @@ void DescribeField(QWidget* field, const QLabel* problem, const QLabel* hint) {
 
 // The pause after which the hints, which lay the cover out, follow what is typed.
 constexpr int kHintDelayMs = 250;
+// The pause after which the poster, written as a JPEG, follows the frame as it is moved.
+constexpr int kFramingDelayMs = 250;
 
 }  // namespace
 
@@ -78,11 +75,11 @@ FilmPropertiesDialog::FilmPropertiesDialog(FilmDocument& document, UserInteracti
       document_(document),
       user_(user),
       layout_(layout),
-      before_(document.Edit().Texts()),
-      posterBefore_(document.PosterChange()) {
+      before_(document.Edit().Texts()) {
     setWindowTitle(tr("Propriétés du film"));
     CreateControls();
     ShowTexts();
+    ResumeFraming();
     ShowPoster();
     OnEdited();
     UpdateHints();
@@ -130,25 +127,46 @@ void FilmPropertiesDialog::CreateControls() {
     auto* poster = new QVBoxLayout;
     auto* posterLabel = new QLabel(tr("Affiche"), this);
     poster->addWidget(posterLabel);
+    // The picture framed, beside the poster it makes.
+    framer_ = new PosterFramer(this);
+    framer_->hide();
     thumbnail_ = new PosterThumbnail(document_, layout_, this);
     ShowAsPicture(thumbnail_);
     thumbnail_->setAccessibleName(tr("Affiche"));
     posterLabel->setBuddy(thumbnail_);
-    poster->addWidget(thumbnail_, 0, Qt::AlignHCenter);
+    thumbnail_->Follow(framer_);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(framer_, 0, Qt::AlignTop);
+    pictures->addWidget(thumbnail_, 0, Qt::AlignTop);
+    pictures->addStretch(1);
+    poster->addLayout(pictures);
+    whole_ = new QCheckBox(tr("&Entière"), this);
+    whole_->setToolTip(
+        tr("L'image entière dans le cadre, le reste de l'affiche dans la couleur "
+           "de fond de la jaquette"));
+    whole_->hide();
+    poster->addWidget(whole_);
     posterText_ = new QLabel(this);
     posterText_->setTextFormat(Qt::PlainText);
     posterText_->setWordWrap(true);
-    posterText_->setFixedWidth(thumbnail_->sizeHint().width() * 3 / 2);
     poster->addWidget(posterText_);
     auto* posterButtons = new QHBoxLayout;
     choose_ = new QPushButton(tr("C&hoisir..."), this);
     remove_ = new QPushButton(tr("Ret&irer"), this);
-    for (QPushButton* button : {choose_, remove_}) {
+    frame_ = new QPushButton(tr("C&adrer"), this);
+    for (QPushButton* button : {choose_, remove_, frame_}) {
         button->setAutoDefault(false);
         posterButtons->addWidget(button);
     }
     connect(choose_, &QPushButton::clicked, this, &FilmPropertiesDialog::OnChoose);
     connect(remove_, &QPushButton::clicked, this, &FilmPropertiesDialog::OnRemove);
+    connect(frame_, &QPushButton::clicked, this, &FilmPropertiesDialog::OnFrame);
+    connect(whole_, &QCheckBox::toggled, this, &FilmPropertiesDialog::OnWhole);
+    framingTimer_ = new QTimer(this);
+    framingTimer_->setSingleShot(true);
+    framingTimer_->setInterval(kFramingDelayMs);
+    connect(framingTimer_, &QTimer::timeout, this, &FilmPropertiesDialog::MakeFramedPoster);
+    connect(framer_, &PosterFramer::frameChanged, framingTimer_, qOverload<>(&QTimer::start));
     poster->addLayout(posterButtons);
     poster->addStretch(1);
 
@@ -166,12 +184,14 @@ void FilmPropertiesDialog::CreateControls() {
     whole->addLayout(columns);
     whole->addWidget(buttons);
 
-    // Top to bottom, the poster's buttons after the fields, OK and Cancel last.
+    // Top to bottom, the poster's frame and buttons after the fields, OK and Cancel last.
     QWidget* previous = nullptr;
-    for (QWidget* next : {fields_[0], fields_[1], fields_[2], fields_[3], fields_[4], fields_[5],
-                          fields_[6], fields_[7], static_cast<QWidget*>(choose_),
-                          static_cast<QWidget*>(remove_), static_cast<QWidget*>(ok_),
-                          static_cast<QWidget*>(buttons->button(QDialogButtonBox::Cancel))}) {
+    for (QWidget* next :
+         {fields_[0], fields_[1], fields_[2], fields_[3], fields_[4], fields_[5], fields_[6],
+          fields_[7], static_cast<QWidget*>(framer_), static_cast<QWidget*>(whole_),
+          static_cast<QWidget*>(choose_), static_cast<QWidget*>(remove_),
+          static_cast<QWidget*>(frame_), static_cast<QWidget*>(ok_),
+          static_cast<QWidget*>(buttons->button(QDialogButtonBox::Cancel))}) {
         if (previous) setTabOrder(previous, next);
         previous = next;
     }
@@ -179,6 +199,7 @@ void FilmPropertiesDialog::CreateControls() {
 
     // Wide enough for a long title, as tall as the fields need (within a 768-pixel screen).
     setMinimumWidth(fontMetrics().averageCharWidth() * 100);
+    FitPoster();
 
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
@@ -200,16 +221,11 @@ void FilmPropertiesDialog::ShowTexts() {
     filling_ = true;
     for (FilmField field : kFilmFields) {
         const std::size_t i = std::size_t(field);
-        if (field == FilmField::Cast) {
-            QStringList names;
-            for (const std::string& name : before_.cast) names << FromUtf8(name);
-            TextField(field)->setPlainText(names.join(u'\n'));
-            shown_[i] = PlainLines(*TextField(field));
-        } else if (QPlainTextEdit* box = TextField(field)) {
-            box->setPlainText(FromUtf8(before_.*FilmTexts::Member(field)));
+        if (QPlainTextEdit* box = TextField(field)) {
+            box->setPlainText(ShownFieldText(before_, field));
             shown_[i] = PlainLines(*box);
         } else {
-            LineField(field)->setText(FromUtf8(before_.*FilmTexts::Member(field)));
+            LineField(field)->setText(ShownFieldText(before_, field));
             LineField(field)->setCursorPosition(0);
             shown_[i] = LineField(field)->text();
         }
@@ -225,16 +241,7 @@ FilmTexts FilmPropertiesDialog::TypedTexts() const {
         const std::size_t i = std::size_t(field);
         const QString now =
             LineField(field) ? LineField(field)->text() : PlainLines(*TextField(field));
-        if (now == shown_[i]) continue;
-        if (field == FilmField::Cast) {
-            texts.cast.clear();
-            if (!now.isEmpty())
-                for (const QString& name : now.split(u'\n')) texts.cast.push_back(ToUtf8(name));
-        } else if (field == FilmField::Summary) {
-            texts.summary = OneParagraph(ToUtf8(now));
-        } else {
-            texts.*FilmTexts::Member(field) = ToUtf8(now);
-        }
+        if (now != shown_[i]) SetTypedField(texts, field, now);
     }
     return texts;
 }
@@ -243,14 +250,7 @@ void FilmPropertiesDialog::OnEdited() {
     if (filling_) return;
     if (FilmTexts typed = TypedTexts(); typed != document_.Edit().Texts())
         document_.SetTexts(std::move(typed));
-    std::array<QString, kFilmFieldCount> problems;
-    for (const FieldProblem& problem : document_.Edit().Problems()) {
-        QString& text = problems[std::size_t(problem.field)];
-        if (!text.isEmpty()) text += u'\n';
-        if (problem.field == FilmField::Cast && problem.kind != FieldProblemKind::FileTooLarge)
-            text += tr("Ligne %1 : ").arg(problem.name + 1);
-        text += FieldProblemText(problem);
-    }
+    const auto problems = FieldProblemMessages(document_.Edit().Problems());
     bool any = false;
     for (std::size_t i = 0; i < problems.size(); ++i) {
         ShowMessage(problems_[i], problems[i]);
@@ -295,12 +295,31 @@ void FilmPropertiesDialog::showEvent(QShowEvent* event) {
     QRect frame = frameGeometry();
     frame.moveTopRight(QPoint(area.right() - fontMetrics().averageCharWidth() * 2,
                               area.top() + (area.height() - frame.height()) / 2));
-    if (const QScreen* display = owner->screen()) {
+    MoveOnScreen(frame);
+}
+
+void FilmPropertiesDialog::MoveOnScreen(QRect frame) {
+    if (const QScreen* display = screen()) {
         const QRect screen = display->availableGeometry();
         frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() - frame.width()));
         frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() - frame.height()));
     }
     move(frame.topLeft());
+}
+
+void FilmPropertiesDialog::FitPoster() {
+    const int room = framer_->isHidden()
+                         ? thumbnail_->sizeHint().width() * 3 / 2
+                         : framer_->sizeHint().width() + thumbnail_->sizeHint().width() +
+                               fontMetrics().averageCharWidth();
+    posterText_->setFixedWidth(room);
+    if (!isVisible()) return;
+    // Grown or shrunk to the frame, its right edge where it was.
+    const QRect before = frameGeometry();
+    adjustSize();
+    QRect after = frameGeometry();
+    after.moveTopRight(before.topRight());
+    MoveOnScreen(after);
 }
 
 bool FilmPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -317,8 +336,13 @@ bool FilmPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void FilmPropertiesDialog::accept() {
     // Return in a field presses OK even while it is unavailable.
-    if (ok_->isEnabled()) QDialog::accept();
+    if (!ok_->isEnabled()) return;
+    // The frame as it is left, even within the pause.
+    ApplyFraming();
+    QDialog::accept();
 }
+
+QSizeF FilmPropertiesDialog::Panel() const { return FrontPanelSize(layout_); }
 
 void FilmPropertiesDialog::OnChoose() {
     // From the picture chosen, the poster beside the film, the folder of the last picture
@@ -337,17 +361,151 @@ void FilmPropertiesDialog::OnChoose() {
         user_.ChoosePicture(this, current, PosterPictureFilter());
     if (!path) return;
     folders.Used(FileKind::Picture, QFile::decodeName(path->c_str()));
-    PosterEdit edit;
-    std::unique_ptr<CImageObject> image;
+    ChosenPicture chosen;
     QString message;
-    if (!ReadPosterPicture(QFile::decodeName(path->c_str()), edit, image, message)) {
+    if (!ReadPosterPicture(QFile::decodeName(path->c_str()), layout_, chosen, message)) {
         Tell(user_, message);
         return;
     }
-    ChangePoster(std::move(edit), std::move(image));
+    Frame({std::move(chosen), *path});
+}
+
+void FilmPropertiesDialog::Frame(PictureToFrame picture) {
+    ChosenPicture& chosen = picture.picture;
+    if (chosen.pixels.pixels.isNull()) {
+        // Of the panel's shape: the poster as it is.
+        EndFraming();
+        std::unique_ptr<CImageObject> image = std::move(chosen.whole.image);
+        ChangePoster(PosterEdit::Chose(chosen.whole, std::move(picture.source)), std::move(image));
+        return;
+    }
+    const QRectF frame = CentredFrame(chosen.pixels.pixels.size(), Panel());
+    StartFraming(std::move(chosen), std::move(picture.source), false, frame, false, true);
+}
+
+void FilmPropertiesDialog::StartFraming(ChosenPicture picture, std::string source, bool fromFile,
+                                        QRectF frame, bool whole, bool apply) {
+    framingSource_ = std::move(source);
+    framingFile_ = fromFile;
+    framer_->SetPicture(picture.pixels.pixels, Panel(), frame);
+    framer_->SetWhole(whole, ToQColor(CoverStyle.CouleurFondVelorine));
+    framing_ = std::move(picture);
+    {
+        const QSignalBlocker quiet(whole_);
+        whole_->setChecked(whole);
+    }
+    framer_->show();
+    whole_->show();
+    FitPoster();
+    if (apply) MakeFramedPoster();
+    ShowPoster();
+}
+
+void FilmPropertiesDialog::EndFraming() {
+    framingTimer_->stop();
+    if (!framing_) return;
+    framing_.reset();
+    framer_->SetPicture(QImage(), Panel(), QRectF());
+    framer_->hide();
+    whole_->hide();
+    FitPoster();
+    thumbnail_->update();
+}
+
+bool FilmPropertiesDialog::ReadChosen(const PosterEdit& poster, ChosenPicture& chosen, bool tell) {
+    // A JPEG copied as it was is its own picture: the file it came from may have changed since
+    // (the poster beside the film, saved over).
+    if (poster.copied) {
+        FailureReason reason;
+        if (ChosenPictureOf(poster.jpeg, Panel(), chosen, reason)) return true;
+        if (tell)
+            Tell(user_, tr("Impossible de cadrer l'image « %1 ».\n%2")
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(poster.source.c_str())),
+                                 ReasonText(reason)));
+        return false;
+    }
+    QString message;
+    if (ReadPosterPicture(QFile::decodeName(poster.source.c_str()), layout_, chosen, message))
+        return true;
+    if (tell) Tell(user_, message);
+    return false;
+}
+
+void FilmPropertiesDialog::ResumeFraming() {
+    const PosterEdit& poster = document_.PosterChange();
+    if (poster.change != PosterEdit::Change::Chosen ||
+        HasPanelShape(QSize(poster.sourceWidth, poster.sourceHeight), Panel()))
+        return;
+    // The picture read again; one that has changed since is not framed any more.
+    ChosenPicture chosen;
+    if (!ReadChosen(poster, chosen, false) || chosen.pixels.pixels.isNull() ||
+        chosen.whole.sourceWidth != poster.sourceWidth ||
+        chosen.whole.sourceHeight != poster.sourceHeight)
+        return;
+    const QRectF frame =
+        poster.framed ? poster.frame : CentredFrame(chosen.pixels.pixels.size(), Panel());
+    const bool fromFile = poster.source == document_.Doc().m_strPosterPath;
+    StartFraming(std::move(chosen), poster.source, fromFile, frame, !poster.framed, false);
+}
+
+void FilmPropertiesDialog::OnFrame() {
+    // The picture chosen, or the file beside the film.
+    const PosterEdit& poster = document_.PosterChange();
+    const bool fromFile = poster.change == PosterEdit::Change::None;
+    const std::string source = fromFile ? document_.Doc().m_strPosterPath : poster.source;
+    ChosenPicture chosen;
+    if (fromFile) {
+        QString message;
+        if (!ReadPosterPicture(QFile::decodeName(source.c_str()), layout_, chosen, message)) {
+            Tell(user_, message);
+            return;
+        }
+    } else if (!ReadChosen(poster, chosen, true)) {
+        return;
+    }
+    if (chosen.pixels.pixels.isNull()) return;
+    const QRectF frame = CentredFrame(chosen.pixels.pixels.size(), Panel());
+    StartFraming(std::move(chosen), source, fromFile, frame, false, true);
+}
+
+void FilmPropertiesDialog::OnWhole(bool whole) {
+    framer_->SetWhole(whole, ToQColor(CoverStyle.CouleurFondVelorine));
+    MakeFramedPoster();
+}
+
+void FilmPropertiesDialog::ApplyFraming() {
+    if (framingTimer_->isActive()) MakeFramedPoster();
+}
+
+void FilmPropertiesDialog::MakeFramedPoster() {
+    framingTimer_->stop();
+    if (!framing_) return;
+    FailureReason reason;
+    if (whole_->isChecked()) {
+        // The whole picture, as it is taken without a frame; for the file beside the film, that
+        // file as it is.
+        std::unique_ptr<CImageObject> image = DecodePosterJpeg(framing_->whole.jpeg, reason);
+        ChangePoster(
+            framingFile_ ? PosterEdit() : PosterEdit::Chose(framing_->whole, framingSource_),
+            std::move(image));
+        return;
+    }
+    Poster framed;
+    if (!FramePoster(framing_->pixels.pixels, framer_->Frame(), Panel(), framing_->pixels, framed,
+                     reason)) {
+        Tell(user_, tr("Impossible de cadrer l'image « %1 ».\n%2")
+                        .arg(QDir::toNativeSeparators(QFile::decodeName(framingSource_.c_str())),
+                             ReasonText(reason)));
+        return;
+    }
+    PosterEdit edit = PosterEdit::Chose(framed, framingSource_);
+    edit.framed = true;
+    edit.frame = framer_->Frame();
+    ChangePoster(std::move(edit), std::move(framed.image));
 }
 
 void FilmPropertiesDialog::OnRemove() {
+    EndFraming();
     PosterEdit edit;
     // Only a file beside the film has anything to take away at the save.
     if (document_.PosterFileThere()) edit.change = PosterEdit::Change::Removed;
@@ -355,11 +513,7 @@ void FilmPropertiesDialog::OnRemove() {
 }
 
 void FilmPropertiesDialog::ChangePoster(PosterEdit edit, std::unique_ptr<CImageObject> image) {
-    std::unique_ptr<CImageObject> shown = document_.SetPoster(std::move(edit), std::move(image));
-    if (!posterChanged_) {
-        imageBefore_ = std::move(shown);
-        posterChanged_ = true;
-    }
+    document_.SetPoster(std::move(edit), std::move(image));
     ShowPoster();
 }
 
@@ -367,23 +521,39 @@ void FilmPropertiesDialog::ShowPoster() {
     thumbnail_->update();
     posterText_->setText(PosterDescription(document_));
     thumbnail_->setAccessibleDescription(posterText_->text());
-    if (!document_.HasPoster() && remove_->hasFocus()) choose_->setFocus();
+    // What can be framed: a poster of another shape than the panel's, not being framed here.
+    const PosterEdit& poster = document_.PosterChange();
+    CImageObject* image = document_.Doc().m_pAffiche.get();
+    QSize shape;
+    if (poster.change == PosterEdit::Change::Chosen)
+        shape = QSize(poster.sourceWidth, poster.sourceHeight);
+    else if (poster.change == PosterEdit::Change::None && image)
+        shape = QSize(image->GetWidth(), image->GetHeight());
+    const bool frameable = !framing_ && !shape.isEmpty() && !HasPanelShape(shape, Panel());
+    if ((remove_->hasFocus() && !document_.HasPoster()) || (frame_->hasFocus() && !frameable))
+        choose_->setFocus();
     remove_->setEnabled(document_.HasPoster());
+    frame_->setEnabled(frameable);
 }
 
 void FilmPropertiesDialog::Restore() {
     hintTimer_->stop();
-    if (document_.Edit().Texts() != before_) document_.SetTexts(before_);
-    if (posterChanged_) {
-        document_.SetPoster(posterBefore_, std::move(imageBefore_));
-        posterChanged_ = false;
-    }
+    framingTimer_->stop();
+    document_.CancelPreview();
 }
 
 bool EditFilmProperties(FilmDocument& document, UserInteraction& user, QWidget* parent,
-                        const CoverLayout& layout) {
+                        const CoverLayout& layout, std::optional<PictureToFrame> picture) {
+    // What was under way elsewhere is kept first: the dialog's step is its own.
+    document.FinishEditing();
+    document.CommitPreview();
     FilmPropertiesDialog dialog(document, user, parent, layout);
-    if (user.RunModal(dialog) == QDialog::Accepted) return true;
+    if (picture) dialog.Frame(std::move(*picture));
+    if (user.RunModal(dialog) == QDialog::Accepted) {
+        dialog.ApplyFraming();
+        document.CommitPreview();
+        return true;
+    }
     dialog.Restore();
     return false;
 }

@@ -117,6 +117,9 @@ bool FilmSaving::SaveAs(FilmDocument& document) {
 }
 
 bool FilmSaving::SaveTo(FilmDocument& document, const QString& path) {
+    // What is saved is a step of the history: the one marked saved.
+    document.FinishEditing();
+    document.CommitPreview();
     const FilmWrite write = document.Edit().Write();
     if (!write.Ok()) {
         const FieldProblem& problem = write.problems.front();
@@ -134,6 +137,8 @@ bool FilmSaving::SaveTo(FilmDocument& document, const QString& path) {
                                     ? document.Edit().Original().Encoding()
                                     : FilmEncoding::Windows1252;
     QString done;
+    if (document.PosterChange().change != PosterEdit::Change::None)
+        document.KeepPosterFileInHistory();
     const bool posterSaved = SavePoster(document, path, done);
     document.MarkSaved(path, write, posterSaved);
     if (hooks_.saved) hooks_.saved(path);

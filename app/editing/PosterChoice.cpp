@@ -9,6 +9,8 @@
 #include "app/dialogs/ReasonText.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
+#include "app/editing/FilmPropertiesDialog.h"
+#include "cover/CoverLayout.h"
 #include "image/ImageObject.h"
 
 namespace velorine {
@@ -30,7 +32,11 @@ QString ChosenDescription(const PosterEdit& poster) {
     const QString kind = QString::fromStdString(poster.format);
     const QString source = Size(poster.sourceWidth, poster.sourceHeight);
     QString what;
-    if (poster.copied)
+    if (poster.framed)
+        what = PosterChoice::tr("%1 de %2 pixels, cadrée : %3 pixels en JPEG (qualité %4)")
+                   .arg(kind, source, Size(poster.width, poster.height))
+                   .arg(kPosterJpegQuality);
+    else if (poster.copied)
         what = PosterChoice::tr("%1 de %2 pixels, gardée telle quelle").arg(kind, source);
     else if (poster.scaled)
         what = PosterChoice::tr("%1 de %2 pixels, réduite à %3 pour l'affiche (JPEG, qualité %4)")
@@ -46,30 +52,39 @@ QString ChosenDescription(const PosterEdit& poster) {
 
 }  // namespace
 
-bool ReadPosterPicture(const QString& path, PosterEdit& edit, std::unique_ptr<CImageObject>& image,
+QSizeF FrontPanelSize(const CoverLayout& layout) {
+    return QSizeF(layout.frontPoster.Width(), layout.frontPoster.Height()) / 100;
+}
+
+bool ReadPosterPicture(const QString& path, const CoverLayout& layout, ChosenPicture& chosen,
                        QString& message) {
-    const std::string local = QFile::encodeName(path).toStdString();
-    Poster poster;
     FailureReason reason;
-    if (!ImportPoster(local, poster, reason)) {
+    if (!ReadChosenPicture(QFile::encodeName(path).toStdString(), FrontPanelSize(layout), chosen,
+                           reason)) {
         message = PosterChoice::tr("Impossible d'utiliser l'image « %1 » comme affiche.\n%2")
                       .arg(QDir::toNativeSeparators(path), ReasonText(reason));
         return false;
     }
-    image = std::move(poster.image);
-    edit = PosterEdit::Chose(poster, local);
     return true;
 }
 
-bool UsePictureAsPoster(FilmDocument& document, const QString& path, UserInteraction& user) {
-    PosterEdit edit;
-    std::unique_ptr<CImageObject> image;
+bool UsePictureAsPoster(FilmDocument& document, const QString& path, UserInteraction& user,
+                        QWidget* parent) {
+    const CoverLayout& layout = VideoCassetteLayout();
+    ChosenPicture chosen;
     QString message;
-    if (!ReadPosterPicture(path, edit, image, message)) {
+    if (!ReadPosterPicture(path, layout, chosen, message)) {
         Tell(user, message);
         return false;
     }
-    document.SetPoster(std::move(edit), std::move(image));
+    const std::string source = QFile::encodeName(path).toStdString();
+    if (!chosen.pixels.pixels.isNull())
+        return EditFilmProperties(document, user, parent, layout,
+                                  PictureToFrame{std::move(chosen), source});
+    document.FinishEditing();
+    document.CommitPreview();
+    document.SetPoster(PosterEdit::Chose(chosen.whole, source), std::move(chosen.whole.image));
+    document.CommitPreview();
     return true;
 }
 

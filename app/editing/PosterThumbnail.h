@@ -1,6 +1,8 @@
 // The film's poster as the cover draws it (the picture the document holds), fitted within the
 // widget with its proportions kept, the widget having the proportions of the layout's front
-// poster box; a crossed frame when the film has none.
+// poster box, in the cover's background colour; a crossed frame when the film has none. While a
+// picture is framed, the frame's part of it, following the frame as it moves (the document's
+// poster follows after a pause).
 #pragma once
 
 #include <QWidget>
@@ -11,11 +13,14 @@
 namespace velorine {
 
 class FilmDocument;
+class PosterFramer;
 
 class PosterThumbnail : public QWidget {
 public:
     PosterThumbnail(const FilmDocument& document, const CoverLayout& layout,
                     QWidget* parent = nullptr);
+    // The framer whose frame it shows while it has a picture.
+    void Follow(PosterFramer* framer);
 
     QSize sizeHint() const override;
 
@@ -23,7 +28,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The framed part of the framer's picture, drawn as the poster will be.
+    void PaintFraming(QPainter& painter);
+
     const FilmDocument& document_;
+    const PosterFramer* framer_ = nullptr;
     CoverLayout layout_;
     DibImageCache images_;
 };

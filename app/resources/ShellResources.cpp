@@ -5,11 +5,9 @@
 
 namespace velorine {
 
-namespace {
 QIcon IconFrom(const char* path) {
     return QFile::exists(QString::fromLatin1(path)) ? QIcon(QString::fromLatin1(path)) : QIcon();
 }
-}  // namespace
 
 QIcon ApplicationIcon() { return IconFrom(":/icons/velorine.svg"); }
 

@@ -11,6 +11,8 @@ inline constexpr const char* kAppTitle = "Velorine";
 // The name of the program's launcher (packaging/), without ".desktop": its desktop file name.
 inline constexpr const char* kDesktopFileName = "io.github.velorine.Velorine";
 
+// The picture at a resource path (an SVG drawn sharp at any size), or a null icon.
+QIcon IconFrom(const char* path);
 // The application icon: the main window and the About box.
 QIcon ApplicationIcon();
 // The document icon: the document windows.

@@ -4,6 +4,7 @@
 
 #include "app/shell/CaseControls.h"
 #include "app/shell/CoverOutputCommands.h"
+#include "app/shell/HistoryActions.h"
 #include "app/shell/ImportCommands.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
@@ -168,6 +169,30 @@ constexpr Command kCommands[] = {
      .toolTip = QT_TRANSLATE_NOOP("Commands", "Quitter"),
      .duringPreview = true,
      .slot = [](CVelorineApp& app, bool) { app.OnAppExit(); }},
+
+    // "&Annuler" and "&Rétablir" are followed by the name of the step they undo or redo.
+    {.id = ID_EDIT_UNDO,
+     .menu = Menu::Edit,
+     .text = QT_TRANSLATE_NOOP("Commands", "&Annuler"),
+     .keys = "Ctrl+Z",
+     .alsoKeys = "Alt+Backspace",
+     .prompt = QT_TRANSLATE_NOOP("Commands", "Annule la dernière modification du film"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "Annuler"),
+     .toolBarGroup = 3,
+     .icon = "undo",
+     .needsDocument = true,
+     .slot = [](CVelorineApp& app, bool) { OnEditUndo(app); }},
+    {.id = ID_EDIT_REDO,
+     .menu = Menu::Edit,
+     .text = QT_TRANSLATE_NOOP("Commands", "&Rétablir"),
+     .keys = "Ctrl+Y",
+     .alsoKeys = "Ctrl+Shift+Z",
+     .prompt = QT_TRANSLATE_NOOP("Commands", "Rétablit la dernière modification annulée"),
+     .toolTip = QT_TRANSLATE_NOOP("Commands", "Rétablir"),
+     .toolBarGroup = 3,
+     .icon = "redo",
+     .needsDocument = true,
+     .slot = [](CVelorineApp& app, bool) { OnEditRedo(app); }},
 
     {.id = ID_COULEURS_NOIR,
      .menu = Menu::Colours,

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QtGlobal>
 #include <span>
 
 namespace velorine {
@@ -50,6 +51,8 @@ enum CommandId : unsigned {
     ID_FILE_PRINT = 0xE107,
     ID_FILE_PRINT_PREVIEW = 0xE109,
     ID_FILE_MRU_FILE1 = 0xE110,  // the recent files, ID_FILE_MRU_FILE1 + index
+    ID_EDIT_UNDO = 0xE12B,
+    ID_EDIT_REDO = 0xE12C,
     ID_WINDOW_NEW = 0xE130,
     ID_WINDOW_ARRANGE = 0xE131,
     ID_WINDOW_CASCADE = 0xE132,
@@ -65,7 +68,7 @@ enum CommandId : unsigned {
 enum class MenuBar { NoDocument, Document };
 
 // The menus, in menu-bar order.
-enum class Menu { File, Colours, View, Case, Window, Help };
+enum class Menu { File, Edit, Colours, View, Case, Window, Help };
 struct MenuInfo {
     Menu menu;
     const char* title;  // UTF-8
@@ -73,6 +76,7 @@ struct MenuInfo {
 };
 inline constexpr MenuInfo kMenus[] = {
     {Menu::File, QT_TRANSLATE_NOOP("Commands", "&Fichier"), false},
+    {Menu::Edit, QT_TRANSLATE_NOOP("Commands", "&Édition"), true},
     {Menu::Colours, QT_TRANSLATE_NOOP("Commands", "&Couleurs"), false},
     {Menu::View, QT_TRANSLATE_NOOP("Commands", "&Affichage"), false},
     {Menu::Case, QT_TRANSLATE_NOOP("Commands", "&Boîtier"), false},
@@ -89,8 +93,9 @@ struct Command {
     // The shortcut in Qt's portable form ("Ctrl+O"), shown after a tab in the menu and working
     // whichever menu bar is shown; empty for none.
     const char* keys = "";
-    const char* prompt = "";   // the status bar's line while the item or button is pointed at
-    const char* toolTip = "";  // the toolbar button's tip and, without the picture, its text
+    const char* alsoKeys = "";  // another shortcut for it, not shown
+    const char* prompt = "";    // the status bar's line while the item or button is pointed at
+    const char* toolTip = "";   // the toolbar button's tip and, without the picture, its text
     // The toolbar's buttons in table order, a separator between different groups; -1: none.
     int toolBarGroup = -1;
     // A button's picture: resources/toolbar/ICON.svg, listed in resources/velorine.qrc.
@@ -114,22 +119,23 @@ inline QString CommandWords(const char* text) {
     return *text ? QCoreApplication::translate("Commands", text) : QString();
 }
 
-// The menu item's text: the text, then a tab and the shortcut when there is one, its keys named
-// as the language's keyboards label them.
-inline QString MenuText(const Command& command) {
-    QString text = CommandWords(command.text);
+// The menu item's text: the text (the command's own, or one made from it), then a tab and the
+// shortcut when there is one, its keys named as the language's keyboards label them.
+inline QString MenuText(const Command& command, QString text) {
     if (*command.keys)
         text += u'\t' + QString::fromLatin1(command.keys)
                             .replace(QStringLiteral("Return"),
                                      QCoreApplication::translate("Commands", "Entrée"));
     return text;
 }
+inline QString MenuText(const Command& command) {
+    return MenuText(command, CommandWords(command.text));
+}
 
 // Keys of the accelerator table with no command behind them, pressed they do nothing: copy, cut,
-// paste and undo, and the next and previous pane.
+// paste, and the next and previous pane.
 inline constexpr const char* kUnusedAccelerators[] = {
-    "Ctrl+C",    "Ctrl+Ins", "Ctrl+X",        "Shift+Del", "Ctrl+V",
-    "Shift+Ins", "Ctrl+Z",   "Alt+Backspace", "F6",        "Shift+F6",
+    "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V", "Shift+Ins", "F6", "Shift+F6",
 };
 
 }  // namespace velorine

@@ -122,7 +122,7 @@ bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
                     import_(files.front());
                 } else if (child) {
                     frame_.ActivateChildFrame(child);
-                    UsePictureAsPoster(*child->GetDocument(), files.front(), user_);
+                    UsePictureAsPoster(*child->GetDocument(), files.front(), user_, &frame_);
                 }
             });
             return true;

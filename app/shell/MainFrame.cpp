@@ -22,10 +22,12 @@
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/document/VelorineView.h"
+#include "app/editing/CoverTextEditor.h"
 #include "app/printing/PrintPreviewPane.h"
 #include "app/printing/PrintSettings.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/CaseControls.h"
+#include "app/shell/HistoryActions.h"
 #include "app/shell/LockKeys.h"
 #include "app/shell/MessagePane.h"
 #include "app/shell/RecentFileList.h"
@@ -67,6 +69,8 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     mdiArea_->viewport()->installEventFilter(this);
 
     CreateActions(commands);
+    historyActions_ =
+        new HistoryActions(commands, Action(ID_EDIT_UNDO), Action(ID_EDIT_REDO), this);
     CreateMenus(commands);
     CreateToolBar(commands);
     zoomControls_ =
@@ -118,8 +122,12 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
         if (command.needsDocument) documentActions_.append(action);
         if (!command.duringPreview) notInPreview_.append(action);
         if (*command.keys) {
-            action->setShortcut(QKeySequence::fromString(QString::fromLatin1(command.keys),
-                                                         QKeySequence::PortableText));
+            QList<QKeySequence> keys;
+            for (const char* sequence : {command.keys, command.alsoKeys})
+                if (*sequence)
+                    keys << QKeySequence::fromString(QString::fromLatin1(sequence),
+                                                     QKeySequence::PortableText);
+            action->setShortcuts(keys);
             // The accelerators work whichever menu bar is shown: the window holds them too.
             addAction(action);
         }
@@ -333,6 +341,8 @@ void CMainFrame::UpdateMenus() {
         action->setEnabled(child != nullptr && !previewing);
     for (QAction* action : recentActions_) action->setEnabled(!previewing);
     if (zoomControls_) zoomControls_->Follow(child ? child->View() : nullptr);
+    if (historyActions_)
+        historyActions_->Follow(child ? child->GetDocument() : nullptr, !previewing);
     // A maximised window shows its own title, number included, in brackets after the program's.
     QString title = QString::fromUtf8(kAppTitle);
     if (child && child->isMaximized())
@@ -381,6 +391,7 @@ CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document
     auto* child = new CChildFrame(std::move(document));
     child->View()->SetZoom(&zoom_);
     child->View()->SetCase(&case_);
+    new CoverTextEditor(*child->View());
     mdiArea_->addSubWindow(child);
     if (isVisible())
         FitToArea(child);

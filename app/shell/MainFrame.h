@@ -31,6 +31,7 @@ namespace velorine {
 class CChildFrame;
 class CaseControls;
 class FilmDocument;
+class HistoryActions;
 class MessagePane;
 class PrintPreviewPane;
 class RecentFileList;
@@ -162,6 +163,7 @@ private:
     CoverCaseSetting case_;
     CaseControls* caseControls_ = nullptr;
     std::function<bool()> closeCheck_;
+    HistoryActions* historyActions_ = nullptr;
 };
 
 }  // namespace velorine

@@ -3,6 +3,7 @@
 // was there, the poster included.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "app/document/VelorineView.h"
 #include "app/editing/PosterThumbnail.h"
 #include "cover/CoverCases.h"
+#include "app/editing/PosterFramer.h"
 #include "image/ImageObject.h"
 
 using namespace velorine;
@@ -62,19 +64,22 @@ TEST_F(FilmPropertiesTest, FieldsShowTheTextsAsPrintedWithLabelsOfTheirOwn) {
     }
     EXPECT_EQ(dialog.ChooseButton()->text(), "C&hoisir...");
     EXPECT_EQ(dialog.RemoveButton()->text(), "Ret&irer");
+    EXPECT_EQ(dialog.FrameButton()->text(), "C&adrer");
 
-    // Tab goes down the fields, then to the poster's buttons, OK and Cancel.
+    // Tab goes down the fields, then to the poster's buttons, OK and Cancel (the frame, hidden
+    // while no picture is framed, comes before the buttons).
     std::vector<QWidget*> order;
     QWidget* at = dialog.Field(FilmField::Title);
-    for (int i = 0; i < 12; ++i, at = at->nextInFocusChain()) {
-        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+    for (int i = 0; i < 13; ++i, at = at->nextInFocusChain()) {
+        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisibleTo(&dialog))
+            at = at->nextInFocusChain();
         order.push_back(at);
     }
     std::vector<QWidget*> expected;
     for (FilmField field : kFilmFields) expected.push_back(dialog.Field(field));
     const auto* box = dialog.findChild<QDialogButtonBox*>();
     expected.insert(expected.end(),
-                    {dialog.ChooseButton(), dialog.RemoveButton(),
+                    {dialog.ChooseButton(), dialog.RemoveButton(), dialog.FrameButton(),
                      box->button(QDialogButtonBox::Ok), box->button(QDialogButtonBox::Cancel)});
     EXPECT_EQ(order, expected);
 
@@ -129,13 +134,13 @@ TEST_F(FilmPropertiesTest, CancelPutsBackTextsAndPosterAndOkKeepsThem) {
     const CImageObject* poster = film->Doc().m_pAffiche.get();
     ASSERT_NE(poster, nullptr);
     const FilmRecord record = film->Doc();
-    user.pictures = {Picture("rouge.png", 40, 60)};
+    user.pictures = {Picture("rouge.png", 57, 99)};  // the front panel's shape
 
     OnDialog([&](FilmPropertiesDialog& dialog) {
         Type(dialog, FilmField::Title, "Autre titre");
         dialog.ChooseButton()->click();
         EXPECT_NE(film->Doc().m_pAffiche.get(), poster);
-        EXPECT_EQ(film->Doc().m_pAffiche->GetWidth(), 40);
+        EXPECT_EQ(film->Doc().m_pAffiche->GetWidth(), 57);
         dialog.RemoveButton()->click();
         EXPECT_EQ(film->Doc().m_pAffiche, nullptr);
         dialog.show();
@@ -174,8 +179,11 @@ TEST_F(FilmPropertiesTest, CancelPutsBackTextsAndPosterAndOkKeepsThem) {
 
 TEST_F(FilmPropertiesTest, DoubleClickInTheViewOpensTheProperties) {
     OpenKate();
-    // On the part of the view that shows the cover, as a pointer would.
-    QTest::mouseDClick(frame->ActiveMdiChild()->View()->viewport(), Qt::LeftButton);
+    // On the front panel, where no text is, as a pointer would.
+    CVelorineView* view = frame->ActiveMdiChild()->View();
+    const QRectF cover = view->CoverInViewport();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       QPoint(int(cover.right() - cover.width() / 10), int(cover.center().y())));
     EXPECT_EQ(user.modalTitles, std::vector<QString>({"Propriétés du film"}));
 }
 
@@ -323,17 +331,18 @@ TEST_F(FilmPropertiesTest, PosterChosenFromAPictureAndTakenAway) {
     EXPECT_FALSE(dialog.RemoveButton()->isEnabled());
 
     // The chooser starts in the film's folder and offers the kinds that are read.
-    user.pictures = {Picture("affiche.bmp", 30, 45, "BMP")};
+    user.pictures = {Picture("affiche.bmp", 57, 99, "BMP")};  // the front panel's shape
     dialog.ChooseButton()->click();
     EXPECT_EQ(user.pictureCurrents.back(), scratch.Path().string());
     EXPECT_TRUE(user.pictureFilters.back().startsWith("Images (*.bmp;*.gif;*.png;*.jpg;*.jpeg"));
     ASSERT_NE(film->Doc().m_pAffiche, nullptr);
-    EXPECT_EQ(film->Doc().m_pAffiche->GetWidth(), 30);
+    EXPECT_EQ(film->Doc().m_pAffiche->GetWidth(), 57);
     EXPECT_EQ(film->PosterChange().change, PosterEdit::Change::Chosen);
     EXPECT_TRUE(film->IsModified());
     EXPECT_EQ(dialog.PosterText()->text(),
-              "« affiche.bmp » : BMP de 30 × 45 pixels, convertie en JPEG (qualité 90). Elle "
+              "« affiche.bmp » : BMP de 57 × 99 pixels, convertie en JPEG (qualité 90). Elle "
               "sera écrite à côté du film à l'enregistrement.");
+    EXPECT_TRUE(dialog.Framer()->isHidden());
     EXPECT_TRUE(dialog.RemoveButton()->isEnabled());
 
     // A picture that cannot be read is told, and the poster stays.
@@ -345,12 +354,14 @@ TEST_F(FilmPropertiesTest, PosterChosenFromAPictureAndTakenAway) {
                              " » comme affiche.\nCe n'est pas une image d'un genre que ce "
                              "programme lit (BMP, GIF, PNG, JPEG";
     EXPECT_EQ(user.asked[0].text.rfind(told, 0), 0u) << user.asked[0].text;
-    EXPECT_EQ(film->Doc().m_pAffiche->GetWidth(), 30);
+    EXPECT_EQ(film->Doc().m_pAffiche->GetWidth(), 57);
     user.asked.clear();
 
-    // A picture larger than any cover needs is made smaller, and the dialog says so.
+    // A picture larger than any cover needs is made smaller, and the dialog says so (whole:
+    // framed, it would be a part of it).
     user.pictures = {Picture("large.bmp", 4100, 20, "BMP")};
     dialog.ChooseButton()->click();
+    dialog.WholeBox()->click();
     EXPECT_NE(dialog.PosterText()->text().indexOf("BMP de 4100 × 20 pixels, réduite à 4000 × 20 "
                                                   "pour l'affiche (JPEG, qualité 90)"),
               -1)
@@ -358,6 +369,7 @@ TEST_F(FilmPropertiesTest, PosterChosenFromAPictureAndTakenAway) {
 
     // With no file beside the film, taking it away leaves nothing to do at the save.
     dialog.RemoveButton()->click();
+    EXPECT_TRUE(dialog.Framer()->isHidden());
     EXPECT_EQ(film->Doc().m_pAffiche, nullptr);
     EXPECT_EQ(film->PosterChange().change, PosterEdit::Change::None);
     EXPECT_FALSE(film->IsModified());

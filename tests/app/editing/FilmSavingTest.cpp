@@ -89,7 +89,9 @@ TEST_F(FilmSavingTest, NewFilmIsWrittenAsTypedWithItsPoster) {
     ASSERT_TRUE(reopened.OnOpenDocument(path, error)) << error;
     EXPECT_TRUE(SameRecord(reopened, film->Doc()));
     ASSERT_NE(reopened.m_pAffiche, nullptr);
-    EXPECT_EQ(reopened.m_pAffiche->GetWidth(), 60);
+    // Framed to the front panel's shape (114 x 197 mm) at the picture's own resolution.
+    EXPECT_EQ(reopened.m_pAffiche->GetWidth(), 52);
+    EXPECT_EQ(reopened.m_pAffiche->GetHeight(), 90);
     EXPECT_EQ(film->Doc().m_pAffiche->GetFileName(), scratch.File("Kate & Leopold.jpg"));
 }
 

@@ -96,9 +96,15 @@ TEST_F(CommandTableTest, ShortcutsAreSpelledOnceAndWorkWithEitherMenuBar) {
     for (const Command& command : Commands()) {
         if (!*command.keys) continue;
         SCOPED_TRACE(command.text);
-        const QKeySequence keys = frame->Action(command.id)->shortcut();
-        EXPECT_EQ(keys.count(), 1);
-        EXPECT_EQ(keys.toString(QKeySequence::PortableText), command.keys);
+        // The menu shows the first; another one works all the same (Ctrl+Shift+Z).
+        QStringList expected = {command.keys};
+        if (*command.alsoKeys) expected << command.alsoKeys;
+        QStringList keys;
+        for (const QKeySequence& sequence : frame->Action(command.id)->shortcuts()) {
+            EXPECT_EQ(sequence.count(), 1);
+            keys << sequence.toString(QKeySequence::PortableText);
+        }
+        EXPECT_EQ(keys, expected);
         EXPECT_TRUE(frame->actions().contains(frame->Action(command.id)));
     }
 }
@@ -180,6 +186,10 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
                  "PDF ou PNG avec un fond perdu et des traits de coupe | Exporter pour un "
                  "imprimeur",
                  recent, exit}) +
+            QStringList({"&Édition",
+                         "  &Annuler\tCtrl+Z | Annule la dernière modification du film | Annuler",
+                         "  &Rétablir\tCtrl+Y | Rétablit la dernière modification annulée | "
+                         "Rétablir"}) +
             colours + view +
             QStringList(
                 {"  Ta&ille r\u00e9elle | Affiche les jaquettes \u00e0 leur taille r\u00e9elle | "

@@ -12,6 +12,8 @@
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/document/VelorineView.h"
+#include "app/editing/FilmPropertiesDialog.h"
+#include "app/editing/PosterFramer.h"
 #include "app/shell/CommandTable.h"
 #include "image/ImageObject.h"
 
@@ -54,8 +56,9 @@ protected:
         return view->mapTo(frame, view->rect().center());
     }
     QPoint OffFilms() const { return frame->ToolBar()->mapTo(frame, QPoint(200, 5)); }
-    std::string Png(const std::string& name) const {
-        QImage image(24, 36, QImage::Format_RGB32);
+    // A picture of the front panel's shape by default.
+    std::string Png(const std::string& name, int width = 57, int height = 99) const {
+        QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::red);
         const std::string path = scratch.File(name);
         image.save(QString::fromStdString(path), "PNG");
@@ -96,11 +99,28 @@ TEST_F(FileDropsTest, PictureDroppedOnAFilmBecomesItsPoster) {
 
     EXPECT_TRUE(Drop(*picture, OnFilm(*target)));
     ASSERT_NE(first->Doc().m_pAffiche, nullptr);
-    EXPECT_EQ(first->Doc().m_pAffiche->GetWidth(), 24);
+    EXPECT_EQ(first->Doc().m_pAffiche->GetWidth(), 57);
     EXPECT_EQ(first->PosterChange().change, PosterEdit::Change::Chosen);
     EXPECT_TRUE(first->IsModified());
     EXPECT_EQ(second->Doc().m_pAffiche, nullptr);
     EXPECT_EQ(frame->ActiveMdiChild(), target);
+    EXPECT_TRUE(user.modalTitles.empty());
+
+    // Of another shape, it is framed in the film's properties first: cancelled, nothing changes.
+    const auto wide = Files({Png("large.png", 48, 36)});
+    EXPECT_TRUE(Drop(*wide, OnFilm(*target)));
+    EXPECT_EQ(user.modalTitles, std::vector<QString>({"Propriétés du film"}));
+    EXPECT_EQ(first->Doc().m_pAffiche->GetWidth(), 57);
+    bool framed = false;
+    user.onModal = [&](QDialog& dialog) {
+        framed = !static_cast<FilmPropertiesDialog&>(dialog).Framer()->isHidden();
+        return int(QDialog::Accepted);
+    };
+    EXPECT_TRUE(Drop(*wide, OnFilm(*target)));
+    EXPECT_TRUE(framed);
+    EXPECT_EQ(first->Doc().m_pAffiche->GetWidth(), 21);
+    EXPECT_EQ(first->Doc().m_pAffiche->GetHeight(), 36);
+    EXPECT_TRUE(first->PosterChange().framed);
 }
 
 TEST_F(FileDropsTest, ADroppedCollectionIsImportedAskingOnlyTheFolder) {

@@ -68,8 +68,8 @@ protected:
 };
 
 const QStringList kNoDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage", "&Boîtier", "&?"};
-const QStringList kDocumentMenus = {"&Fichier", "&Couleurs", "&Affichage",
-                                    "&Boîtier", "Fe&nêtre",  "&?"};
+const QStringList kDocumentMenus = {"&Fichier",  "&Édition", "&Couleurs", "&Affichage",
+                                    "&Boîtier", "Fe&nêtre", "&?"};
 
 TEST_F(MainFrameTest, MenuBarFollowsTheActiveDocumentWindow) {
     EXPECT_EQ(MenuBarTitles(*frame), kNoDocumentMenus);
@@ -225,7 +225,8 @@ TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
     QToolBar* bar = frame->ToolBar();
     QStringList layout;
     for (QAction* a : bar->actions()) layout << (a->isSeparator() ? "-" : a->toolTip());
-    EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "A propos de"}));
+    EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "Annuler",
+                                   "Rétablir", "-", "A propos de"}));
     // Each button shows its own picture, drawn anew at a screen's scale: at 2, twice as many
     // pixels each way, and not its pixels at 1 made larger.
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -245,7 +246,7 @@ TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
             EXPECT_NE(twice, once.scaled(32, 30, Qt::IgnoreAspectRatio, mode)) << int(mode);
         pictures.insert(a->icon().cacheKey());
     }
-    EXPECT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures.size(), 6u);
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isFloatable());
 
@@ -406,9 +407,9 @@ TEST_F(MainFrameTest, LockKeyPanesShowTheLocksThePlatformTellsOf) {
 }
 
 TEST_F(MainFrameTest, AScreenReaderHearsTheToolbarsButtonsAndTheCoversTitle) {
-    // The four buttons, and Qt's own for the buttons the bar has no room for.
+    // The six buttons, and Qt's own for the buttons the bar has no room for.
     const QList<QToolButton*> buttons = frame->ToolBar()->findChildren<QToolButton*>();
-    EXPECT_EQ(buttons.size(), 5);
+    EXPECT_EQ(buttons.size(), 7);
     for (QToolButton* button : buttons)
         EXPECT_FALSE(AccessibleName(button).isEmpty()) << button->metaObject()->className();
 

@@ -57,7 +57,7 @@ TEST_F(StartupExitTest, CommandLineFilmIsOpenWhenTheWindowFirstShows) {
     ASSERT_TRUE(app.InitInstance({Film()}));
     EXPECT_EQ(watcher.windowsAtShow, std::vector<int>({1}));
     EXPECT_EQ(app.MainFrame()->windowTitle(), "Velorine - le-voyage.Film");
-    EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 6);  // the document window's menu bar
+    EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 7);  // the document window's menu bar
 }
 
 TEST_F(StartupExitTest, WindowsBelongToTheLauncherByItsName) {
