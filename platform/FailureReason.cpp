@@ -118,6 +118,7 @@ constexpr Texts kTexts[] = {
     {ReasonCode::kTooLarge, "%e%w", "%e%w"},
     {ReasonCode::kOutOfMemory, kOutOfMemoryReason.data(), "mémoire insuffisante"},
     {ReasonCode::kLibrary, "%s: %t", "%s : %t"},
+    {ReasonCode::kLibraryOutOfMemory, "%s: %t", "%s : %t"},
     {ReasonCode::kNotAFile, "not a %s file", "ce n'est pas un fichier %s"},
     {ReasonCode::kTruncated, "truncated %w", "fichier tronqué %w"},
     {ReasonCode::kUnsupported, "unsupported %w: %1", "%w : %1"},
@@ -205,6 +206,17 @@ FailureReason LibraryFailure(std::string_view library, std::string_view message)
     r.subject = library;
     r.text = message;
     return r;
+}
+
+FailureReason LibraryOutOfMemory(std::string_view library, std::string_view message) {
+    FailureReason r = LibraryFailure(library, message);
+    r.code = ReasonCode::kLibraryOutOfMemory;
+    return r;
+}
+
+bool IsOutOfMemory(const FailureReason& reason) {
+    return reason.code == ReasonCode::kOutOfMemory ||
+           reason.code == ReasonCode::kLibraryOutOfMemory;
 }
 
 FailureReason NotAFileFailure(std::string_view format) {
