@@ -81,8 +81,20 @@ public:
         : kind_(kind), films_(films), output_(std::move(output)), job_(job), board_(board) {}
     virtual ~Batch() = default;
 
+    // How many workers the films are worth: their work guessed from the charges of up to
+    // kSampled of them, spread over the batch (each a look at a poster's header).
+    int WorkersWorth() const {
+        constexpr std::size_t kSampled = 16;
+        const std::size_t count = films_.size(), sampled = std::min(count, kSampled);
+        double ms = 0;
+        for (std::size_t k = 0; k < sampled; ++k)
+            ms += FilmWorkMs(kind_, job_, CostOf(k * count / sampled));
+        return WorkersForWork(count, ms / double(sampled), DefaultJobs());
+    }
+
     // How many workers the memory allows, and what it leaves for the films.
     BatchPlan Plan(int jobs) {
+        if (jobs <= 0) jobs = WorkersWorth();
         const MemoryLimits limits = MeasureMemoryLimits();
         std::int64_t largest = 0;
         // Under an address-space limit every thread reserves much of it for the whole batch, so

@@ -82,7 +82,9 @@ Options:
                        named file that cannot be read is reported, and the default look used)
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
-  -j, --jobs N         render on up to N threads (default: one per core; 1 to 256), each
+  -j, --jobs N         render on up to N threads (1 to 256; default: one per core, fewer
+                       for a small batch, so that it takes no more processor time than on
+                       one thread within 5 %), each
                        drawing whole films; a PDF's pages come in the order given and are
                        the same whatever N. Fewer threads run where memory (the address-space
                        limit, the available memory) has room for fewer films at once, or
