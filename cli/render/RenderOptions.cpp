@@ -115,9 +115,9 @@ escapement in tenths of a degree). Palettes show as palette(N) or null, bitmaps 
 dib(WxHxBITS), raster operations by name (SRCCOPY, SRCAND, SRCPAINT).
 
 Exit status: 0 when every film was rendered and written (characters replaced by "?" are only
-a warning); 1 when a film, a collection or an entry could not be read (the others are still
-rendered) or the output could not be written (no partial file is left, and a file already
-there stays as it was); 2 for a wrong command line.
+a warning); 1 when a film, a collection or an entry could not be read or memory was short
+for it even alone (the others are still rendered) or the output could not be written (no
+partial file is left, and a file already there stays as it was); 2 for a wrong command line.
 )";
 
 namespace {
