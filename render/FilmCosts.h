@@ -24,11 +24,12 @@ std::int64_t SmallestFilmCost(OutputKind kind, const CoverJob& job) noexcept;
 std::int64_t WorkerCost(OutputKind kind, const CoverJob& job);
 
 // The processor time a film takes, estimated from its charge (its poster's pixels, and for a
-// PNG its page's), and what a worker takes before its first film: its thread, its heap faulted
-// in, its fonts (measured: some 8 ms a worker, 15 ms a film with a 600 x 900 poster, 2.5 ms
-// without one, on a 2 GHz core).
+// PNG its page's), and what each further worker adds to a batch: its thread, its heap faulted
+// in, its own font engines (Qt keeps them per thread: TrueType hinting and glyph look-ups done
+// again) and its parts' font subsets, and the threads' sharing of the caches (measured on 100
+// films with 600 x 900 posters, 15 ms each: 1.3 % more processor time a worker, 20 ms).
 double FilmWorkMs(OutputKind kind, const CoverJob& job, std::int64_t cost) noexcept;
-inline constexpr double kWorkerStartMs = 8;
+inline constexpr double kWorkerStartMs = 20;
 // How many workers films of filmMs each are worth, up to most: each further worker must cost
 // no more than a twentieth of the batch's own work, so that a small batch takes no more
 // processor time than on one worker, within 5 %.

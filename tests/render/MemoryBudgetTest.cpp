@@ -87,12 +87,17 @@ TEST(WorkersForWork, FewFilmsGetFewWorkersAndLongBatchesEveryCore) {
         double ms;
         int most, want;
     } cases[] = {
-        {1, withPoster, 16, 1},     {10, withPoster, 16, 1},  {100, withoutPoster, 16, 2},
+        {1, withPoster, 16, 1},     {10, withPoster, 16, 1},  {10, withoutPoster, 16, 1},
         {1000, withPoster, 16, 16}, {1000, withPoster, 1, 1}, {0, withPoster, 16, 1},
         {100, 1e9, 0, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WorkersForWork(c.films, c.ms, c.most), c.want) << c.films << " films of " << c.ms;
+    // A hundred films are worth a few workers, fewer without their posters to decode.
+    const int hundred = WorkersForWork(100, withPoster, 16);
+    EXPECT_GT(hundred, 1);
+    EXPECT_LT(hundred, 16);
+    EXPECT_LT(WorkersForWork(100, withoutPoster, 16), hundred);
     // Between the two ends, more films are worth more workers.
     int last = 1;
     for (std::size_t films = 10; films <= 1000; films += 10) {
