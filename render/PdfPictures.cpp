@@ -1,14 +1,16 @@
 #include "render/PdfPictures.h"
 
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string_view>
+
+#include "render/LiteralDeflate.h"
 
 namespace velorine {
 
@@ -18,12 +20,13 @@ namespace {
 constexpr QRgb kMark = 0xFF564C52;  // 'V', 'L', 'R'
 // How a picture's indices are compressed, chosen from a trial on a sample of its rows: matches
 // are what deflate's levels pay for, and a photograph's or a noisy poster's indices hold few
-// (libdeflate's level 1 took 7.2 ms on a noisy 600 x 900 poster and kept 0.55 of it, where
-// coding the bytes alone keeps less in a fraction of the time); flat posters are mostly matches.
+// (libdeflate's level 1 took 4.7 ms on a 600 x 900 poster of noise and kept 0.81 of it, where
+// coding the bytes alone, render/LiteralDeflate, keeps as much in a fraction of the time); flat
+// posters and photographs are mostly matches.
 enum class Method { kStored, kHuffman, kLevel1 };
 // The trial: this many bands of rows spread over the picture, together at most kSampleBytes.
 constexpr std::size_t kSampleBands = 4;
-constexpr std::size_t kSampleBytes = 64 * 1024;
+constexpr std::size_t kSampleBytes = 16 * 1024;
 // Below this the whole picture is the sample.
 constexpr std::size_t kTrialFrom = 2 * kSampleBytes;
 // Level 1 is kept where its matches make the sample this much smaller than the bytes coded
@@ -130,27 +133,12 @@ bool Deflate(libdeflate_compressor* compressor, std::string_view in, std::string
     return size > 0;
 }
 
-// in as a zlib stream of Huffman-coded bytes and no matches (zlib's own mode for it).
-bool HuffmanOnly(std::string_view in, std::string& out) {
-    z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 9, Z_HUFFMAN_ONLY) != Z_OK) return false;
-    out.resize(deflateBound(&z, uLong(in.size())));
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = uInt(in.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    const int status = deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return status == Z_STREAM_END;
-}
-
 bool Compress(Method method, Scratch& scratch, std::string_view in, std::string& out) {
     switch (method) {
         case Method::kStored:
             return Deflate(scratch.stored.get(), in, out);
         case Method::kHuffman:
-            return HuffmanOnly(in, out);
+            return DeflateLiterals(in, out);
         case Method::kLevel1:
             break;
     }
@@ -171,9 +159,14 @@ Method Choose(std::string_view indices, std::size_t width, Scratch& scratch) {
         }
         sample = scratch.sample;
     }
+    // The bytes coded alone take what their entropy says, within a few bytes of the table.
+    std::array<std::size_t, 256> counts{};
+    for (const char c : sample) ++counts[std::uint8_t(c)];
+    double bits = 0;
+    for (const std::size_t n : counts)
+        if (n > 0) bits -= double(n) * std::log2(double(n) / double(sample.size()));
+    const double huffman = bits / 8 + 64;
     std::string trial;
-    if (!HuffmanOnly(sample, trial)) return Method::kLevel1;
-    const double huffman = double(trial.size());
     if (!Deflate(scratch.level1.get(), sample, trial)) return Method::kLevel1;
     if (double(trial.size()) <= kMatchesPay * huffman) return Method::kLevel1;
     return huffman <= kHuffmanPays * double(sample.size()) ? Method::kHuffman : Method::kStored;
