@@ -36,6 +36,9 @@ TEST(FailureReasonText, EachReasonInTheToolsEnglishAndInFrench) {
         {LibraryFailure("libjpeg", "Not a JPEG file: starts with 0x89 0x50"),
          "libjpeg: Not a JPEG file: starts with 0x89 0x50",
          "libjpeg : Not a JPEG file: starts with 0x89 0x50"},
+        // A library short of memory says so in its own words, as it always did.
+        {LibraryOutOfMemory("libjpeg", "Insufficient memory (case 4)"),
+         "libjpeg: Insufficient memory (case 4)", "libjpeg : Insufficient memory (case 4)"},
         {NotAFileFailure("GIF"), "not a GIF file", "ce n'est pas un fichier GIF"},
         {TruncatedFailure(PicturePart::kHeader), "truncated in the header",
          "fichier tronqué dans l'en-tête"},
@@ -115,6 +118,10 @@ TEST(FailureReasonText, EachReasonInTheToolsEnglishAndInFrench) {
               EnglishText(UnsupportedFailure(PictureProperty::kCompression, 4)));
     EXPECT_EQ(std::string(kOutOfMemoryReason),
               EnglishText(FailureReason(ReasonCode::kOutOfMemory)));
+    // Told by their code, whatever the words.
+    EXPECT_TRUE(IsOutOfMemory(FailureReason(ReasonCode::kOutOfMemory)));
+    EXPECT_TRUE(IsOutOfMemory(LibraryOutOfMemory("libpng", "out of memory")));
+    EXPECT_FALSE(IsOutOfMemory(LibraryFailure("libjpeg", "Insufficient memory (case 4)")));
 }
 
 // Where the C library speaks no French (no French locale, or no translations), the system's
