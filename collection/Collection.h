@@ -23,7 +23,7 @@ struct Collection {
     // What the reader noticed and went past, each a line to print as it is, naming the file
     // ("films.csv: columns ignored: Note, Prix") or the entry.
     std::vector<std::string> warnings;
-    // The same warnings kept as codes and details, for messages in French.
+    // The same warnings kept as codes and details, for the desktop program's messages.
     std::vector<CollectionWarning> warningReasons;
 };
 

@@ -47,7 +47,7 @@ struct CollectionEntry {
     // The entry for messages: the collection's path as given, then where the entry is in it,
     // then its title ("films/collection.tc: entry 12 « Titre »", "films.csv: line 4 « Titre »").
     std::string source;
-    EntryPlace place;  // the same, for French messages
+    EntryPlace place;  // the same, for the desktop program's messages
 };
 
 }  // namespace velorine

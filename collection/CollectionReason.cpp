@@ -1,6 +1,6 @@
 #include "collection/CollectionReason.h"
 
-#include <QXmlStreamReader>
+#include <utility>
 
 namespace velorine {
 
@@ -9,126 +9,78 @@ namespace {
 struct Texts {
     CollectionCode code;
     const char* english;
-    const char* french;
 };
 // Each code's text: %c the cause, %w the words of the detail or the subject, %s the subject,
 // %t the text, %1 and %2 the numbers.
 constexpr Texts kTexts[] = {
-    {CollectionCode::kCause, "%c", "%c"},
-    {CollectionCode::kCollectionTooLarge, "%c (a collection of XML or CSV has at most 64 MiB)",
-     "%c (une collection XML ou CSV fait au plus 64 Mio)"},
-    {CollectionCode::kNotCollectionFile, "not a collection file (.tc, .gcs, .xml or .csv)",
-     "ce n'est pas un fichier de collection (.tc, .gcs, .xml ou .csv)"},
-    {CollectionCode::kTextTooLarge, "over 64 MiB of %s", "plus de 64 Mio de %s"},
-    {CollectionCode::kTooManyColumns, "more than %1 columns", "plus de %1 colonnes"},
-    {CollectionCode::kNoTitleColumn, "no title column (titre or title) in the header line",
-     "aucune colonne de titre (titre ou title) dans la ligne d'en-t\u00eate"},
-    {CollectionCode::kExtraFields, "line %1: more fields than the %2 of the header line",
-     "ligne %1 : plus de champs que les %2 de la ligne d'en-t\u00eate"},
-    {CollectionCode::kUnclosedQuote, "line %1: a quoted field is not closed",
-     "ligne %1 : un champ entre guillemets n'est pas ferm\u00e9"},
-    {CollectionCode::kXml, "line %1, column %2: %t", "ligne %1, colonne %2 : %w"},
-    {CollectionCode::kUnknownRoot, "neither a Tellico nor a GCstar collection: root element <%s>",
-     "ni une collection Tellico ni une collection GCstar : \u00e9l\u00e9ment racine <%s>"},
-    {CollectionCode::kTellicoNamespace, "not a Tellico document: namespace %s",
-     "ce n'est pas un document Tellico : espace de noms %s"},
-    {CollectionCode::kTellicoNoType, "a Tellico collection of no type, not a video collection",
-     "une collection Tellico sans type, et non une collection vid\u00e9o"},
-    {CollectionCode::kTellicoType, "a Tellico %w (type %s), not a video collection",
-     "%w Tellico (type %s), et non une collection vid\u00e9o"},
-    {CollectionCode::kNoTellicoCollection, "no collection in the Tellico document",
-     "aucune collection dans le document Tellico"},
+    {CollectionCode::kCause, "%c"},
+    {CollectionCode::kCollectionTooLarge, "%c (a collection of XML or CSV has at most 64 MiB)"},
+    {CollectionCode::kNotCollectionFile, "not a collection file (.tc, .gcs, .xml or .csv)"},
+    {CollectionCode::kTextTooLarge, "over 64 MiB of %s"},
+    {CollectionCode::kTooManyColumns, "more than %1 columns"},
+    {CollectionCode::kNoTitleColumn, "no title column (titre or title) in the header line"},
+    {CollectionCode::kExtraFields, "line %1: more fields than the %2 of the header line"},
+    {CollectionCode::kUnclosedQuote, "line %1: a quoted field is not closed"},
+    {CollectionCode::kXml, "line %1, column %2: %t"},
+    {CollectionCode::kUnknownRoot, "neither a Tellico nor a GCstar collection: root element <%s>"},
+    {CollectionCode::kTellicoNamespace, "not a Tellico document: namespace %s"},
+    {CollectionCode::kTellicoNoType, "a Tellico collection of no type, not a video collection"},
+    {CollectionCode::kTellicoType, "a Tellico %w (type %s), not a video collection"},
+    {CollectionCode::kNoTellicoCollection, "no collection in the Tellico document"},
     {CollectionCode::kGcstarNoType,
-     "a GCstar collection of no type, not a film collection (GCfilms)",
-     "une collection GCstar sans type, et non une collection de films (GCfilms)"},
-    {CollectionCode::kGcstarType, "a GCstar %s collection, not a film collection (GCfilms)",
-     "une collection GCstar %s, et non une collection de films (GCfilms)"},
-    {CollectionCode::kTooManyMembers, "more than %1 members in the archive",
-     "plus de %1 fichiers dans l'archive"},
-    {CollectionCode::kMemberNameRefused, "member name refused: %s",
-     "nom de fichier refus\u00e9 dans l'archive : %s"},
-    {CollectionCode::kArchiveTruncated, "truncated at the end of the archive",
-     "archive tronqu\u00e9e \u00e0 la fin"},
-    {CollectionCode::kNotInArchive, "not in the archive", "absent de l'archive"},
-    {CollectionCode::kMemberTooLarge, "over %1 MiB uncompressed",
-     "plus de %1 Mio une fois d\u00e9compress\u00e9"},
-    {CollectionCode::kMemberCompressed, "compressed more than %1 to 1",
-     "compress\u00e9 plus de %1 pour 1"},
-    {CollectionCode::kUrlNotFetched, "a URL, not fetched",
-     "une URL, jamais t\u00e9l\u00e9charg\u00e9e"},
-    {CollectionCode::kNoArchive, "no archive", "aucune archive"},
-    {CollectionCode::kNoPicture, "no picture", "aucune image"},
-    {CollectionCode::kPictureTooLarge, "%c (a picture has at most 64 MiB)",
-     "%c (une image fait au plus 64 Mio)"},
-    {CollectionCode::kColumnsIgnored, "columns ignored: %s", "colonnes ignor\u00e9es : %s"},
-    {CollectionCode::kCoverIdRefused, "cover id refused: %s",
-     "identifiant d'image refus\u00e9 : %s"},
-    {CollectionCode::kPosterNotShown, "poster %s not shown", "affiche %s non affich\u00e9e"},
+     "a GCstar collection of no type, not a film collection (GCfilms)"},
+    {CollectionCode::kGcstarType, "a GCstar %s collection, not a film collection (GCfilms)"},
+    {CollectionCode::kTooManyMembers, "more than %1 members in the archive"},
+    {CollectionCode::kMemberNameRefused, "member name refused: %s"},
+    {CollectionCode::kArchiveTruncated, "truncated at the end of the archive"},
+    {CollectionCode::kNotInArchive, "not in the archive"},
+    {CollectionCode::kMemberTooLarge, "over %1 MiB uncompressed"},
+    {CollectionCode::kMemberCompressed, "compressed more than %1 to 1"},
+    {CollectionCode::kUrlNotFetched, "a URL, not fetched"},
+    {CollectionCode::kNoArchive, "no archive"},
+    {CollectionCode::kNoPicture, "no picture"},
+    {CollectionCode::kPictureTooLarge, "%c (a picture has at most 64 MiB)"},
+    {CollectionCode::kColumnsIgnored, "columns ignored: %s"},
+    {CollectionCode::kCoverIdRefused, "cover id refused: %s"},
+    {CollectionCode::kPosterNotShown, "poster %s not shown"},
     {CollectionCode::kCastNameCut,
-     "cast name \u00ab %s \u00bb cut at ';', which separates the actors",
-     "nom \u00ab %s \u00bb coup\u00e9 au \u00ab ; \u00bb, qui s\u00e9pare les acteurs"},
+     "cast name \u00ab %s \u00bb cut at ';', which separates the actors"},
 };
 
-struct TypeName {
-    const char* type;
-    const char* english;
-    const char* french;
-};
 // Tellico's collection types other than video (3).
-constexpr TypeName kTellicoTypes[] = {
-    {"1", "custom collection", "une collection personnalis\u00e9e"},
-    {"2", "book collection", "une collection de livres"},
-    {"4", "music collection", "une collection musicale"},
-    {"5", "bibliography", "une bibliographie"},
-    {"6", "comic book collection", "une collection de bandes dessin\u00e9es"},
-    {"7", "wine collection", "une collection de vins"},
-    {"8", "coin collection", "une collection de pi\u00e8ces"},
-    {"9", "stamp collection", "une collection de timbres"},
-    {"10", "trading card collection", "une collection de cartes \u00e0 collectionner"},
-    {"11", "video game collection", "une collection de jeux vid\u00e9o"},
-    {"12", "file catalog", "un catalogue de fichiers"},
-    {"13", "board game collection", "une collection de jeux de soci\u00e9t\u00e9"},
+constexpr std::pair<const char*, const char*> kTellicoTypes[] = {
+    {"1", "custom collection"},
+    {"2", "book collection"},
+    {"4", "music collection"},
+    {"5", "bibliography"},
+    {"6", "comic book collection"},
+    {"7", "wine collection"},
+    {"8", "coin collection"},
+    {"9", "stamp collection"},
+    {"10", "trading card collection"},
+    {"11", "video game collection"},
+    {"12", "file catalog"},
+    {"13", "board game collection"},
 };
 
-std::string TellicoTypeWords(const std::string& type, bool french) {
-    for (const TypeName& known : kTellicoTypes)
-        if (type == known.type) return french ? known.french : known.english;
-    return french ? "une collection" : "collection";
+std::string TellicoTypeWords(const std::string& type) {
+    for (const auto& [number, words] : kTellicoTypes)
+        if (type == number) return words;
+    return "collection";
 }
 
-// Qt gives its reasons for malformed XML in English only: in French, their kind is said.
-std::string XmlErrorWords(int error) {
-    switch (QXmlStreamReader::Error(error)) {
-        case QXmlStreamReader::NotWellFormedError:
-            return "XML mal form\u00e9";
-        case QXmlStreamReader::PrematureEndOfDocumentError:
-            return "le document s'arr\u00eate avant sa fin";
-        case QXmlStreamReader::UnexpectedElementError:
-            return "\u00e9l\u00e9ment inattendu";
-        case QXmlStreamReader::CustomError:
-            // Raised by XmlInput alone, for a document type declaration of its own.
-            return "une d\u00e9claration de type de document qui d\u00e9clare ses propres "
-                   "entit\u00e9s n'est pas lue";
-        case QXmlStreamReader::NoError:
-            break;
-    }
-    return "erreur XML";
-}
-
-std::string Render(const CollectionReason& r, bool french) {
+std::string Render(const CollectionReason& r) {
     const Texts* texts = nullptr;
     for (const Texts& t : kTexts)
         if (t.code == r.code) texts = &t;
     if (!texts) return {};
-    const std::string member = r.member.empty() ? "" : r.member + (french ? " : " : ": ");
-    return member + FillTemplate(french ? texts->french : texts->english, [&](char c) {
+    const std::string member = r.member.empty() ? "" : r.member + ": ";
+    return member + FillTemplate(texts->english, [&](char c) {
                switch (c) {
                    case 'c':
-                       return french ? velorine::FrenchText(r.cause)
-                                     : velorine::EnglishText(r.cause);
+                       return velorine::EnglishText(r.cause);
                    case 'w':
-                       return r.code == CollectionCode::kXml ? XmlErrorWords(r.detail)
-                                                             : TellicoTypeWords(r.subject, french);
+                       return TellicoTypeWords(r.subject);
                    case 's':
                        return r.subject;
                    case 't':
@@ -155,25 +107,11 @@ CollectionReason CollectionReason::Of(const FailureReason& cause, CollectionCode
     return r;
 }
 
-std::string FrenchPlace(const EntryPlace& place) {
-    return (place.line ? "ligne " : "entr\u00e9e ") + std::to_string(place.number) + " \u00ab " +
-           place.title + " \u00bb";
-}
-
-std::string EnglishText(const CollectionReason& reason) { return Render(reason, false); }
-
-std::string FrenchText(const CollectionReason& reason) { return Render(reason, true); }
+std::string EnglishText(const CollectionReason& reason) { return Render(reason); }
 
 std::string EnglishLine(const CollectionWarning& warning) {
     std::string line = warning.source + ": " + EnglishText(warning.said);
     if (warning.why) line += ": " + EnglishText(warning.why);
-    return line;
-}
-
-std::string FrenchLine(const CollectionWarning& warning) {
-    std::string line = warning.place.number ? FrenchPlace(warning.place) + " : " : std::string();
-    line += FrenchText(warning.said);
-    if (warning.why) line += " : " + FrenchText(warning.why);
     return line;
 }
 

@@ -1,7 +1,8 @@
 // Why a collection could not be read, and what reading it and importing it went past, kept as a
 // code and its details. English is what velorine-import and velorine-render print (scripts read
-// it, so its words never change); French is for the desktop program. Neither names the file: a
-// refusal comes after it, a warning after the file or the entry it is about (CollectionWarning).
+// it, so its words never change); the desktop program words the codes in its interface's
+// language. Neither names the file: a refusal comes after it, a warning after the file or the
+// entry it is about (CollectionWarning).
 #pragma once
 
 #include <cstdint>
@@ -70,9 +71,6 @@ struct CollectionReason {
 // "line 3: more fields than the 4 of the header line", "images/a.jpeg: over 64 MiB
 // uncompressed", "a URL, not fetched", "libzip: Not a zip archive".
 std::string EnglishText(const CollectionReason& reason);
-// "ligne 3 : plus de champs que les 4 de la ligne d'en-tête", "une URL, jamais téléchargée";
-// Qt's own message about malformed XML is its kind in French words, a library's stays its own.
-std::string FrenchText(const CollectionReason& reason);
 
 // What read(reason) gives, its reason in English into error when that is false or null: the
 // readers' overloads for the tools and the tests.
@@ -96,16 +94,10 @@ struct CollectionWarning {
 
 // source + ": " + the English text, and ": " + why when there is one: the line the tools print.
 std::string EnglishLine(const CollectionWarning& warning);
-// The entry in French first when there is one ("entrée 12 « Titre » : affiche ... non affichée :
-// une URL, jamais téléchargée"); the file is not named.
-std::string FrenchLine(const CollectionWarning& warning);
 
 // A warning about entry (named by its source and its place).
 CollectionWarning WarningAbout(const CollectionEntry& entry, CollectionReason said,
                                CollectionReason why = {});
-
-// An entry in French: "entrée 12 « Titre »", "ligne 4 « Titre »".
-std::string FrenchPlace(const EntryPlace& place);
 
 // Adds warning to both lists: its English line to lines, itself to warnings.
 void AddWarning(std::vector<std::string>& lines, std::vector<CollectionWarning>& warnings,

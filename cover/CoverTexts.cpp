@@ -2,7 +2,9 @@
 #include <cstring>
 
 #include "cover/DrawCover.h"
+#include "film/FilmReader.h"
 #include "film/FilmTexts.h"
+#include "film/TextCoding.h"
 #include "film/VelorineDoc.h"
 #include "settings/CoverStyle.h"
 
@@ -77,7 +79,30 @@ void DrawSpineTitle(DrawingSurface& dc, CoverCentre c, const std::string& stored
     dc.SelectObject(previous);
 }
 
+// text with the style's words (UTF-8) in place of the reader's before it, and its separator
+// after them; the separator goes with the words when they are empty.
+std::string_view Reworded(const std::string& text, std::string_view reader,
+                          std::string_view separator, const std::string& style,
+                          std::string& buffer) {
+    const std::string words = Utf8ToCp1252(style);
+    if (text.compare(0, reader.size(), reader) != 0 || words + std::string(separator) == reader)
+        return text;
+    buffer = words.empty() ? std::string() : words + std::string(separator);
+    buffer.append(text, reader.size());
+    return buffer;
+}
+
 }  // namespace
+
+std::string_view PrintedBackText(const FilmRecord& film, const std::string FilmRecord::*text,
+                                 const CoverStyleRecord& style, std::string& buffer) {
+    if (text == &FilmRecord::m_strRealisateur)
+        return Reworded(film.m_strRealisateur, kDirectorPrefix, "", style.PrefixeRealisateur,
+                        buffer);
+    if (text == &FilmRecord::m_strActeurs)
+        return Reworded(film.m_strActeurs, kCastPrefix, "\n", style.PrefixeActeurs, buffer);
+    return film.*text;
+}
 
 std::pair<std::string, std::string> SplitSpineTitle(std::string_view title) {
     const std::size_t n = title.size();
@@ -112,7 +137,8 @@ void DrawCoverTexts(DrawingSurface& dc, CoverCentre c, const CVelorineDoc& doc,
         lf.lfHeight = t.height;
         const LOGFONT previous = dc.SelectObject(dc.CreatePointFontIndirect(lf));
         const RECT box{c.Xc + t.left, c.Yc + t.top, c.Xc + t.right, c.Yc + t.bottom};
-        dc.DrawText(doc.*t.text, box, t.format);
+        std::string buffer;
+        dc.DrawText(PrintedBackText(doc, t.text, style, buffer), box, t.format);
         dc.SelectObject(previous);
     }
     dc.SetBkMode(OPAQUE);

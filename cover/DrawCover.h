@@ -14,10 +14,17 @@ namespace velorine {
 class CVelorineDoc;
 class CImageObject;
 struct CoverStyleRecord;
+struct FilmRecord;
 
 // background: the tiled picture used when style.IsFondImage is set (null or invalid: none).
 void DrawCover(DrawingSurface& dc, const CVelorineDoc& doc, const CoverStyleRecord& style,
                CImageObject* background);
+
+// The bytes a back box prints for a text of the film: the film's own, but for the director's
+// and the cast's, whose reader's words ("Film de ", "Avec...") give way to the style's where
+// these differ. buffer holds the text when it is made anew; the film's own bytes otherwise.
+std::string_view PrintedBackText(const FilmRecord& film, const std::string FilmRecord::*text,
+                                 const CoverStyleRecord& style, std::string& buffer);
 
 // The two spine lines of a title of 13 to 100 bytes: split at the space nearest the middle,
 // the one after the middle winning a tie; both empty when the title has no space.

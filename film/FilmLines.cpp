@@ -177,12 +177,12 @@ void FilmLines::FollowReader(std::size_t readerReplaced, const FilmRecord& read)
     known_ = false;
     record_ = read;
     replaced_ = readerReplaced;
-    std::string cast = WithoutPrefix(read.m_strActeurs, "Avec...\n");
+    std::string cast = WithoutPrefix(read.m_strActeurs, kCastPrefix);
     std::replace(cast.begin(), cast.end(), '\n', ';');
     const std::string* fields[kFilmFieldCount] = {
         &read.m_strTitre, nullptr, &read.m_strAnnee, &read.m_strPays, &read.m_strType,
         &read.m_strDuree, &cast,   &read.m_strResume};
-    const std::string director = WithoutPrefix(read.m_strRealisateur, "Film de ");
+    const std::string director = WithoutPrefix(read.m_strRealisateur, kDirectorPrefix);
     fields[1] = &director;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         lines_[i] = FilmLine{};
@@ -272,14 +272,14 @@ FilmRecord RecordOfLines(const std::array<std::string, kFilmFieldCount>& lines) 
     auto bytes = [&](FilmField field) { return Utf8ToCp1252(lines[std::size_t(field)]); };
     FilmRecord record;
     record.m_strTitre = bytes(FilmField::Title);
-    record.m_strRealisateur = "Film de " + bytes(FilmField::Director);
+    record.m_strRealisateur = std::string(kDirectorPrefix) + bytes(FilmField::Director);
     record.m_strAnnee = bytes(FilmField::Year);
     record.m_strPays = bytes(FilmField::Country);
     record.m_strType = bytes(FilmField::Genre);
     record.m_strDuree = bytes(FilmField::Duration);
     std::string cast = bytes(FilmField::Cast);
     std::replace(cast.begin(), cast.end(), ';', '\n');
-    record.m_strActeurs = "Avec...\n" + cast;
+    record.m_strActeurs = std::string(kCastPrefix) + cast;
     record.m_strResume = bytes(FilmField::Summary);
     return record;
 }

@@ -169,14 +169,14 @@ std::size_t ReadFilmRecord(ByteInput& raw, FilmRecord& film) {
     std::string line;
     ReadFilmLine(in, film.m_strTitre);
     ReadFilmLine(in, line);
-    film.m_strRealisateur = "Film de " + line;
+    film.m_strRealisateur = std::string(kDirectorPrefix) + line;
     ReadFilmLine(in, film.m_strAnnee);
     ReadFilmLine(in, film.m_strPays);
     ReadFilmLine(in, film.m_strType);
     ReadFilmLine(in, film.m_strDuree);
     ReadFilmLine(in, line);
     std::replace(line.begin(), line.end(), ';', '\n');
-    film.m_strActeurs = "Avec...\n" + line;
+    film.m_strActeurs = std::string(kCastPrefix) + line;
     ReadFilmLine(in, film.m_strResume);
     return in.Replaced();
 }

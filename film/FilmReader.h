@@ -28,6 +28,11 @@
 
 namespace velorine {
 
+// The words the reader puts before the director and above the cast (a line of its own). The
+// cover prints others in their place when its style says so (settings/CoverStyle.h).
+inline constexpr std::string_view kDirectorPrefix = "Film de ";
+inline constexpr std::string_view kCastPrefix = "Avec...\n";
+
 // Fills every field of film from the bytes of a .Film file, with the director's "Film de " and
 // the cast's "Avec...\n" prefixes and the cast's ';' turned into line feeds. Returns how many
 // characters of the eight lines became '?' (never any in a Windows-1252 file).

@@ -126,30 +126,6 @@ FilmField LongestField(const LineTexts& lines) {
 
 }  // namespace
 
-std::string FieldProblemText(const FieldProblem& problem) {
-    const bool cast = problem.field == FilmField::Cast;
-    switch (problem.kind) {
-        case FieldProblemKind::NotUtf8:
-            return "Ce texte contient des octets qui ne forment pas de caract\xC3\xA8res.";
-        case FieldProblemKind::Nul:
-            return "Ce texte ne peut pas contenir le caract\xC3\xA8re nul.";
-        case FieldProblemKind::LineBreak:
-            return cast ? "Un nom ne peut pas contenir de retour \xC3\xA0 la ligne."
-                        : "Ce texte tient sur une ligne : il ne peut pas contenir de retour "
-                          "\xC3\xA0 la ligne.";
-        case FieldProblemKind::CastSeparator:
-            return "Un nom ne peut pas contenir \xC2\xAB ; \xC2\xBB, qui s\xC3\xA9pare les "
-                   "acteurs dans le fichier.";
-        case FieldProblemKind::FileTooLarge:
-            return "Le film d\xC3\xA9passerait de " + std::to_string(problem.excess) +
-                   " octets la taille maximale d'un fichier Velorine (1 Mio) : raccourcissez "
-                   "ce texte.";
-        case FieldProblemKind::NotReadBack:
-            return "Ce texte ne peut pas \xC3\xAAtre enregistr\xC3\xA9 tel quel.";
-    }
-    return {};
-}
-
 std::array<bool, kFilmFieldCount> EditedFields(const FilmLines& original, const FilmTexts& texts) {
     const FilmTexts before = original.Texts();
     std::array<bool, kFilmFieldCount> edited{};

@@ -50,9 +50,6 @@ struct FieldProblem {
     bool operator==(const FieldProblem&) const = default;
 };
 
-// The problem as the dialog says it beside its field, in French.
-std::string FieldProblemText(const FieldProblem& problem);
-
 // The problems of the characters of the fields that differ from original (every field for a
 // new film), at most one of each kind per field, in field order. An unchanged field is never at
 // fault: it is written as it was read. The file's size is checked by WriteFilm.

@@ -10,19 +10,12 @@ namespace velorine {
 
 namespace {
 
-struct FieldNames {
-    const char* english;
-    const char* french;
-};
 // In the order of FilmField.
-constexpr FieldNames kFieldNames[] = {
-    {"title", "le titre"},       {"director", "le r\u00e9alisateur"},
-    {"year", "l'ann\u00e9e"},    {"country", "le pays"},
-    {"genre", "le genre"},       {"running time", "la dur\u00e9e"},
-    {"cast", "la distribution"}, {"summary", "le r\u00e9sum\u00e9"},
+constexpr const char* kFieldNames[] = {
+    "title", "director", "year", "country", "genre", "running time", "cast", "summary",
 };
 
-const FieldNames& NamesOf(FilmField field) {
+const char* NameOf(FilmField field) {
     const std::size_t i = std::size_t(field);
     return kFieldNames[i < std::size(kFieldNames) ? i : 0];
 }
@@ -46,7 +39,7 @@ void CutCastNames(std::vector<std::string>& cast, const CollectionEntry& entry, 
 }  // namespace
 
 std::string FieldProblemReason(const FieldProblem& problem) {
-    const std::string field = NamesOf(problem.field).english;
+    const std::string field = NameOf(problem.field);
     switch (problem.kind) {
         case FieldProblemKind::NotUtf8:
             return "the " + field + " holds bytes that are not UTF-8";
@@ -63,26 +56,6 @@ std::string FieldProblemReason(const FieldProblem& problem) {
             return "the " + field + " cannot be written as it is";
     }
     return "the " + field + " cannot be written";
-}
-
-std::string FieldProblemFrench(const FieldProblem& problem) {
-    const std::string field = NamesOf(problem.field).french;
-    switch (problem.kind) {
-        case FieldProblemKind::NotUtf8:
-            return field + " contient des octets qui ne sont pas de l'UTF-8";
-        case FieldProblemKind::Nul:
-            return field + " contient un caract\u00e8re nul";
-        case FieldProblemKind::LineBreak:
-            return field + " contient un retour \u00e0 la ligne";
-        case FieldProblemKind::CastSeparator:
-            return "un nom de la distribution contient \u00ab ; \u00bb";
-        case FieldProblemKind::FileTooLarge:
-            return field + " ferait le film plus grand de " + std::to_string(problem.excess) +
-                   " octets que le 1 Mio qu'un film peut contenir";
-        case FieldProblemKind::NotReadBack:
-            return field + " ne peut pas \u00eatre \u00e9crit tel quel";
-    }
-    return field + " ne peut pas \u00eatre \u00e9crit";
 }
 
 EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image) {

@@ -28,7 +28,7 @@ struct EntryFilm {
     // What was mended or left out, each a whole line naming the entry: "films.tc: entry 4
     // « Titre »: poster https://x/y.jpg not shown: a URL, not fetched".
     std::vector<std::string> warnings;
-    // The same warnings kept as codes and details, for messages in French.
+    // The same warnings kept as codes and details, for the desktop program's messages.
     std::vector<CollectionWarning> warningReasons;
 
     bool Ok() const { return refusal.empty(); }
@@ -51,8 +51,5 @@ EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image = Poster
 // A problem of the film writer in English, naming the field: "the summary would make the film
 // 12 bytes larger than the 1 MiB a film may hold".
 std::string FieldProblemReason(const FieldProblem& problem);
-// The same in French: "le résumé ferait le film plus grand de 12 octets que le 1 Mio qu'un film
-// peut contenir".
-std::string FieldProblemFrench(const FieldProblem& problem);
 
 }  // namespace velorine

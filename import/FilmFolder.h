@@ -41,7 +41,8 @@ struct FolderEntry {
     // went instead.
     std::string passedOver;
     std::string error;  // Failed: the file and the system's reason ("DIR/X.jpg: Permission denied")
-    // Failed: the same file and, when the system gave it, the reason, for messages in French.
+    // Failed: the same file and, when the system gave it, the reason, for the desktop
+    // program's messages.
     std::string errorPath;
     FailureReason reason;
     bool posterThere = false;  // a poster of that name was in the folder when it was claimed

@@ -14,10 +14,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # launcher and the AppStream file.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design and print video-cassette covers")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
-# Depends: from the libraries the programs link, as dpkg-shlibdeps finds them.
+# Depends: from the libraries the programs link, as dpkg-shlibdeps finds them, and what they
+# open by name: the cover's faces (its "Times New Roman" is drawn as Liberation Serif, whose
+# metrics decide where its lines break) and Qt's own French words for its file and print
+# dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A poster may be chosen from a WebP or TIFF picture, which Qt reads through these plug-ins.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-image-formats-plugins)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# A poster may be chosen from a WebP or TIFF picture, which Qt reads through these plug-ins;
+# a Wayland session runs the desktop program through Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-wayland")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/StripPrograms.cmake)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Installed with DESTDIR, so the install rules leave the caches to the package's triggers.

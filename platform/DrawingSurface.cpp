@@ -22,11 +22,13 @@ int DrawingSurface::DeviceToLogicalHeight(int pixels) const {
 LOGFONT DrawingSurface::CreatePointFontIndirect(const LOGFONT& pointFont) const {
     LOGFONT font = pointFont;
     const long long tenths = std::llabs(pointFont.lfHeight);
-    const int dpi = GetDeviceCaps(LOGPIXELSY);
+    const int dpi = PointFontDpi();
     const int pixels = int(dpi * tenths / 720);
     font.lfHeight = -std::abs(PixelsToLogical(mapMode_, pixels, dpi));
     return font;
 }
+
+int DrawingSurface::PointFontDpi() const { return GetDeviceCaps(LOGPIXELSY); }
 
 LOGFONT DrawingSurface::DefaultFont() {
     LOGFONT f;

@@ -69,8 +69,8 @@ public:
                               const std::uint8_t* dib, unsigned usage, std::uint32_t rop) = 0;
 
     // A font whose lfHeight is read as tenths of a point, whatever its sign, and becomes an em
-    // height in logical units through LOGPIXELSY: device pixels = LOGPIXELSY * tenths / 720
-    // (integer division), then converted to logical units of the current mapping mode.
+    // height in logical units through PointFontDpi(): pixels = dpi * tenths / 720 (integer
+    // division), then converted to logical units of the current mapping mode.
     LOGFONT CreatePointFontIndirect(const LOGFONT& pointFont) const;
 
     // Logical units of the current mapping mode for a vertical distance in device pixels.
@@ -79,6 +79,10 @@ public:
     static LOGFONT DefaultFont();
 
 protected:
+    // The resolution whose whole pixels a point font's height is counted in: the device's
+    // (LOGPIXELSY), as the platform counts them.
+    virtual int PointFontDpi() const;
+
     int mapMode_ = MM_TEXT;
 };
 

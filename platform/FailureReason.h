@@ -1,10 +1,10 @@
 // Why a read or a write failed, for every reader and writer of the program (the film reader,
 // the profile, the picture codecs). A reason is kept in no language: a code and its details.
-// It has two renderings: English, a short phrase that names the cause with the system's or the
+// Its English rendering is a short phrase that names the cause with the system's or the
 // library's own text after a colon, which the command-line tools print (scripts read it, so it
-// never changes); and French, for the desktop program. Neither names the file: the caller puts
-// the program and the file in front ("velorine-image: cannot read a.bmp: truncated in the colour
-// table").
+// never changes); the desktop program words the code in its interface's language. Neither names
+// the file: the caller puts the program and the file in front ("velorine-image: cannot read
+// a.bmp: truncated in the colour table").
 #pragma once
 
 #include <cstdint>
@@ -109,12 +109,10 @@ FailureReason QtReaderFailure(std::string_view text);
 // the colour table", "unsupported depth: 16 bits per pixel", "libjpeg: Empty input file"...
 // Empty for no reason.
 std::string EnglishText(const FailureReason& reason);
-// The French rendering for the desktop program ("ce n'est pas un fichier ordinaire", "Fichier
-// trop volumineux (un film fait au plus 1 Mio)"). A library's own message stays as the library
-// gives it; a system error is the C library's French text when it has one, else our own.
-std::string FrenchText(const FailureReason& reason);
-// Our French text of an errno value (or kNotRegularFile), empty for one we have none for.
-std::string_view OwnFrenchSystemText(int error);
+// The C library's text of an errno value in the locale named ("fr_FR.UTF-8"): empty when the
+// machine has no such locale, or the C library no translation of it (its English text would
+// come back), and for kNotRegularFile and 0.
+std::string LocalSystemText(int error, std::string_view localeName);
 
 // text with each "%x" in it replaced by fill('x'): how reasons are made of their templates.
 std::string FillTemplate(const char* text, const std::function<std::string(char)>& fill);

@@ -25,7 +25,6 @@ void DrawingNotes::Collect(CoverJob& job) {
 
 void DrawingNotes::Begin(const CVelorineDoc& film) {
     lines_.clear();
-    // The recorder knows each box by the film's own strings, which the pass hands the surface.
     texts_ = std::make_unique<TextFitRecorder>(film);
     textsTold_ = false;
 }

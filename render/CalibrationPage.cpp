@@ -50,7 +50,16 @@ void Label(DrawingSurface& dc, int x, int y, int mm) { dc.TextOut(x, y, std::to_
 
 }  // namespace
 
-void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer) {
+int CalibrationScaleMarkMm(int horzMm) {
+    const int reach = horzMm / 2 - kRulerInsetMm;
+    return std::min(100, reach / 10 * 10);
+}
+
+int CalibrationScaleMarkMm(const PageSetup& setup) {
+    return CalibrationScaleMarkMm(WholeMillimetres(setup.page.widthMm));
+}
+
+void DrawCalibrationPage(DrawingSurface& dc, const CalibrationWords& words) {
     dc.SetMapMode(MM_HIMETRIC);
     const int horz = dc.GetDeviceCaps(HORZSIZE), vert = dc.GetDeviceCaps(VERTSIZE);
     const CoverCentre c = PageCentre(horz, vert);
@@ -87,20 +96,8 @@ void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer) {
     dc.SetTextAlign(oldAlign);
 
     // How to read it, in the back panel's upper part (clear of both rulers).
-    const int span = std::min(100, reachX / 10 * 10);
-    const std::string title = Utf8ToCp1252("Page de calibration de l'imprimante");
-    const std::string text = Utf8ToCp1252(
-        "Imprimante : " + std::string(printer) +
-        ". Cette page est imprimée sans correction.\n"
-        "Trouvez le milieu de la feuille en la pliant en deux dans la largeur, puis dans la "
-        "hauteur. Lisez sur la règle horizontale la valeur où passe le pli vertical, et sur la "
-        "règle verticale celle où passe le pli horizontal : ce sont les décalages horizontal et "
-        "vertical à saisir, en millimètres.\n"
-        "Échelle : mesurez la distance entre les repères -" +
-        std::to_string(span) + " et " + std::to_string(span) +
-        " de la règle horizontale ; pour L mm, saisissez " + std::to_string(200 * span) +
-        " / L %.\n"
-        "Le cadre et ses plis sont ceux d'une jaquette (260 × 197 mm).");
+    const std::string title = Utf8ToCp1252(words.title);
+    const std::string text = Utf8ToCp1252(words.text);
     const LOGFONT bold = dc.CreatePointFontIndirect(Font(120, FW_BOLD));
     dc.SelectObject(bold);
     // Left of the spine's fold, clear of the vertical ruler.
@@ -113,14 +110,14 @@ void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer) {
     dc.SelectObject(oldPen);
 }
 
-void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, std::string_view printer) {
+void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, const CalibrationWords& words) {
     PageSetup uncorrected = setup;
     uncorrected.page.correction = {};
     if (uncorrected.whitePaper)
         painter.fillRect(QRect(QPoint(0, 0), PixelSize(uncorrected.page, uncorrected.dpi)),
                          Qt::white);
     QPainterSurface surface(painter, SurfaceOptionsFor(uncorrected));
-    DrawCalibrationPage(surface, printer);
+    DrawCalibrationPage(surface, words);
 }
 
 }  // namespace velorine

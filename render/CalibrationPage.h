@@ -3,10 +3,11 @@
 // every millimetre (and every half millimetre within kFineRulerMm) and a label every
 // centimetre, counted from the centre: positive to the right and upward. Read where the paper's
 // own middle folds cross them, the rulers give the shift that makes a printed cover land where
-// it should, in the correction's own terms (render/PageCorrection.h); the page text says how.
+// it should, in the correction's own terms (render/PageCorrection.h); the page's words, which
+// its caller gives in the interface's language, say how.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 class QPainter;
 
@@ -26,10 +27,21 @@ inline constexpr int kFineRulerMm = 20;
 // The rulers stop this far inside the drawing area's edges (millimetres).
 inline constexpr int kRulerInsetMm = 3;
 
-// printer: the printer's name, shown on the page (UTF-8).
-void DrawCalibrationPage(DrawingSurface& dc, std::string_view printer);
+// What the page says, in UTF-8: its title, and how to read it (paragraphs a line each), the
+// printer's name and the scale's marks (CalibrationScaleMarkMm) in it.
+struct CalibrationWords {
+    std::string title;
+    std::string text;
+};
+
+// The scale is measured between the marks this far on either side of the centre of the
+// horizontal ruler (millimetres), on a page horzMm wide.
+int CalibrationScaleMarkMm(int horzMm);
+int CalibrationScaleMarkMm(const PageSetup& setup);
+
+void DrawCalibrationPage(DrawingSurface& dc, const CalibrationWords& words);
 // On painter at setup's page and resolution, as printed: never corrected, since it measures the
 // printer as it is.
-void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, std::string_view printer);
+void DrawCalibrationPage(QPainter& painter, const PageSetup& setup, const CalibrationWords& words);
 
 }  // namespace velorine

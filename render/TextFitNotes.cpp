@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <algorithm>
+#include <iterator>
 
 #include "cover/DrawCover.h"
 #include "film/VelorineDoc.h"
@@ -12,8 +13,8 @@ namespace velorine {
 
 namespace {
 
-// The back texts in the words of the notes, by the field of the film they show. The pass hands
-// DrawText the film's own strings, so each text is known by where its bytes are.
+// The back texts in the words of the notes, by the field of the film they show, in the order
+// the pass draws them: each text is known by its place among the pass's boxes.
 struct BoxName {
     const std::string FilmRecord::*text;
     const char* name;
@@ -32,12 +33,6 @@ const char* NameOf(const std::string FilmRecord::*field) {
     return "";
 }
 
-// The field of film whose bytes text is, or null.
-const std::string FilmRecord::*FieldOf(const FilmRecord& film, std::string_view text) {
-    for (const BoxName& box : kBoxNames)
-        if (text.data() == (film.*box.text).data()) return box.text;
-    return nullptr;
-}
 
 // The spine title is centred 78 mm below the small poster's box and as far above the cover's
 // bottom edge: a longer line runs over the one and off the other.
@@ -62,8 +57,9 @@ void TextFitRecorder::Record(const TextFit& fit) {
         spineDrawn_ = true;
         spineShown_ = spineShown_ || !fit.text.empty();
         spineExtent_ = std::max(spineExtent_, fit.extent);
-    } else if (fit.cutBelow || fit.cutAtSides) {
-        if (const auto field = FieldOf(film_, fit.text))
+    } else {
+        const auto field = kBoxNames[boxesDrawn_++ % std::size(kBoxNames)].text;
+        if (fit.cutBelow || fit.cutAtSides)
             back_.push_back({field, fit.wholeLines, fit.cutBelow, fit.cutAtSides});
     }
 }

@@ -31,8 +31,8 @@ struct TextFitReport {
     std::vector<Clipped> clipped;  // in the order they are drawn
 };
 
-// The texts of film as the cover pass lays them out on the page set-up's device (its
-// resolution decides the font sizes, and so where lines break), in the order they are drawn:
+// The texts of film as the cover pass lays them out (the same on every device, whatever its
+// resolution), in the order they are drawn:
 // "title too long for the spine: not drawn", "summary clipped after 14 lines", and the like.
 // Nothing when every text shows whole.
 std::vector<std::string> TextFitNotes(const CVelorineDoc& film, const CoverStyleRecord& style,
@@ -42,8 +42,7 @@ TextFitReport TextFitReportOf(const CVelorineDoc& film, const CoverStyleRecord& 
 
 // The same notes from what a drawing of film tells of its texts (QPainterSurfaceOptions::
 // textDrawn, PageSetup::textDrawn), for a caller that draws the cover anyway: the texts are then
-// not laid out a second time. The pass must be handed film itself, whose strings identify the
-// boxes.
+// not laid out a second time. The boxes are known by the order the pass draws them in.
 class TextFitRecorder {
 public:
     explicit TextFitRecorder(const FilmRecord& film);
@@ -55,6 +54,7 @@ private:
     const FilmRecord& film_;
     bool spineDrawn_ = false, spineShown_ = false;
     double spineExtent_ = 0;  // the longest spine line, 0.01 mm
+    std::size_t boxesDrawn_ = 0;
     std::vector<TextFitReport::Clipped> back_;
 };
 

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Gdi.h"
 
 namespace velorine {
+
+// The cover's own words before the director and above the cast, as the film reader puts them.
+inline constexpr const char* kDefaultPrefixeRealisateur = "Film de ";
+inline constexpr const char* kDefaultPrefixeActeurs = "Avec...";
 
 struct CoverStyleRecord {
     COLORREF CouleurFondVelorine = 0x00000000;
@@ -25,6 +30,10 @@ struct CoverStyleRecord {
     std::int32_t NbYMosaique = 10;
     std::int32_t IsFondImage = 0;
     std::int32_t ProblemeTitre = 0;
+    // What the cover prints before the director's name and on a line above the cast, in UTF-8
+    // (section "Jaquette" of the profile): an English speaker's "Directed by " and "Starring".
+    std::string PrefixeRealisateur = kDefaultPrefixeRealisateur;
+    std::string PrefixeActeurs = kDefaultPrefixeActeurs;
 
     bool operator==(const CoverStyleRecord&) const = default;
 };

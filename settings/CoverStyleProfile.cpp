@@ -15,6 +15,7 @@ namespace velorine {
 namespace {
 
 constexpr const char* kSection = "Settings";
+constexpr const char* kWordsSection = "Jaquette";
 
 // The keys read and written before the background picture's, in their order; "ProblemeTitre"
 // comes after it.
@@ -57,6 +58,10 @@ CoverStyleRecord ReadCoverStyle(const ProfileFile& profile) {
     for (const IntKey& key : kIntKeys)
         style.*key.field = profile.GetInt(kSection, key.name, defaults.*key.field);
     style.ProblemeTitre = profile.GetInt(kSection, "ProblemeTitre", defaults.ProblemeTitre);
+    style.PrefixeRealisateur =
+        profile.GetString(kWordsSection, "PrefixeRealisateur", defaults.PrefixeRealisateur);
+    style.PrefixeActeurs =
+        profile.GetString(kWordsSection, "PrefixeActeurs", defaults.PrefixeActeurs);
     return style;
 }
 
@@ -73,6 +78,16 @@ void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
     profile.SetString(kSection, "ImageFondPath", background.path);
     profile.SetInt(kSection, "ImageFondType", background.type);
     profile.SetInt(kSection, "ProblemeTitre", style.ProblemeTitre);
+    // The cover's words only once they were changed: a profile that never had them stays as it
+    // was.
+    const CoverStyleRecord defaults;
+    const auto words = [&profile](const char* key, const std::string& value,
+                                  const std::string& def) {
+        if (value != def || profile.Find(kWordsSection, key))
+            profile.SetString(kWordsSection, key, value);
+    };
+    words("PrefixeRealisateur", style.PrefixeRealisateur, defaults.PrefixeRealisateur);
+    words("PrefixeActeurs", style.PrefixeActeurs, defaults.PrefixeActeurs);
 }
 
 void LoadCoverStyle(const ProfileFile& profile) {

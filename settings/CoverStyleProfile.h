@@ -1,4 +1,5 @@
-// Persistence of the appearance settings in section "Settings" of the profile file.
+// Persistence of the appearance settings in section "Settings" of the profile file, and of the
+// cover's words in section "Jaquette".
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct BackgroundSetting {
 // unchanged, without range check.
 CoverStyleRecord ReadCoverStyle(const ProfileFile& profile);
 BackgroundSetting ReadBackgroundSetting(const ProfileFile& profile);
-// Sets every key, in their fixed order (the picture's two keys before "ProblemeTitre").
+// Sets every key, in their fixed order (the picture's two keys before "ProblemeTitre"), then
+// the cover's words where they differ from the defaults or the profile has them already.
 void WriteCoverStyle(ProfileFile& profile, const CoverStyleRecord& style,
                      const BackgroundSetting& background);
 

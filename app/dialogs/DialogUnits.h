@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <vector>
 
 class QWidget;
 
@@ -14,5 +15,13 @@ int DialogDpi(const QWidget& dialog);
 
 // A rectangle in dialog units as pixels at dpi (x * 6 / 4, y * 13 / 8 at 96 dpi), truncated.
 QRect DialogUnitsToPixels(int x, int y, int cx, int cy, int dpi);
+
+// A layout in dialog units holding another language's longer words: each control whose text
+// does not show whole at its place (a label's text, a button's or a check box's size hint)
+// grows by what it lacks, and whatever starts at or beyond its right edge moves as far, the
+// group boxes across that edge growing with it; inside a group box, only what lies beside the
+// group moves. Controls that fit stay exactly where they are.
+// Returns how much wider the whole layout became, in pixels (0 when everything fits).
+int GrowToFit(const std::vector<QWidget*>& controls);
 
 }  // namespace velorine

@@ -14,11 +14,13 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <utility>
 
+#include "app/dialogs/AccessibleNames.h"
 #include "app/dialogs/DialogUnits.h"
-#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/ModalFrame.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/dialogs/UserInteraction.h"
 #include "platform/qt/QPainterSurface.h"
 #include "settings/BackgroundImage.h"
@@ -76,6 +78,7 @@ enum class Kind {
     CheckBox,
     GroupBox,
     NumberEdit,
+    TextEdit,
     Label,
     ColourLabel,  // right-aligned, centred vertically
 };
@@ -87,27 +90,45 @@ struct ControlTemplate {
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
 };
 
-constexpr int kDialogWidthUnits = 316, kDialogHeightUnits = 205;
+// The template's 205 units high, and below them the cover's words.
+constexpr int kDialogWidthUnits = 316, kDialogHeightUnits = 241;
 constexpr int kPreviewWidthUnits = 82, kPreviewHeightUnits = 62;
 constexpr int kSwatchWidthUnits = 40, kSwatchHeightUnits = 14;
 
 // The template in its order, which is also the tab order: these controls, the twelve colour
 // rows, then the controls after them.
 constexpr ControlTemplate kBeforeColours[] = {
-    {IDOK, Kind::DefaultButton, "OK", 259, 7, 50, 14},
-    {IDCANCEL, Kind::Button, "Cancel", 259, 24, 50, 14},
+    {IDOK, Kind::DefaultButton, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "OK"), 259, 7, 50,
+     14},
+    {IDCANCEL, Kind::Button, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Cancel"), 259, 24, 50,
+     14},
     {IDC_BACKGROUND_PREVIEW, Kind::GreyFrame, "", 157, 24, kPreviewWidthUnits, kPreviewHeightUnits},
-    {IDC_BACKGROUND_CHANGE, Kind::Button, "Change", 107, 30, 40, 14},
+    {IDC_BACKGROUND_CHANGE, Kind::Button, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Change"),
+     107, 30, 40, 14},
 };
 constexpr ControlTemplate kAfterColours[] = {
-    {IDC_IMAGE_DE_FOND, Kind::CheckBox, "Image de Fond", 33, 34, 63, 10},
-    {0, Kind::GroupBox, "Options Fond", 7, 15, 237, 76},
+    {IDC_IMAGE_DE_FOND, Kind::CheckBox,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Image de Fond"), 33, 34, 63, 10},
+    {0, Kind::GroupBox, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Options Fond"), 7, 15, 237,
+     76},
     {IDC_NB_X_MOSAIQUE, Kind::NumberEdit, "", 59, 66, 23, 12},
     {IDC_NB_Y_MOSAIQUE, Kind::NumberEdit, "", 119, 66, 23, 12},
-    {IDC_HORIZONTAL_LABEL, Kind::Label, "Horizontal", 23, 66, 32, 12},
-    {IDC_VERTICAL_LABEL, Kind::Label, "Vertical", 91, 66, 24, 12},
-    {IDC_MOSAIQUE_GROUP, Kind::GroupBox, "Mosaique", 15, 53, 137, 33},
-    {IDC_PROBLEME_TITRE, Kind::CheckBox, "Probleme titre", 250, 48, 59, 15},
+    {IDC_HORIZONTAL_LABEL, Kind::Label, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Horizontal"),
+     23, 66, 32, 12},
+    {IDC_VERTICAL_LABEL, Kind::Label, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Vertical"), 91,
+     66, 24, 12},
+    {IDC_MOSAIQUE_GROUP, Kind::GroupBox, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Mosaique"),
+     15, 53, 137, 33},
+    {IDC_PROBLEME_TITRE, Kind::CheckBox,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Probleme titre"), 250, 48, 59, 15},
+    {0, Kind::GroupBox, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Textes de la jaquette"), 7,
+     203, 302, 31},
+    {0, Kind::ColourLabel, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Avant le réalisateur"),
+     12, 216, 70, 12},
+    {IDC_PREFIXE_REALISATEUR, Kind::TextEdit, "", 85, 216, 70, 12},
+    {0, Kind::ColourLabel, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Avant les acteurs"), 160,
+     216, 70, 12},
+    {IDC_PREFIXE_ACTEURS, Kind::TextEdit, "", 233, 216, 70, 12},
 };
 
 // A column of colour rows: where the label, the swatch and the "Change" button of a row start,
@@ -125,18 +146,30 @@ struct ColourRow {
     int y;
 };
 constexpr ColourRow kColourRows[] = {
-    {&OptionsStyleRecord::CouleurTourVelorine, "Tour Velorine", kLeft, 98},
-    {&OptionsStyleRecord::CouleurFondPetiteAffiche, "Fond Petite Affiche", kLeft, 115},
-    {&OptionsStyleRecord::CouleurTourPetiteAffiche, "Tour Petite Affiche", kLeft, 133},
-    {&OptionsStyleRecord::CouleurTitreTranche, "Titre Tranche", kLeft, 149},
-    {&OptionsStyleRecord::CouleurTitre, "Titre Dos", kLeft, 166},
-    {&OptionsStyleRecord::CouleurRealisateur, "R\u00e9alisateur", kLeft, 184},
-    {&OptionsStyleRecord::CouleurActeurs, "Acteurs", kRight, 98},
-    {&OptionsStyleRecord::CouleurResume, "R\u00e9sun\u00e9", kRight, 115},
-    {&OptionsStyleRecord::CouleurAnnee, "Ann\u00e9e", kRight, 132},
-    {&OptionsStyleRecord::CouleurPays, "Pays", kRight, 149},
-    {&OptionsStyleRecord::CouleurType, "Genre", kRight, 166},
-    {&OptionsStyleRecord::CouleurDuree, "Dur\u00e9e", kRight, 184},
+    {&OptionsStyleRecord::CouleurTourVelorine,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Tour Velorine"), kLeft, 98},
+    {&OptionsStyleRecord::CouleurFondPetiteAffiche,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Fond Petite Affiche"), kLeft, 115},
+    {&OptionsStyleRecord::CouleurTourPetiteAffiche,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Tour Petite Affiche"), kLeft, 133},
+    {&OptionsStyleRecord::CouleurTitreTranche,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Titre Tranche"), kLeft, 149},
+    {&OptionsStyleRecord::CouleurTitre, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Titre Dos"),
+     kLeft, 166},
+    {&OptionsStyleRecord::CouleurRealisateur,
+     QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Réalisateur"), kLeft, 184},
+    {&OptionsStyleRecord::CouleurActeurs, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Acteurs"),
+     kRight, 98},
+    {&OptionsStyleRecord::CouleurResume, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Résuné"),
+     kRight, 115},
+    {&OptionsStyleRecord::CouleurAnnee, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Année"),
+     kRight, 132},
+    {&OptionsStyleRecord::CouleurPays, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Pays"),
+     kRight, 149},
+    {&OptionsStyleRecord::CouleurType, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Genre"),
+     kRight, 166},
+    {&OptionsStyleRecord::CouleurDuree, QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Durée"),
+     kRight, 184},
 };
 constexpr int kColourRowCount = int(std::size(kColourRows));
 
@@ -153,18 +186,27 @@ constexpr auto kTemplate = [] {
         const int y = row.y, h = kSwatchHeightUnits;  // the row is as high as its swatch
         controls[n++] = {swatch, Kind::GreyFrame, "", at.swatchX, y, kSwatchWidthUnits, h};
         controls[n++] = {0, Kind::ColourLabel, row.label, at.labelX, y, at.labelWidth, h};
-        controls[n++] = {button, Kind::Button, "Change", at.buttonX, y, 40, h};
+        controls[n++] = {button,
+                         Kind::Button,
+                         QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Change"),
+                         at.buttonX,
+                         y,
+                         40,
+                         h};
     }
     for (const ControlTemplate& control : kAfterColours) controls[n++] = control;
     return controls;
 }();
 
-constexpr char kPictureFilter[] =
+constexpr char kPictureFilter[] = QT_TRANSLATE_NOOP(
+    "velorine::COptionsDialog",
     "Fichiers BMP (*.bmp)|*.bmp|Fichiers JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Fichiers GIF "
-    "(*.gif)|*.gif|Fichiers PNG (*.png)|*.png|Tous les Fichiers (*.*)|*.*||";
+    "(*.gif)|*.gif|Fichiers PNG (*.png)|*.png|Tous les Fichiers (*.*)|*.*||");
 
-constexpr char kNotAnInteger[] = "Tapez un nombre entier.";
-constexpr char kOutOfRange[] = "Tapez un nombre entier compris entre %1 et %2.";
+constexpr char kNotAnInteger[] =
+    QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Tapez un nombre entier.");
+constexpr char kOutOfRange[] =
+    QT_TRANSLATE_NOOP("velorine::COptionsDialog", "Tapez un nombre entier compris entre %1 et %2.");
 constexpr int kMinTiles = 1, kMaxTiles = 100;
 
 }  // namespace
@@ -186,7 +228,9 @@ OptionsStyleRecord ToOptionsStyle(const CoverStyleRecord& s) {
             std::int16_t(s.NbXMosaique),
             std::int16_t(s.NbYMosaique),
             s.IsFondImage,
-            s.ProblemeTitre};
+            s.ProblemeTitre,
+            s.PrefixeRealisateur,
+            s.PrefixeActeurs};
 }
 
 void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
@@ -206,7 +250,9 @@ void CopyOptionsStyle(const OptionsStyleRecord& f, CoverStyleRecord& to) {
           f.NbXMosaique,
           f.NbYMosaique,
           f.IsFondImage,
-          f.ProblemeTitre};
+          f.ProblemeTitre,
+          f.PrefixeRealisateur,
+          f.PrefixeActeurs};
 }
 
 COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
@@ -220,21 +266,24 @@ COptionsDialog::COptionsDialog(UserInteraction& user, QWidget* parent)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     setFont(font);
-    setWindowTitle(QStringLiteral("Options"));
-    setFixedSize(DialogUnitsToPixels(0, 0, kDialogWidthUnits, kDialogHeightUnits, dpi_).size());
+    setWindowTitle(tr("Options"));
 
-    CreateControls();
+    // Wider where a language's words need it.
+    const int grown = GrowToFit(CreateControls());
+    setFixedSize(DialogUnitsToPixels(0, 0, kDialogWidthUnits, kDialogHeightUnits, dpi_).size() +
+                 QSize(grown, 0));
     DoDataExchange(false);
     EnableMosaicGroup();
+    NameControls();
 }
 
 COptionsDialog::~COptionsDialog() = default;
 
-void COptionsDialog::CreateControls() {
+std::vector<QWidget*> COptionsDialog::CreateControls() {
     QWidget* previousInTabOrder = nullptr;
-    std::vector<QWidget*> groups;
+    std::vector<QWidget*> groups, all;
     for (const ControlTemplate& t : kTemplate) {
-        const QString text = QString::fromUtf8(t.text);
+        const QString text = *t.text ? tr(t.text) : QString();
         QWidget* control = nullptr;
         switch (t.kind) {
             case Kind::DefaultButton:
@@ -273,11 +322,15 @@ void COptionsDialog::CreateControls() {
                 control = edit;
                 break;
             }
+            case Kind::TextEdit:
+                control = new QLineEdit(this);
+                break;
             case Kind::Label:
             case Kind::ColourLabel: {
                 auto* label = new QLabel(text, this);
                 label->setAlignment(t.kind == Kind::ColourLabel ? Qt::AlignRight | Qt::AlignVCenter
                                                                 : Qt::AlignLeft | Qt::AlignTop);
+                if (t.kind == Kind::ColourLabel) colourLabels_.push_back(label);
                 control = label;
                 break;
             }
@@ -288,6 +341,7 @@ void COptionsDialog::CreateControls() {
         if (t.kind == Kind::Label)
             place.setWidth(std::max(place.width(), control->fontMetrics().horizontalAdvance(text)));
         control->setGeometry(place);
+        all.push_back(control);
         if (t.id != 0) controls_[t.id] = control;
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder) setTabOrder(previousInTabOrder, control);
@@ -310,6 +364,7 @@ void COptionsDialog::CreateControls() {
     for (int id : {IDC_IMAGE_DE_FOND, IDC_PROBLEME_TITRE})
         connect(static_cast<QCheckBox*>(GetDlgItem(id)), &QCheckBox::clicked, this,
                 &COptionsDialog::OnCheckBox);
+    return all;
 }
 
 QWidget* COptionsDialog::GetDlgItem(int id) const {
@@ -333,7 +388,17 @@ bool COptionsDialog::DoDataExchange(bool saveAndValidate) {
     if (!ExchangeTileCount(IDC_NB_X_MOSAIQUE, m_style.NbXMosaique, saveAndValidate)) return false;
     if (!ExchangeTileCount(IDC_NB_Y_MOSAIQUE, m_style.NbYMosaique, saveAndValidate)) return false;
     check(IDC_PROBLEME_TITRE, m_style.ProblemeTitre);
+    ExchangeText(IDC_PREFIXE_REALISATEUR, m_style.PrefixeRealisateur, saveAndValidate);
+    ExchangeText(IDC_PREFIXE_ACTEURS, m_style.PrefixeActeurs, saveAndValidate);
     return true;
+}
+
+void COptionsDialog::ExchangeText(int id, std::string& value, bool saveAndValidate) {
+    auto* edit = static_cast<QLineEdit*>(GetDlgItem(id));
+    if (saveAndValidate)
+        value = edit->text().toStdString();
+    else
+        edit->setText(QString::fromStdString(value));
 }
 
 bool COptionsDialog::ExchangeTileCount(int id, std::int16_t& value, bool saveAndValidate) {
@@ -353,10 +418,10 @@ bool COptionsDialog::ExchangeTileCount(int id, std::int16_t& value, bool saveAnd
     // A number the box cannot hold is no more a count than text is.
     if (!whole || number < std::numeric_limits<std::int16_t>::min() ||
         number > std::numeric_limits<std::int16_t>::max())
-        return refuse(QString::fromUtf8(kNotAnInteger));
+        return refuse(tr(kNotAnInteger));
     value = std::int16_t(number);
     if (number < kMinTiles || number > kMaxTiles)
-        return refuse(QString::fromUtf8(kOutOfRange).arg(kMinTiles).arg(kMaxTiles));
+        return refuse(tr(kOutOfRange).arg(kMinTiles).arg(kMaxTiles));
     return true;
 }
 
@@ -374,7 +439,7 @@ void COptionsDialog::EnableMosaicGroup() {
 void COptionsDialog::OnBackgroundChange() {
     if (ImageDeFondTicked()) {
         const std::optional<std::string> path =
-            user_.ChoosePicture(this, m_image.GetFileName(), QString::fromUtf8(kPictureFilter));
+            user_.ChoosePicture(this, m_image.GetFileName(), tr(kPictureFilter));
         if (!path) return;
         // Read into a picture of its own: one that cannot be used leaves the current one.
         CImageObject chosen;
@@ -382,9 +447,9 @@ void COptionsDialog::OnBackgroundChange() {
         FailureReason problem = chosen.LoadProblem();
         if (loaded != 1 && !problem) problem = FailureReason(ReasonCode::kNoPictureInFile);
         if (problem) {
-            Tell(user_, QStringLiteral("Impossible d'utiliser l'image « %1 » comme fond.\n%2")
+            Tell(user_, tr("Impossible d'utiliser l'image « %1 » comme fond.\n%2")
                             .arg(QDir::toNativeSeparators(QFile::decodeName(path->c_str())),
-                                 FrenchReason(problem)));
+                                 ReasonText(problem)));
             return;
         }
         m_image.Swap(chosen);
@@ -411,7 +476,46 @@ void COptionsDialog::OnCheckBox() {
 
 void COptionsDialog::Changed() {
     m_bModified = 1;
+    NameControls();
     update();
+}
+
+void COptionsDialog::NameControls() {
+    for (int row = 0; row < kColourRowCount; ++row) {
+        QLabel* label = colourLabels_[std::size_t(row)];
+        auto* change = GetDlgItem(IDC_FIRST_COLOUR_CHANGE + 2 * row);
+        QWidget* swatch = GetDlgItem(IDC_FIRST_SWATCH + 2 * row);
+        const QString colour = ColourWords(m_style.*kColourRows[row].field);
+        label->setBuddy(change);
+        change->setAccessibleName(tr("Changer la couleur « %1 »").arg(label->text()));
+        change->setAccessibleDescription(colour);
+        ShowAsPicture(swatch);
+        swatch->setAccessibleName(tr("Couleur « %1 »").arg(label->text()));
+        swatch->setAccessibleDescription(colour);
+    }
+    // The background is the picture when "Image de Fond" is ticked, else a colour.
+    const bool picture = ImageDeFondTicked();
+    const QString background =
+        !picture ? ColourWords(m_style.CouleurFondVelorine)
+        : m_image.IsValid()
+            ? QDir::toNativeSeparators(QFile::decodeName(m_image.GetFileName().c_str()))
+            : tr("aucune image");
+    QWidget* change = GetDlgItem(IDC_BACKGROUND_CHANGE);
+    change->setAccessibleName(picture ? tr("Changer l'image de fond")
+                                      : tr("Changer la couleur de fond"));
+    change->setAccessibleDescription(background);
+    QWidget* preview = GetDlgItem(IDC_BACKGROUND_PREVIEW);
+    ShowAsPicture(preview);
+    preview->setAccessibleName(tr("Aperçu du fond"));
+    preview->setAccessibleDescription(background);
+    for (const auto& [label, edit, what] :
+         {std::tuple{IDC_HORIZONTAL_LABEL, IDC_NB_X_MOSAIQUE,
+                     tr("Motifs de la mosaïque dans la largeur, de %1 à %2")},
+          std::tuple{IDC_VERTICAL_LABEL, IDC_NB_Y_MOSAIQUE,
+                     tr("Motifs de la mosaïque dans la hauteur, de %1 à %2")}}) {
+        static_cast<QLabel*>(GetDlgItem(label))->setBuddy(GetDlgItem(edit));
+        GetDlgItem(edit)->setAccessibleDescription(what.arg(kMinTiles).arg(kMaxTiles));
+    }
 }
 
 void COptionsDialog::paintEvent(QPaintEvent* event) {

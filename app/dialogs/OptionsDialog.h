@@ -5,12 +5,15 @@
 #include <QDialog>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "image/ImageObject.h"
 #include "platform/Gdi.h"
 #include "platform/qt/DibImageCache.h"
 #include "settings/CoverStyle.h"
 
+class QLabel;
 class QPainter;
 
 namespace velorine {
@@ -18,7 +21,7 @@ namespace velorine {
 class UserInteraction;
 
 // The Options dialog's controls by id (OK and Cancel are IDOK and IDCANCEL).
-enum OptionsControlId : int {
+enum OptionsControlId {
     IDC_BACKGROUND_CHANGE = 1001,
     IDC_BACKGROUND_PREVIEW = 1002,
     // The colour rows: swatch 1003 + 2 i, button 1004 + 2 i, i = 0 .. 11.
@@ -31,6 +34,9 @@ enum OptionsControlId : int {
     IDC_HORIZONTAL_LABEL = 1038,
     IDC_VERTICAL_LABEL = 1039,
     IDC_PROBLEME_TITRE = 1040,
+    // The cover's own words: the director's and the cast's.
+    IDC_PREFIXE_REALISATEUR = 1041,
+    IDC_PREFIXE_ACTEURS = 1042,
 };
 
 // CoverStyleRecord as the dialog holds it: the tile counts have the edit boxes' 16-bit width.
@@ -52,6 +58,8 @@ struct OptionsStyleRecord {
     std::int16_t NbYMosaique = 0;
     std::int32_t IsFondImage = 0;
     std::int32_t ProblemeTitre = 0;
+    std::string PrefixeRealisateur;
+    std::string PrefixeActeurs;
 };
 
 // The tile counts keep their low 16 bits.
@@ -81,23 +89,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void CreateControls();
+    // The controls of the template at their places; all of them, in template order.
+    std::vector<QWidget*> CreateControls();
     // Towards the controls, or back from them with validation; false when a value is refused
     // (the user has been told and the focus is in the box).
     bool DoDataExchange(bool saveAndValidate);
     bool ExchangeTileCount(int id, std::int16_t& value, bool saveAndValidate);
+    void ExchangeText(int id, std::string& value, bool saveAndValidate);
     bool ImageDeFondTicked() const;
     void EnableMosaicGroup();
     void OnBackgroundChange();
     void OnColourChange(COLORREF OptionsStyleRecord::*field);
     void OnCheckBox();
     void Changed();
+    // What a screen reader says of the colours, the background and the counts.
+    void NameControls();
     void PaintPreview(QPainter& painter);
     void PaintSwatch(QPainter& painter, COLORREF colour);
 
     UserInteraction& user_;
     int dpi_ = 96;
     std::map<int, QWidget*> controls_;
+    std::vector<QLabel*> colourLabels_;  // each colour row's, in the rows' order
     DibImageCache previewImages_;
 };
 

@@ -51,7 +51,7 @@ ProgressDialog::ProgressDialog(const QStringList& lines, QWidget* parent)
     status_->hide();
     layout->addSpacerItem(new QSpacerItem(fontMetrics().averageCharWidth() * kWidthInCharacters, 0,
                                           QSizePolicy::Fixed, QSizePolicy::Minimum));
-    cancel_ = new QPushButton(QStringLiteral("Annuler"), this);
+    cancel_ = new QPushButton(tr("Annuler"), this);
     cancel_->setDefault(true);
     connect(cancel_, &QPushButton::clicked, this, &ProgressDialog::reject);
     layout->addWidget(cancel_, 0, Qt::AlignHCenter);

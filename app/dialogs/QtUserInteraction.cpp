@@ -11,7 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "app/dialogs/FrenchFileDialog.h"
+#include "app/dialogs/FileDialogWords.h"
 #include "app/dialogs/ModalFrame.h"
 
 namespace velorine {
@@ -22,7 +22,7 @@ QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters.split(QStringLiteral(";;")));
-    MakeFileDialogFrench(dialog);
+    SpeakInterfaceLanguage(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }
@@ -33,7 +33,7 @@ QString QtUserInteraction::ChooseFolder(QWidget* parent, const QString& caption,
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    MakeFileDialogFrench(dialog);
+    SpeakInterfaceLanguage(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }
@@ -55,7 +55,7 @@ QString QtUserInteraction::SaveFileName(QWidget* parent, const QString& caption,
         [&dialog, suffixOf](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
     dialog.setDefaultSuffix(suffixOf(dialog.nameFilters().value(0)));
     if (!proposed.isEmpty()) dialog.selectFile(proposed);
-    MakeFileDialogFrench(dialog);
+    SpeakInterfaceLanguage(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().front();
@@ -91,7 +91,7 @@ std::optional<std::string> QtUserInteraction::ChoosePicture(QWidget* parent,
         dialog.setDirectory(start);
     else if (!start.isEmpty())
         dialog.selectFile(start);
-    MakeFileDialogFrench(dialog);
+    SpeakInterfaceLanguage(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;

@@ -34,7 +34,7 @@ public:
 // Cancel, which Escape gives, for MB_YESNOCANCEL; a warning with OK otherwise, or news with OK
 // for MB_ICONINFORMATION. Parented to the active window when there is one (a free-standing box
 // at exit). details, when not empty, are the box's detailed text, which its button shows
-// ("Afficher les détails...", in InstallFrenchUi's words) and hides again.
+// ("Afficher les détails...", in the program's words: SetInterfaceLanguage) and hides again.
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption,
                                             unsigned type, const QString& details = {});
 

@@ -52,7 +52,7 @@ std::shared_ptr<FilmDocument> FilmDocument::Open(const QString& path, FailureRea
 }
 
 void FilmDocument::SetTitle() {
-    title_ = pathName_.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(pathName_).fileName();
+    title_ = pathName_.isEmpty() ? tr("Sans titre") : QFileInfo(pathName_).fileName();
 }
 
 QString FilmDocument::ShownTitle() const { return IsModified() ? title_ + u'*' : title_; }

@@ -38,13 +38,23 @@ CVelorineView::CVelorineView(std::shared_ptr<FilmDocument> document, QWidget* pa
     setPalette(p);
     connect(document_.get(), &FilmDocument::changed, this, &CVelorineView::OnUpdate);
     FollowZoom();
+    NameForScreenReaders();
 }
 
 CVelorineView::~CVelorineView() = default;
 
 void CVelorineView::OnUpdate() {
     ++updateCount_;
+    NameForScreenReaders();
     viewport()->update();
+}
+
+void CVelorineView::NameForScreenReaders() {
+    const std::string& title = document_->Edit().Texts().title;
+    setAccessibleName(title.empty()
+                          ? tr("Jaquette d'un film sans titre")
+                          : tr("Jaquette de « %1 »")
+                                .arg(QString::fromUtf8(title.data(), qsizetype(title.size()))));
 }
 
 void CVelorineView::SetZoom(ViewZoom* zoom) {

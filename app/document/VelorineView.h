@@ -67,6 +67,8 @@ private:
     // The cover's rectangle in the drawing at physical size, and its fold marks' reach.
     QRectF CoverInDrawing(double* marks = nullptr) const;
     QPointF Scroll() const;
+    // The film's title, as a screen reader names the view.
+    void NameForScreenReaders();
     void FollowZoom();
     void UpdateScrollBars();
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/dialogs/AccessibleNames.h"
 #include "app/dialogs/ModalFrame.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
@@ -56,6 +57,14 @@ void ShowMessage(QLabel* label, const QString& text) {
     label->setVisible(!text.isEmpty());
 }
 
+// A field's notes in its description, which a screen reader says with the field.
+void DescribeField(QWidget* field, const QLabel* problem, const QLabel* hint) {
+    QStringList notes;
+    for (const QLabel* note : {problem, hint})
+        if (!note->text().isEmpty()) notes << note->text();
+    field->setAccessibleDescription(notes.join(u'\n'));
+}
+
 // The pause after which the hints, which lay the cover out, follow what is typed.
 constexpr int kHintDelayMs = 250;
 
@@ -69,7 +78,7 @@ FilmPropertiesDialog::FilmPropertiesDialog(FilmDocument& document, UserInteracti
       user_(user),
       before_(document.Edit().Texts()),
       posterBefore_(document.PosterChange()) {
-    setWindowTitle(QStringLiteral("Propriétés du film"));
+    setWindowTitle(tr("Propriétés du film"));
     CreateControls();
     ShowTexts();
     ShowPoster();
@@ -114,12 +123,15 @@ void FilmPropertiesDialog::CreateControls() {
         label->setBuddy(edit);
         form->addRow(label, cell);
     }
-    if (auto* cast = TextField(FilmField::Cast))
-        cast->setPlaceholderText(QStringLiteral("Un nom par ligne"));
+    if (auto* cast = TextField(FilmField::Cast)) cast->setPlaceholderText(tr("Un nom par ligne"));
 
     auto* poster = new QVBoxLayout;
-    poster->addWidget(new QLabel(QStringLiteral("Affiche"), this));
+    auto* posterLabel = new QLabel(tr("Affiche"), this);
+    poster->addWidget(posterLabel);
     thumbnail_ = new PosterThumbnail(document_, this);
+    ShowAsPicture(thumbnail_);
+    thumbnail_->setAccessibleName(tr("Affiche"));
+    posterLabel->setBuddy(thumbnail_);
     poster->addWidget(thumbnail_, 0, Qt::AlignHCenter);
     posterText_ = new QLabel(this);
     posterText_->setTextFormat(Qt::PlainText);
@@ -127,8 +139,8 @@ void FilmPropertiesDialog::CreateControls() {
     posterText_->setFixedWidth(thumbnail_->sizeHint().width() * 3 / 2);
     poster->addWidget(posterText_);
     auto* posterButtons = new QHBoxLayout;
-    choose_ = new QPushButton(QStringLiteral("C&hoisir..."), this);
-    remove_ = new QPushButton(QStringLiteral("Ret&irer"), this);
+    choose_ = new QPushButton(tr("C&hoisir..."), this);
+    remove_ = new QPushButton(tr("Ret&irer"), this);
     for (QPushButton* button : {choose_, remove_}) {
         button->setAutoDefault(false);
         posterButtons->addWidget(button);
@@ -171,6 +183,8 @@ void FilmPropertiesDialog::CreateControls() {
     hintTimer_->setInterval(kHintDelayMs);
     connect(hintTimer_, &QTimer::timeout, this, &FilmPropertiesDialog::UpdateHints);
 }
+
+QWidget* FilmPropertiesDialog::Thumbnail() const { return thumbnail_; }
 
 QLineEdit* FilmPropertiesDialog::LineField(FilmField field) const {
     return qobject_cast<QLineEdit*>(Field(field));
@@ -232,12 +246,13 @@ void FilmPropertiesDialog::OnEdited() {
         QString& text = problems[std::size_t(problem.field)];
         if (!text.isEmpty()) text += u'\n';
         if (problem.field == FilmField::Cast && problem.kind != FieldProblemKind::FileTooLarge)
-            text += QStringLiteral("Ligne %1 : ").arg(problem.name + 1);
-        text += FromUtf8(FieldProblemText(problem));
+            text += tr("Ligne %1 : ").arg(problem.name + 1);
+        text += FieldProblemText(problem);
     }
     bool any = false;
     for (std::size_t i = 0; i < problems.size(); ++i) {
         ShowMessage(problems_[i], problems[i]);
+        DescribeField(fields_[i], problems_[i], hints_[i]);
         any = any || !problems[i].isEmpty();
     }
     ok_->setEnabled(!any);
@@ -247,7 +262,10 @@ void FilmPropertiesDialog::OnEdited() {
 void FilmPropertiesDialog::UpdateHints() {
     hintTimer_->stop();
     const auto hints = FilmTextHints(document_.Doc(), document_.Edit().Texts());
-    for (std::size_t i = 0; i < hints.size(); ++i) ShowMessage(hints_[i], hints[i]);
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        ShowMessage(hints_[i], hints[i]);
+        DescribeField(fields_[i], problems_[i], hints_[i]);
+    }
 }
 
 void FilmPropertiesDialog::showEvent(QShowEvent* event) {
@@ -322,6 +340,7 @@ void FilmPropertiesDialog::ChangePoster(PosterEdit edit, std::unique_ptr<CImageO
 void FilmPropertiesDialog::ShowPoster() {
     thumbnail_->update();
     posterText_->setText(PosterDescription(document_));
+    thumbnail_->setAccessibleDescription(posterText_->text());
     if (!document_.HasPoster() && remove_->hasFocus()) choose_->setFocus();
     remove_->setEnabled(document_.HasPoster());
 }

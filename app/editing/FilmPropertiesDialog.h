@@ -43,6 +43,7 @@ public:
     QPushButton* RemoveButton() const { return remove_; }
     QPushButton* OkButton() const { return ok_; }
     QLabel* PosterText() const { return posterText_; }
+    QWidget* Thumbnail() const;
 
     // The texts as the fields hold them; a field left as it was shown gives the text it showed.
     FilmTexts TypedTexts() const;

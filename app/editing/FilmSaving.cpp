@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
 #include "app/editing/FilmFieldNames.h"
@@ -35,11 +35,11 @@ QString EncodingName(FilmEncoding encoding) {
         case FilmEncoding::Utf8:
             return QStringLiteral("UTF-8");
         case FilmEncoding::Utf8WithMark:
-            return QStringLiteral("UTF-8 avec marque d'ordre des octets");
+            return FilmSaving::tr("UTF-8 avec marque d'ordre des octets");
         case FilmEncoding::Utf16Le:
-            return QStringLiteral("UTF-16 LE avec marque d'ordre des octets");
+            return FilmSaving::tr("UTF-16 LE avec marque d'ordre des octets");
         case FilmEncoding::Utf16Be:
-            return QStringLiteral("UTF-16 BE avec marque d'ordre des octets");
+            return FilmSaving::tr("UTF-16 BE avec marque d'ordre des octets");
     }
     return {};
 }
@@ -47,24 +47,24 @@ QString EncodingName(FilmEncoding encoding) {
 // What the status bar says of a film written: its name and its encoding, and why when it is
 // not the format's own.
 QString SavedMessage(const QString& path, FilmEncoding before, const FilmWrite& write) {
-    QString message = QStringLiteral("« %1 » enregistré en %2")
+    QString message = FilmSaving::tr("« %1 » enregistré en %2")
                           .arg(QFileInfo(path).fileName(), EncodingName(write.encoding));
     if (write.reencoded)
-        message += QStringLiteral(" (il était en %1 : un caractère n'y a pas sa place)")
+        message += FilmSaving::tr(" (il était en %1 : un caractère n'y a pas sa place)")
                        .arg(EncodingName(before));
     else if (write.encoding == FilmEncoding::Utf8WithMark && before == FilmEncoding::Windows1252)
-        message += QStringLiteral(" : Windows-1252 ne peut pas tout écrire");
+        message += FilmSaving::tr(" : Windows-1252 ne peut pas tout écrire");
     message += u'.';
     if (write.replacedCharacters > 0)
-        message += QStringLiteral(" %1 caractère(s) absent(s) de Windows-1252 imprimé(s) « ? ».")
-                       .arg(write.replacedCharacters);
+        message += FilmSaving::tr(" %n caractère(s) absent(s) de Windows-1252 imprimé(s) « ? ».",
+                                  nullptr, int(write.replacedCharacters));
     return message;
 }
 
 }  // namespace
 
 QString SaveQuestion(const FilmDocument& document) {
-    return QStringLiteral("Enregistrer les modifications de « %1 » ?").arg(document.Title());
+    return FilmSaving::tr("Enregistrer les modifications de « %1 » ?").arg(document.Title());
 }
 
 FilmSaving::FilmSaving(UserInteraction& user, QWidget* parent, Hooks hooks)
@@ -84,23 +84,23 @@ bool FilmSaving::SaveAs(FilmDocument& document) {
             QString::fromStdString(FilmFileName(document.Edit().Texts().title)) + ".Film";
         proposed = QDir(hooks_.folder ? hooks_.folder() : QDir::currentPath()).filePath(name);
     }
-    QString path = user_.SaveFileName(parent_, QStringLiteral("Enregistrer sous"), proposed,
-                                      QStringLiteral("Fichier Velorine (*.Film)"));
+    QString path = user_.SaveFileName(parent_, tr("Enregistrer sous"), proposed,
+                                      tr("Fichier Velorine (*.Film)"));
     if (path.isEmpty()) return false;
     path = QFileInfo(path).absoluteFilePath();
     // The poster's place is the film's name less its last four characters: a film is .Film.
     if (!path.endsWith(QStringLiteral(".film"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".Film");
         if (QFileInfo(path).exists() &&
-            !AskYesNo(user_, QStringLiteral("Le fichier « %1 » existe déjà.\nVoulez-vous le "
-                                            "remplacer ?")
+            !AskYesNo(user_, tr("Le fichier « %1 » existe déjà.\nVoulez-vous le "
+                                "remplacer ?")
                                  .arg(Shown(path))))
             return false;
     }
     if (const FilmDocument* other = hooks_.openElsewhere ? hooks_.openElsewhere(path) : nullptr;
         other && other != &document) {
-        Report(QStringLiteral("Le film « %1 » est ouvert dans une autre fenêtre : fermez-le avant "
-                              "d'enregistrer sous ce nom.")
+        Report(tr("Le film « %1 » est ouvert dans une autre fenêtre : fermez-le avant "
+                  "d'enregistrer sous ce nom.")
                    .arg(Shown(path)));
         return false;
     }
@@ -111,15 +111,14 @@ bool FilmSaving::SaveTo(FilmDocument& document, const QString& path) {
     const FilmWrite write = document.Edit().Write();
     if (!write.Ok()) {
         const FieldProblem& problem = write.problems.front();
-        Report(QStringLiteral("Le film « %1 » ne peut pas être enregistré.\n%2 : %3")
-                   .arg(Shown(path), FilmFieldName(problem.field),
-                        QString::fromStdString(FieldProblemText(problem))));
+        Report(tr("Le film « %1 » ne peut pas être enregistré.\n%2")
+                   .arg(Shown(path), FieldProblemLine(problem)));
         return false;
     }
     FailureReason reason;
     if (!SaveFilmFile(LocalPath(path), write.bytes, reason)) {
-        Report(QStringLiteral("Impossible d'enregistrer le film « %1 ».\n%2")
-                   .arg(Shown(path), FrenchReason(reason)));
+        Report(tr("Impossible d'enregistrer le film « %1 ».\n%2")
+                   .arg(Shown(path), ReasonText(reason)));
         return false;
     }
     const FilmEncoding before = document.Edit().Original().HasFile()
@@ -140,12 +139,12 @@ bool FilmSaving::SavePoster(FilmDocument& document, const QString& path, QString
         case PosterEdit::Change::Chosen: {
             FailureReason reason;
             if (!WritePoster(LocalPath(path), poster.jpeg, reason)) {
-                Report(QStringLiteral("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
-                           .arg(Shown(posterPath), FrenchReason(reason)));
+                Report(tr("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
+                           .arg(Shown(posterPath), ReasonText(reason)));
                 return false;
             }
             postersWritten_.insert(posterPath);
-            done = QStringLiteral(" Affiche écrite : « %1 ».").arg(NameOf(posterPath));
+            done = tr(" Affiche écrite : « %1 ».").arg(NameOf(posterPath));
             return true;
         }
         case PosterEdit::Change::Removed:
@@ -165,25 +164,25 @@ bool FilmSaving::RemovePoster(const std::string& posterPath, QString& done) {
     const fs::file_status status = fs::symlink_status(posterPath, error);
     if (!fs::exists(status)) return true;
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) {
-        Report(QStringLiteral("L'affiche « %1 » n'est pas un fichier : elle est laissée telle "
-                              "quelle.")
+        Report(tr("L'affiche « %1 » n'est pas un fichier : elle est laissée telle "
+                  "quelle.")
                    .arg(Shown(posterPath)));
         return true;
     }
     if (!postersWritten_.count(posterPath) &&
-        !AskYesNo(user_, QStringLiteral("Supprimer l'affiche « %1 » ?\nVelorine ne l'a pas "
-                                        "écrite pendant cette session.")
+        !AskYesNo(user_, tr("Supprimer l'affiche « %1 » ?\nVelorine ne l'a pas "
+                            "écrite pendant cette session.")
                              .arg(Shown(posterPath)))) {
-        done = QStringLiteral(" Affiche « %1 » gardée.").arg(NameOf(posterPath));
+        done = tr(" Affiche « %1 » gardée.").arg(NameOf(posterPath));
         return true;
     }
     if (!fs::remove(posterPath, error) && error) {
-        Report(QStringLiteral("Impossible de supprimer l'affiche « %1 ».\n%2")
-                   .arg(Shown(posterPath), FrenchReason(SystemFailure(error.value()))));
+        Report(tr("Impossible de supprimer l'affiche « %1 ».\n%2")
+                   .arg(Shown(posterPath), ReasonText(SystemFailure(error.value()))));
         return true;
     }
     postersWritten_.erase(posterPath);
-    done = QStringLiteral(" Affiche « %1 » supprimée.").arg(NameOf(posterPath));
+    done = tr(" Affiche « %1 » supprimée.").arg(NameOf(posterPath));
     return true;
 }
 
@@ -194,12 +193,12 @@ bool FilmSaving::CopyPoster(const std::string& from, const std::string& to, QStr
     if (ReadRegularFile(from, kMaxPosterSourceBytes, bytes) != 0) return true;
     int failure = 0;
     if (!WriteFileAtomically(to, bytes, failure)) {
-        Report(QStringLiteral("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
-                   .arg(Shown(to), FrenchReason(SystemFailure(failure))));
+        Report(tr("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
+                   .arg(Shown(to), ReasonText(SystemFailure(failure))));
         return true;
     }
     postersWritten_.insert(to);
-    done = QStringLiteral(" Affiche copiée : « %1 ».").arg(NameOf(to));
+    done = tr(" Affiche copiée : « %1 ».").arg(NameOf(to));
     return true;
 }
 
@@ -223,8 +222,8 @@ void FilmSaving::OfferBeforeReopening(FilmDocument& document) {
         case IDNO: {
             FailureReason reason;
             if (!document.Revert(reason))
-                Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
-                           .arg(Shown(document.PathName()), FrenchReason(reason)));
+                Report(tr("Impossible d'ouvrir le document « %1 ».\n%2")
+                           .arg(Shown(document.PathName()), ReasonText(reason)));
             break;
         }
         default:

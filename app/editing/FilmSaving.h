@@ -5,6 +5,7 @@
 // asks otherwise). A failure is told with the path and the reason, and the film stays modified.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <set>
@@ -18,6 +19,8 @@ class FilmDocument;
 class UserInteraction;
 
 class FilmSaving {
+    Q_DECLARE_TR_FUNCTIONS(FilmSaving)
+
 public:
     // What saving tells the rest of the program.
     struct Hooks {

@@ -1,5 +1,6 @@
 #include "app/editing/FilmTextHints.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "film/TextCoding.h"
@@ -12,6 +13,11 @@
 namespace velorine {
 
 namespace {
+
+// The words of the hints, in the context "FilmTextHints".
+struct Hints {
+    Q_DECLARE_TR_FUNCTIONS(FilmTextHints)
+};
 
 FilmField FieldOf(const std::string FilmRecord::*member) {
     const std::string FilmRecord::*const members[kFilmFieldCount] = {
@@ -27,11 +33,11 @@ QString ClippedHint(const TextFitReport::Clipped& clipped) {
     QStringList what;
     if (clipped.cutBelow)
         what << (clipped.wholeLines > 0
-                     ? QStringLiteral("seule(s) %1 ligne(s) entière(s) y sont imprimées")
-                           .arg(clipped.wholeLines)
-                     : QStringLiteral("moins d'une ligne y est imprimée"));
-    if (clipped.cutAtSides) what << QStringLiteral("un mot plus large que lui y est coupé");
-    return QStringLiteral("Au dos, ce texte dépasse son cadre : %1.").arg(what.join(" ; "));
+                     ? Hints::tr("seule(s) %n ligne(s) entière(s) y sont imprimées", nullptr,
+                                 clipped.wholeLines)
+                     : Hints::tr("moins d'une ligne y est imprimée"));
+    if (clipped.cutAtSides) what << Hints::tr("un mot plus large que lui y est coupé");
+    return Hints::tr("Au dos, ce texte dépasse son cadre : %1.").arg(what.join(Hints::tr(" ; ")));
 }
 
 // The characters of text that Windows-1252 has no byte for, the first few of them.
@@ -40,12 +46,12 @@ QString MissingCharacters(std::string_view text) {
     QStringList missing;
     DecodeUtf8(text, [&](char32_t code, std::size_t, std::size_t) {
         if (code == Utf8Decoder::kInvalid || UnicodeToCp1252(code) >= 0) return;
-        const QString shown = QStringLiteral("« %1 »").arg(QString::fromUcs4(&code, 1));
+        const QString shown = Hints::tr("« %1 »").arg(QString::fromUcs4(&code, 1));
         if (!missing.contains(shown) && missing.size() <= kShown) missing << shown;
     });
     if (missing.isEmpty()) return {};
     if (missing.size() > kShown) missing.back() = QStringLiteral("…");
-    return QStringLiteral(
+    return Hints::tr(
                "%1 : les polices de la jaquette (Windows-1252) n'en ont pas, elle "
                "imprime « ? » à la place ; le fichier les garde.")
         .arg(missing.join(", "));
@@ -66,16 +72,16 @@ std::array<QString, kFilmFieldCount> FilmTextHints(const CVelorineDoc& film,
     const TextFitReport report = TextFitReportOf(film, CoverStyle, PageSetup());
     QString& title = hints[std::size_t(FilmField::Title)];
     if (report.spineTitle == TextFitReport::SpineTitle::TooLong)
-        title = QStringLiteral(
+        title = Hints::tr(
             "Trop long pour la tranche (100 caractères au plus, un « & » en "
             "compte deux) : il n'y sera pas imprimé.");
     else if (report.spineTitle == TextFitReport::SpineTitle::NoSpaceToCut)
-        title = QStringLiteral(
+        title = Hints::tr(
             "Sans espace où le couper, ce titre est trop long pour la "
             "tranche : il n'y sera pas imprimé.");
     if (report.spineOverruns)
-        Add(title, QStringLiteral("Sur la tranche, ce titre déborde sur la petite affiche et sort "
-                                  "de la jaquette."));
+        Add(title, Hints::tr("Sur la tranche, ce titre déborde sur la petite affiche et sort "
+                             "de la jaquette."));
     for (const TextFitReport::Clipped& clipped : report.clipped)
         Add(hints[std::size_t(FieldOf(clipped.field))], ClippedHint(clipped));
     for (FilmField field : kFilmFields) {

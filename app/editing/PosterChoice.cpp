@@ -1,11 +1,12 @@
 #include "app/editing/PosterChoice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/dialogs/UserInteraction.h"
 #include "app/document/FilmDocument.h"
 #include "image/ImageObject.h"
@@ -14,9 +15,12 @@ namespace velorine {
 
 namespace {
 
-QString Size(int width, int height) {
-    return QStringLiteral("%1 \u00d7 %2").arg(width).arg(height);
-}
+// The words of the poster's choice, in the context "PosterChoice".
+struct PosterChoice {
+    Q_DECLARE_TR_FUNCTIONS(PosterChoice)
+};
+
+QString Size(int width, int height) { return QStringLiteral("%1 × %2").arg(width).arg(height); }
 
 QString FileName(const std::string& path) {
     return QFileInfo(QFile::decodeName(path.c_str())).fileName();
@@ -27,16 +31,16 @@ QString ChosenDescription(const PosterEdit& poster) {
     const QString source = Size(poster.sourceWidth, poster.sourceHeight);
     QString what;
     if (poster.copied)
-        what = QStringLiteral("%1 de %2 pixels, gardée telle quelle").arg(kind, source);
+        what = PosterChoice::tr("%1 de %2 pixels, gardée telle quelle").arg(kind, source);
     else if (poster.scaled)
-        what = QStringLiteral("%1 de %2 pixels, réduite à %3 pour l'affiche (JPEG, qualité %4)")
+        what = PosterChoice::tr("%1 de %2 pixels, réduite à %3 pour l'affiche (JPEG, qualité %4)")
                    .arg(kind, source, Size(poster.width, poster.height))
                    .arg(kPosterJpegQuality);
     else
-        what = QStringLiteral("%1 de %2 pixels, convertie en JPEG (qualité %3)")
+        what = PosterChoice::tr("%1 de %2 pixels, convertie en JPEG (qualité %3)")
                    .arg(kind, source)
                    .arg(kPosterJpegQuality);
-    return QStringLiteral("« %1 » : %2. Elle sera écrite à côté du film à l'enregistrement.")
+    return PosterChoice::tr("« %1 » : %2. Elle sera écrite à côté du film à l'enregistrement.")
         .arg(FileName(poster.source), what);
 }
 
@@ -48,8 +52,8 @@ bool ReadPosterPicture(const QString& path, PosterEdit& edit, std::unique_ptr<CI
     Poster poster;
     FailureReason reason;
     if (!ImportPoster(local, poster, reason)) {
-        message = QStringLiteral("Impossible d'utiliser l'image « %1 » comme affiche.\n%2")
-                      .arg(QDir::toNativeSeparators(path), FrenchReason(reason));
+        message = PosterChoice::tr("Impossible d'utiliser l'image « %1 » comme affiche.\n%2")
+                      .arg(QDir::toNativeSeparators(path), ReasonText(reason));
         return false;
     }
     image = std::move(poster.image);
@@ -77,7 +81,7 @@ QString PosterDescription(const FilmDocument& document) {
         case PosterEdit::Change::Chosen:
             return ChosenDescription(poster);
         case PosterEdit::Change::Removed:
-            return QStringLiteral("Retirée : « %1 » sera supprimée à l'enregistrement.")
+            return PosterChoice::tr("Retirée : « %1 » sera supprimée à l'enregistrement.")
                 .arg(besideFilm);
         case PosterEdit::Change::None:
             break;
@@ -85,18 +89,18 @@ QString PosterDescription(const FilmDocument& document) {
     using State = CVelorineDoc::PosterState;
     switch (doc.m_posterState) {
         case State::kShown:
-            return QStringLiteral("« %1 », %2 pixels.")
+            return PosterChoice::tr("« %1 », %2 pixels.")
                 .arg(besideFilm, Size(doc.m_pAffiche->GetWidth(), doc.m_pAffiche->GetHeight()));
         case State::kIncomplete:
-            return QStringLiteral("« %1 », incomplète : %2.")
-                .arg(besideFilm, FrenchReason(doc.m_posterProblem, false));
+            return PosterChoice::tr("« %1 », incomplète : %2.")
+                .arg(besideFilm, ReasonText(doc.m_posterProblem, false));
         case State::kUnreadable:
-            return QStringLiteral("« %1 » ne donne pas d'image : %2.")
-                .arg(besideFilm, FrenchReason(doc.m_posterProblem, false));
+            return PosterChoice::tr("« %1 » ne donne pas d'image : %2.")
+                .arg(besideFilm, ReasonText(doc.m_posterProblem, false));
         case State::kAbsent:
             break;
     }
-    return QStringLiteral("Aucune affiche.");
+    return PosterChoice::tr("Aucune affiche.");
 }
 
 QString PosterPictureFilter() {
@@ -104,7 +108,7 @@ QString PosterPictureFilter() {
     const QList<QByteArray> installed = QImageReader::supportedImageFormats();
     if (installed.contains("webp")) patterns += QStringLiteral(";*.webp");
     if (installed.contains("tiff")) patterns += QStringLiteral(";*.tif;*.tiff");
-    return QStringLiteral("Images (%1)|%1|Tous les fichiers (*.*)|*.*||").arg(patterns);
+    return PosterChoice::tr("Images (%1)|%1|Tous les fichiers (*.*)|*.*||").arg(patterns);
 }
 
 }  // namespace velorine

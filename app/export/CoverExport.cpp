@@ -22,20 +22,27 @@ namespace velorine {
 
 namespace {
 
+// The words of the export, in the context "CoverExport".
+struct CoverExport {
+    Q_DECLARE_TR_FUNCTIONS(CoverExport)
+};
+
 struct FormatInfo {
     ExportFormat format;
     const char* extension;
     const char* filter;
 };
 constexpr FormatInfo kFormats[] = {
-    {ExportFormat::Pdf, "pdf", "Document PDF (*.pdf)"},
-    {ExportFormat::Png, "png", "Image PNG (*.png)"},
-    {ExportFormat::Svg, "svg", "Image SVG (*.svg)"},
+    {ExportFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("CoverExport", "Document PDF (*.pdf)")},
+    {ExportFormat::Png, "png", QT_TRANSLATE_NOOP("CoverExport", "Image PNG (*.png)")},
+    {ExportFormat::Svg, "svg", QT_TRANSLATE_NOOP("CoverExport", "Image SVG (*.svg)")},
 };
+
+QString FilterOf(const FormatInfo& f) { return CoverExport::tr(f.filter); }
 
 QString Filters() {
     QStringList filters;
-    for (const FormatInfo& f : kFormats) filters << QString::fromUtf8(f.filter);
+    for (const FormatInfo& f : kFormats) filters << FilterOf(f);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -64,8 +71,8 @@ CoverJob Job(const PageSize& page, int dpi) {
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 void TellFailure(UserInteraction& user, const QString& path, const std::string& error) {
-    Tell(user, QStringLiteral("Impossible d'exporter dans « %1 ».\n%2")
-                   .arg(QDir::toNativeSeparators(path), FrenchWriterReason(error)));
+    Tell(user, CoverExport::tr("Impossible d'exporter dans « %1 ».\n%2")
+                   .arg(QDir::toNativeSeparators(path), WriterReasonText(error)));
 }
 
 // The wait cursor while a file is drawn and written.
@@ -82,7 +89,7 @@ ExportFormat ExportFormatFor(QString& path, const QString& filter) {
     for (const FormatInfo& f : kFormats)
         if (suffix.compare(QLatin1String(f.extension), Qt::CaseInsensitive) == 0) return f.format;
     for (const FormatInfo& f : kFormats)
-        if (filter == QString::fromUtf8(f.filter)) {
+        if (filter == FilterOf(f)) {
             path += u'.' + QString::fromLatin1(f.extension);
             return f.format;
         }
@@ -93,7 +100,7 @@ ExportFormat ExportFormatFor(QString& path, const QString& filter) {
 void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& film,
                  const PageSize& page) {
     QString filter;
-    QString path = user.SaveFileName(parent, QStringLiteral("Exporter la jaquette"),
+    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter la jaquette"),
                                      Suggested(film, QString(), "pdf"), Filters(), &filter);
     if (path.isEmpty()) return;
     const ExportFormat format = ExportFormatFor(path, filter);
@@ -128,15 +135,15 @@ void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& fil
 void ExportAllCovers(UserInteraction& user, QWidget* parent,
                      const std::vector<const FilmDocument*>& films, const PageSize& page) {
     if (films.empty()) return;
-    const QString pdf = QString::fromUtf8(kFormats[0].filter);
-    QString path = user.SaveFileName(parent, QStringLiteral("Exporter tous les films ouverts"),
-                                     Suggested(*films.front(), QStringLiteral("jaquettes"), "pdf"),
+    const QString pdf = FilterOf(kFormats[0]);
+    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter tous les films ouverts"),
+                                     Suggested(*films.front(), CoverExport::tr("jaquettes"), "pdf"),
                                      pdf, nullptr);
     if (path.isEmpty()) return;
     if (ExportFormatFor(path, pdf) != ExportFormat::Pdf) path += QStringLiteral(".pdf");
 
     const int count = int(films.size());
-    QProgressDialog progress(QString(), QStringLiteral("Annuler"), 0, count, parent);
+    QProgressDialog progress(QString(), CoverExport::tr("Annuler"), 0, count, parent);
     progress.setWindowTitle(QString::fromUtf8(kAppTitle));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
@@ -144,10 +151,9 @@ void ExportAllCovers(UserInteraction& user, QWidget* parent,
     PdfExport writer(LocalPath(path), Job(page, ExportResolutionDialog::kDefaultDpi));
     std::string error;
     for (int i = 0; i < count; ++i) {
-        progress.setLabelText(QStringLiteral("Exportation de « %1 » (%2 sur %3)")
-                                  .arg(films[std::size_t(i)]->Title())
-                                  .arg(i + 1)
-                                  .arg(count));
+        progress.setLabelText(CoverExport::tr("Exportation de « %1 » (%2 sur %3)")
+                                  .arg(films[std::size_t(i)]->Title(), QString::number(i + 1),
+                                       QString::number(count)));
         progress.setValue(i);
         QApplication::processEvents();
         // Nothing is written: the writer's temporary goes with it.

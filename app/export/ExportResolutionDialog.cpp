@@ -18,16 +18,16 @@ ExportResolutionDialog::ExportResolutionDialog(const PageSize& page, QWidget* pa
       page_(page),
       dpi_(new QSpinBox(this)),
       pixels_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Exporter en PNG"));
+    setWindowTitle(tr("Exporter en PNG"));
     const int highest = std::clamp(MaxPngDpi(page), kMinDpi, kMaxDpi);
     dpi_->setRange(kMinDpi, highest);
     dpi_->setValue(std::min(kDefaultDpi, highest));
-    dpi_->setSuffix(QStringLiteral(" ppp"));
+    dpi_->setSuffix(tr(" ppp"));
     dpi_->setAccelerated(true);
     pixels_->setTextFormat(Qt::PlainText);
 
     auto* form = new QFormLayout;
-    auto* label = new QLabel(QStringLiteral("&Résolution :"), this);
+    auto* label = new QLabel(tr("&Résolution :"), this);
     label->setBuddy(dpi_);
     form->addRow(label, dpi_);
     form->addRow(QString(), pixels_);
@@ -45,7 +45,7 @@ int ExportResolutionDialog::Dpi() const { return dpi_->value(); }
 
 QString ExportResolutionDialog::PixelText() const {
     const QSize size = PixelSize(page_, Dpi());
-    return QStringLiteral("%1 \u00d7 %2 pixels").arg(size.width()).arg(size.height());
+    return tr("%1 × %2 pixels").arg(size.width()).arg(size.height());
 }
 
 }  // namespace velorine

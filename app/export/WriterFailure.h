@@ -1,7 +1,7 @@
-// The reason a cover file could not be written, in French. The writers of velorine-render give
-// theirs in its English words, the system's text among them ("No space left on device"); the
-// desktop program shows the system's reason in French, as it does for every other file, on a
-// line of its own.
+// The reason a cover file could not be written, in the interface's language. The writers of
+// velorine-render give theirs in its English words, the system's text among them ("No space
+// left on device"); the desktop program shows the system's reason in its own language, as it
+// does for every other file, on a line of its own.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,6 @@
 
 namespace velorine {
 
-QString FrenchWriterReason(const std::string& englishReason);
+QString WriterReasonText(const std::string& englishReason);
 
 }  // namespace velorine

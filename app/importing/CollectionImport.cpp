@@ -1,13 +1,16 @@
 #include "app/importing/CollectionImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 
-#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/ProgressDialog.h"
+#include "app/dialogs/ReasonText.h"
+#include "app/editing/FilmFieldNames.h"
+#include "app/importing/CollectionReasonText.h"
 #include "collection/Collection.h"
 #include "collection/CollectionReason.h"
 #include "import/FilmFolder.h"
@@ -16,9 +19,15 @@ namespace velorine {
 
 namespace {
 
-// "1 film", "3 films": French takes the singular for 0 and 1.
+// The words of the import, in the context "CollectionImport".
+struct ImportWords {
+    Q_DECLARE_TR_FUNCTIONS(CollectionImport)
+};
+
+// "1 film", "3 films": French takes the singular for 0 and 1; a translation has either form
+// for every number.
 QString Count(std::size_t n, const char* singular, const char* plural) {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? plural : singular));
+    return ImportWords::tr(n > 1 ? plural : singular, nullptr, int(n));
 }
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -28,7 +37,7 @@ void Warn(const std::string& line) { std::fprintf(stderr, "velorine: %s\n", line
 // Why the collection could not be read, on a line of its own: begun with a capital unless it
 // starts with a member's name or a library's own words.
 QString ReadFailure(const CollectionReason& reason) {
-    QString text = QString::fromStdString(FrenchText(reason));
+    QString text = CollectionReasonText(reason);
     const bool ownWords =
         !reason.member.empty() || (reason.code == CollectionCode::kCause &&
                                    (reason.cause.code == ReasonCode::kLibrary ||
@@ -36,8 +45,6 @@ QString ReadFailure(const CollectionReason& reason) {
     if (!ownWords && !text.isEmpty()) text[0] = text[0].toUpper();
     return text;
 }
-
-QString French(const std::string& text) { return QString::fromStdString(text); }
 
 QString FileName(const std::string& path) {
     return QFileInfo(QFile::decodeName(path.c_str())).fileName();
@@ -49,7 +56,7 @@ struct Tally {
     std::size_t already = 0, refused = 0, untitled = 0;
     std::size_t failed = 0;  // films whose files could not be written
     QString firstFilm;
-    QString failure;  // the first file that could not be written and why, in French
+    QString failure;  // the first file that could not be written and why
     QStringList details;
 
     std::size_t Skipped() const { return already + refused + untitled; }
@@ -59,23 +66,23 @@ struct Tally {
     bool Take(const CollectionEntry& entry, const EntryFilm& film, const FolderEntry* placed) {
         for (const std::string& warning : film.warnings) Warn(warning);
         for (const CollectionWarning& warning : film.warningReasons)
-            details << French(FrenchLine(warning));
-        const QString place = French(FrenchPlace(entry.place)) + QStringLiteral(" : ");
+            details << WarningLine(warning);
+        const QString place = EntryPlaceText(entry.place);
         if (!placed) {
             Warn(entry.source + ": not imported: " + film.refusal);
-            details << place + QStringLiteral("non import\u00e9e : ") +
-                           French(FieldProblemFrench(film.film.problems.front()));
+            details << ImportWords::tr("%1 : non importée : %2")
+                           .arg(place, FieldProblemLine(film.film.problems.front()));
             ++refused;
             return true;
         }
         switch (placed->outcome) {
             case FolderEntry::Outcome::Written:
                 if (!placed->passedOver.empty())
-                    details << place +
-                                   QStringLiteral(
-                                       "\u00ab %1 \u00bb est pris, \u00e9crit "
-                                       "sous \u00ab %2 \u00bb")
-                                       .arg(FileName(placed->passedOver), FileName(placed->film));
+                    details << ImportWords::tr(
+                                   "%1 : « %2 » est pris, écrit sous « %3 "
+                                   "»")
+                                   .arg(place, FileName(placed->passedOver),
+                                        FileName(placed->film));
                 ++films;
                 if (!placed->poster.empty()) ++posters;
                 if (firstFilm.isEmpty()) firstFilm = QFile::decodeName(placed->film.c_str());
@@ -90,30 +97,37 @@ struct Tally {
         Warn(placed->error);
         if (failed++ > 0) return false;
         const QString path = Shown(QFile::decodeName(placed->errorPath.c_str()));
-        failure = QStringLiteral("Impossible d'\u00e9crire \u00ab %1 \u00bb.\n%2")
-                      .arg(path, placed->reason ? FrenchReason(placed->reason)
+        failure = ImportWords::tr("Impossible d'écrire « %1 ».\n%2")
+                      .arg(path, placed->reason ? ReasonText(placed->reason)
                                                 : QString::fromStdString(placed->error));
         return false;
     }
 
-    // "12 films import\u00e9s dans /x/y (11 affiches, 1 ignor\u00e9)"
+    // "12 films importés dans /x/y (11 affiches, 1 ignoré)"
     QString Written(const QString& folder) const {
-        return QStringLiteral("%1 dans %2 (%3, %4)")
-            .arg(Count(films, "film import\u00e9", "films import\u00e9s"), Shown(folder),
-                 Count(posters, "affiche", "affiches"),
-                 Count(Skipped(), "ignor\u00e9", "ignor\u00e9s"));
+        return ImportWords::tr("%1 dans %2 (%3, %4)")
+            .arg(Count(films, QT_TRANSLATE_N_NOOP("CollectionImport", "%n film importé"),
+                       QT_TRANSLATE_N_NOOP("CollectionImport", "%n films importés")),
+                 Shown(folder),
+                 Count(posters, QT_TRANSLATE_N_NOOP("CollectionImport", "%n affiche"),
+                       QT_TRANSLATE_N_NOOP("CollectionImport", "%n affiches")),
+                 Count(Skipped(), QT_TRANSLATE_N_NOOP("CollectionImport", "%n ignoré"),
+                       QT_TRANSLATE_N_NOOP("CollectionImport", "%n ignorés")));
     }
 
     // Why nothing was written though the collection had films.
     QString NoneWritten(const QString& folder) const {
         QStringList why;
         if (already > 0)
-            why << Count(already, "film y est d\u00e9j\u00e0", "films y sont d\u00e9j\u00e0");
+            why << Count(already, QT_TRANSLATE_N_NOOP("CollectionImport", "%n film y est déjà"),
+                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n films y sont déjà"));
         if (refused > 0)
-            why << Count(refused, "entr\u00e9e refus\u00e9e", "entr\u00e9es refus\u00e9es");
+            why << Count(refused, QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée refusée"),
+                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées refusées"));
         if (untitled > 0)
-            why << Count(untitled, "entr\u00e9e sans titre", "entr\u00e9es sans titre");
-        return QStringLiteral("Aucun film import\u00e9 dans %1 : %2.")
+            why << Count(untitled, QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée sans titre"),
+                         QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées sans titre"));
+        return ImportWords::tr("Aucun film importé dans %1 : %2.")
             .arg(Shown(folder), why.join(QStringLiteral(", ")));
     }
 };
@@ -123,7 +137,7 @@ struct Tally {
 QString DetailLines(const QStringList& lines) {
     if (lines.size() <= kMaxDetailLines) return lines.join(u'\n');
     return (lines.mid(0, kMaxDetailLines)
-            << QStringLiteral("\u2026 et %1 autres").arg(lines.size() - kMaxDetailLines))
+            << ImportWords::tr("… et %1 autres").arg(lines.size() - kMaxDetailLines))
         .join(u'\n');
 }
 
@@ -138,23 +152,25 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     Collection collection;
     CollectionReason readFailure;
     if (!ReadCollection(QFile::encodeName(path).toStdString(), collection, readFailure)) {
-        result.message = QStringLiteral("Impossible de lire la collection \u00ab %1 \u00bb.\n%2")
+        result.message = ImportWords::tr("Impossible de lire la collection « %1 ».\n%2")
                              .arg(Shown(path), ReadFailure(readFailure));
         return result;
     }
     for (const std::string& warning : collection.warnings) Warn(warning);
     Tally tally;
     for (const CollectionWarning& warning : collection.warningReasons)
-        tally.details << French(FrenchLine(warning));
+        tally.details << WarningLine(warning);
     tally.untitled = collection.skipped;
     if (collection.skipped > 0)
-        tally.details << Count(collection.skipped, "entr\u00e9e sans titre ignor\u00e9e",
-                               "entr\u00e9es sans titre ignor\u00e9es");
+        tally.details << Count(
+            collection.skipped,
+            QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée sans titre ignorée"),
+            QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées sans titre ignorées"));
     if (collection.entries.empty()) {
         result.details = DetailLines(tally.details);
         result.message = collection.skipped > 0 ? tally.NoneWritten(folder)
-                                                : QStringLiteral(
-                                                      "La collection \u00ab %1 \u00bb ne "
+                                                : ImportWords::tr(
+                                                      "La collection « %1 » ne "
                                                       "contient aucun film.")
                                                       .arg(name);
         return result;
@@ -163,14 +179,13 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     std::string error;
     FailureReason folderFailure;
     if (!PrepareFilmFolder(dir, error, &folderFailure)) {
-        result.message =
-            QStringLiteral("Impossible d'importer dans le dossier \u00ab %1 \u00bb.\n%2")
-                .arg(Shown(folder), FrenchReason(folderFailure));
+        result.message = ImportWords::tr("Impossible d'importer dans le dossier « %1 ».\n%2")
+                             .arg(Shown(folder), ReasonText(folderFailure));
         return result;
     }
 
     ProgressDialog box(
-        {QStringLiteral("Importation..."), name, QStringLiteral("dans"), Shown(folder)}, parent);
+        {ImportWords::tr("Importation..."), name, ImportWords::tr("dans"), Shown(folder)}, parent);
     box.ShowPainted();
     FilmFolder into(dir, false);
     const std::size_t total = collection.entries.size();
@@ -180,7 +195,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
             collection.entries, threads,
             [&](std::size_t i, const EntryFilm& film, const FolderEntry* placed) {
                 const bool written = tally.Take(collection.entries[i], film, placed);
-                box.SetStatus(QStringLiteral("Film %1 sur %2").arg(i + 1).arg(total));
+                box.SetStatus(ImportWords::tr("Film %1 sur %2").arg(i + 1).arg(total));
                 return written && !box.Cancelled();
             },
             &into);
@@ -192,25 +207,28 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
     result.warns = tally.films == 0 || !tally.failure.isEmpty();
     // Films on their way when the import stopped are written, or fail, all the same.
     const std::size_t untaken = total - taken + tally.failed;
-    const QString notImported = Count(untaken, "non import\u00e9", "non import\u00e9s");
+    const QString notImported =
+        Count(untaken, QT_TRANSLATE_N_NOOP("CollectionImport", "%n non importé"),
+              QT_TRANSLATE_N_NOOP("CollectionImport", "%n non importés"));
     if (!tally.failure.isEmpty())
-        result.message = QStringLiteral("Importation arr\u00eat\u00e9e. %1\n%2, %3.")
+        result.message = ImportWords::tr("Importation arrêtée. %1\n%2, %3.")
                              .arg(tally.failure, tally.Written(folder), notImported);
     else if (untaken > 0 && tally.films == 0)
         result.message =
-            QStringLiteral("Importation annul\u00e9e : aucun film import\u00e9 dans %1.")
-                .arg(Shown(folder));
+            ImportWords::tr("Importation annulée : aucun film importé dans %1.").arg(Shown(folder));
     else if (untaken > 0)
-        result.message = QStringLiteral("Importation annul\u00e9e : %1, %2.")
+        result.message = ImportWords::tr("Importation annulée : %1, %2.")
                              .arg(tally.Written(folder), notImported);
     else if (tally.films == 0)
         result.message = tally.NoneWritten(folder);
     else
         result.message = tally.Written(folder) + u'.';
     if (!tally.details.isEmpty())
-        result.message += u'\n' +
-                          Count(std::size_t(tally.details.size()), "remarque", "remarques") +
-                          QStringLiteral(" dans les d\u00e9tails.");
+        result.message +=
+            u'\n' + ImportWords::tr("%1 dans les détails.")
+                        .arg(Count(std::size_t(tally.details.size()),
+                                   QT_TRANSLATE_N_NOOP("CollectionImport", "%n remarque"),
+                                   QT_TRANSLATE_N_NOOP("CollectionImport", "%n remarques")));
     return result;
 }
 

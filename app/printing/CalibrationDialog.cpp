@@ -24,7 +24,7 @@ QDoubleSpinBox* Box(QWidget* parent, double low, double high, const char* suffix
     box->setSingleStep(0.1);
     box->setSuffix(QString::fromUtf8(suffix));
     box->setValue(value);
-    box->setToolTip(QString::fromUtf8(tip));
+    box->setToolTip(CalibrationDialog::tr(tip));
     box->setAccelerated(true);
     return box;
 }
@@ -39,38 +39,38 @@ double Tenths(const QDoubleSpinBox* box) { return std::round(box->value() * 10) 
 CalibrationDialog::CalibrationDialog(const QString& printer, const PageCorrection& current,
                                      QWidget* parent)
     : QDialog(parent, kModalFrameFlags) {
-    setWindowTitle(QStringLiteral("Calibrer l'imprimante"));
-    dx_ = Box(this, -kMaxShiftMm, kMaxShiftMm, " mm", current.dxMm, "Positif vers la droite");
-    dy_ = Box(this, -kMaxShiftMm, kMaxShiftMm, " mm", current.dyMm, "Positif vers le haut");
+    setWindowTitle(tr("Calibrer l'imprimante"));
+    dx_ = Box(this, -kMaxShiftMm, kMaxShiftMm, " mm", current.dxMm,
+              QT_TR_NOOP("Positif vers la droite"));
+    dy_ = Box(this, -kMaxShiftMm, kMaxShiftMm, " mm", current.dyMm,
+              QT_TR_NOOP("Positif vers le haut"));
     scale_ = Box(this, kMinScalePercent, kMaxScalePercent, " %", current.scalePercent,
-                 "Plus de 100 % agrandit la page imprimée");
+                 QT_TR_NOOP("Plus de 100 % agrandit la page imprimée"));
 
-    auto* intro = new QLabel(
-        QStringLiteral("Valeurs lues sur les règles de la page de calibration imprimée par "
-                       "« %1 », là où passent les plis du milieu de la feuille (les règles "
-                       "comptent vers la droite et vers le haut) :")
-            .arg(printer),
-        this);
+    auto* intro =
+        new QLabel(tr("Valeurs lues sur les règles de la page de calibration imprimée par "
+                      "« %1 », là où passent les plis du milieu de la feuille (les règles "
+                      "comptent vers la droite et vers le haut) :")
+                       .arg(printer),
+                   this);
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
     auto* form = new QFormLayout;
     const auto row = [&](const char* text, QDoubleSpinBox* box) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+        auto* label = new QLabel(tr(text), this);
         label->setBuddy(box);
         form->addRow(label, box);
     };
-    row("Décalage &horizontal :", dx_);
-    row("Décalage &vertical :", dy_);
-    row("É&chelle :", scale_);
-    auto* after = new QLabel(
-        QStringLiteral("Chaque impression et l'aperçu sur cette imprimante seront décalés "
-                       "d'autant ; l'affichage à l'écran ne change pas."),
-        this);
+    row(QT_TR_NOOP("Décalage &horizontal :"), dx_);
+    row(QT_TR_NOOP("Décalage &vertical :"), dy_);
+    row(QT_TR_NOOP("É&chelle :"), scale_);
+    auto* after = new QLabel(tr("Chaque impression et l'aperçu sur cette imprimante seront décalés "
+                                "d'autant ; l'affichage à l'écran ne change pas."),
+                             this);
     after->setWordWrap(true);
 
     QDialogButtonBox* buttons = OkCancelButtons(*this);
-    QPushButton* reset =
-        buttons->addButton(QStringLiteral("Remettre à &zéro"), QDialogButtonBox::ResetRole);
+    QPushButton* reset = buttons->addButton(tr("Remettre à &zéro"), QDialogButtonBox::ResetRole);
     connect(reset, &QPushButton::clicked, this, [this] {
         dx_->setValue(0);
         dy_->setValue(0);

@@ -1,5 +1,6 @@
 #include "app/printing/CoverPrinting.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -70,7 +71,9 @@ PrintOutcome PrintCover(QPrinter& printer, const FilmDocument& film, QWidget* pa
 
 PrintOutcome PrintCovers(QPrinter& printer, const std::vector<const FilmDocument*>& films,
                          QWidget* parent, UserInteraction& user) {
-    return PrintPages(printer, QStringLiteral("Tous les films ouverts"), films, parent, user);
+    return PrintPages(printer,
+                      QCoreApplication::translate("CoverPrinting", "Tous les films ouverts"), films,
+                      parent, user);
 }
 
 void PrintWithDialog(QPrinter& printer, const FilmDocument& film, QWidget* parent,

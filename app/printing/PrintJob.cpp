@@ -1,5 +1,6 @@
 #include "app/printing/PrintJob.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -37,13 +38,15 @@ PrintOutcome RunPrintJob(QPrinter& printer, PrintProgressDialog& progress,
     });
     progress.hide();
     if (finished && !started) {
-        Tell(user, QStringLiteral("Impossible de lancer l'impression."));
+        Tell(user, QCoreApplication::translate("PrintJob", "Impossible de lancer l'impression."));
         return PrintOutcome::Failed;
     }
     if (finished) return PrintOutcome::Printed;
     if (started && !WithdrawJob(printer, began))
-        Tell(user, QStringLiteral("L'impression était déjà partie vers l'imprimante : elle n'a "
-                                  "pas pu être annulée."));
+        Tell(user, QCoreApplication::translate(
+                       "PrintJob",
+                       "L'impression était déjà partie vers l'imprimante : elle n'a pas pu être "
+                       "annulée."));
     return PrintOutcome::Cancelled;
 }
 

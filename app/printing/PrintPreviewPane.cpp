@@ -19,21 +19,22 @@ PrintPreviewPane::PrintPreviewPane(FilmDocument* film, QPrinter& printer, int pa
     : QWidget(parent), film_(film), printer_(printer), pages_(pages == 2 ? 2 : 1) {
     auto* bar = new QHBoxLayout;
     auto button = [&](const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setAutoDefault(false);
         bar->addWidget(b);
         return b;
     };
-    print_ = button("&Imprimer...");
-    next_ = button("&Suivante");
-    previous_ = button("&Précédente");
-    pagesToggle_ = button("&Deux pages");
-    zoomIn_ = button("Zoom ava&nt");
-    zoomOut_ = button("Zoom a&rrière");
-    close_ = button("&Fermer");
+    print_ = button(QT_TR_NOOP("&Imprimer..."));
+    next_ = button(QT_TR_NOOP("&Suivante"));
+    previous_ = button(QT_TR_NOOP("&Précédente"));
+    pagesToggle_ = button(QT_TR_NOOP("&Deux pages"));
+    zoomIn_ = button(QT_TR_NOOP("Zoom ava&nt"));
+    zoomOut_ = button(QT_TR_NOOP("Zoom a&rrière"));
+    close_ = button(QT_TR_NOOP("&Fermer"));
     bar->addStretch(1);
 
     preview_ = new QPrintPreviewWidget(&printer_, this);
+    preview_->setAccessibleName(tr("Aperçu de la page imprimée"));
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
         if (!film_) return;
         QPainter painter(target);
@@ -61,7 +62,7 @@ PrintPreviewPane::PrintPreviewPane(FilmDocument* film, QPrinter& printer, int pa
 }
 
 QString PrintPreviewPane::StatusText() const {
-    return QStringLiteral("Page %1").arg(preview_->currentPage() < 1 ? 1 : preview_->currentPage());
+    return tr("Page %1").arg(preview_->currentPage() < 1 ? 1 : preview_->currentPage());
 }
 
 void PrintPreviewPane::Refresh() { preview_->updatePreview(); }
@@ -99,8 +100,7 @@ void PrintPreviewPane::UpdateButtons() {
     const int current = preview_->currentPage();
     next_->setEnabled(current < count);
     previous_->setEnabled(current > 1);
-    pagesToggle_->setText(pages_ == 1 ? QStringLiteral("&Deux pages")
-                                      : QStringLiteral("&Une page"));
+    pagesToggle_->setText(pages_ == 1 ? tr("&Deux pages") : tr("&Une page"));
     zoomIn_->setEnabled(zoomLevel_ < 2);
     zoomOut_->setEnabled(zoomLevel_ > 0);
 }

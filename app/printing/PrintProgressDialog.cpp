@@ -4,13 +4,11 @@ namespace velorine {
 
 PrintProgressDialog::PrintProgressDialog(const QString& docName,
                                          const PrintDestination& destination, QWidget* parent)
-    : ProgressDialog({QStringLiteral("Impression"), docName, QStringLiteral("sur"),
-                      destination.printer, destination.port},
+    : ProgressDialog({tr("Impression"), docName, tr("sur"), destination.printer, destination.port},
                      parent) {}
 
 void PrintProgressDialog::SetPage(int page, int pages) {
-    SetStatus(pages > 0 ? QStringLiteral("Page %1 sur %2").arg(page).arg(pages)
-                        : QStringLiteral("Page %1").arg(page));
+    SetStatus(pages > 0 ? tr("Page %1 sur %2").arg(page).arg(pages) : tr("Page %1").arg(page));
 }
 
 }  // namespace velorine

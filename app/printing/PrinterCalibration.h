@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/printing/CoverPrinting.h"
+#include "render/CalibrationPage.h"
 
 class QPrinter;
 class QWidget;
@@ -20,6 +21,9 @@ class UserInteraction;
 void CalibratePrinter(CalibratedPrinter& printer, const std::string& profilePath, QWidget* parent,
                       UserInteraction& user);
 
+// What the page printed on printer says, its scale read between the marks markMm on either
+// side of the centre.
+CalibrationWords CalibrationPageWords(const QString& printer, int markMm);
 // The calibration page on printer as it is set up, with the progress box over parent.
 PrintOutcome PrintCalibrationPage(QPrinter& printer, QWidget* parent, UserInteraction& user);
 // The measures on the page printed by name, kept in the profile at profilePath when accepted.

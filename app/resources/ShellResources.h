@@ -9,6 +9,8 @@ namespace velorine {
 
 // The application's name: the main window's title, the caption of its message boxes.
 inline constexpr const char* kAppTitle = "Velorine";
+// The name of the program's launcher (packaging/), without ".desktop": its desktop file name.
+inline constexpr const char* kDesktopFileName = "io.github.velorine.Velorine";
 
 // The application icon: the main window and the About box.
 QIcon ApplicationIcon();

@@ -4,6 +4,8 @@ namespace velorine {
 
 namespace {
 
+constexpr const char* kLanguageSwitch = "--language=";
+
 bool Named(const QString& flag, const char* name) {
     return flag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
@@ -55,6 +57,10 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments) {
         if (printTo) {
             ParsePrintToArgument(argument, info);
             printTo = info.m_nPrintToArguments < 3;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String(kLanguageSwitch))) {
+            info.m_strLanguage = argument.mid(int(qstrlen(kLanguageSwitch)));
             continue;
         }
         const QString flag = argument.mid(1);

@@ -5,6 +5,7 @@
 // name is one of the switches below; any other such argument is a path. The first argument that
 // is not a switch is the file name. "pt" takes the arguments after it as they come, whatever
 // they start with: the file name when none came before it, then the printer, driver and port.
+// "--language=CODE" chooses the interface's language over the environment's.
 #pragma once
 
 #include <QString>
@@ -31,6 +32,8 @@ struct CommandLineInfo {
     QString m_strPortName;
     // How many of the printer, driver and port the command line gave "pt" (0 to 3).
     int m_nPrintToArguments = 0;
+    // The language asked for by "--language=CODE"; empty: the environment's.
+    QString m_strLanguage;
 };
 
 // arguments without the program's own name.

@@ -2,9 +2,11 @@
 // text, shortcut, status-bar prompt, tooltip, where it shows and the slot it runs. The main
 // window makes its actions, menus, toolbar and accelerators from the table it is given; the
 // application object connects each action to its slot. A new command is one row of
-// CommandTable.cpp plus its slot.
+// CommandTable.cpp plus its slot. The texts are French, marked for translation in the context
+// "Commands" (QT_TRANSLATE_NOOP) and translated as the window makes its menus.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <span>
 
@@ -46,6 +48,7 @@ enum CommandId : unsigned {
     ID_WINDOW_TILE_HORZ = 0xE133,
     ID_APP_ABOUT = 0xE140,
     ID_APP_EXIT = 0xE141,
+    ID_HELP_FINDER = 0xE143,  // the user's guide
     ID_VIEW_TOOLBAR = 0xE800,
     ID_VIEW_STATUS_BAR = 0xE801,
 };
@@ -61,9 +64,11 @@ struct MenuInfo {
     bool documentOnly;  // on the document window's menu bar only
 };
 inline constexpr MenuInfo kMenus[] = {
-    {Menu::File, "&Fichier", false},   {Menu::Colours, "&Couleurs", false},
-    {Menu::View, "&Affichage", false}, {Menu::Window, "Fe&n\u00eatre", true},
-    {Menu::Help, "&?", false},
+    {Menu::File, QT_TRANSLATE_NOOP("Commands", "&Fichier"), false},
+    {Menu::Colours, QT_TRANSLATE_NOOP("Commands", "&Couleurs"), false},
+    {Menu::View, QT_TRANSLATE_NOOP("Commands", "&Affichage"), false},
+    {Menu::Window, QT_TRANSLATE_NOOP("Commands", "Fe&nêtre"), true},
+    {Menu::Help, QT_TRANSLATE_NOOP("Commands", "&?"), false},
 };
 
 struct Command {
@@ -93,13 +98,19 @@ struct Command {
 // The table; its slots call the application object and the main window.
 std::span<const Command> Commands();
 
+// A text of the table in the interface's language.
+inline QString CommandWords(const char* text) {
+    return *text ? QCoreApplication::translate("Commands", text) : QString();
+}
+
 // The menu item's text: the text, then a tab and the shortcut when there is one, its keys named
-// as a French keyboard labels them.
+// as the language's keyboards label them.
 inline QString MenuText(const Command& command) {
-    QString text = QString::fromUtf8(command.text);
+    QString text = CommandWords(command.text);
     if (*command.keys)
         text += u'\t' + QString::fromLatin1(command.keys)
-                            .replace(QStringLiteral("Return"), QStringLiteral("Entr\u00e9e"));
+                            .replace(QStringLiteral("Return"),
+                                     QCoreApplication::translate("Commands", "Entrée"));
     return text;
 }
 

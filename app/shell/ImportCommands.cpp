@@ -1,5 +1,6 @@
 #include "app/shell/ImportCommands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/dialogs/UserInteraction.h"
@@ -11,15 +12,17 @@ namespace velorine {
 
 void OnFileImportCollection(CVelorineApp& app) {
     const QString path = app.Interaction().OpenFileName(
-        app.MainFrame(), QStringLiteral("Importer une collection"),
-        QStringLiteral("Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"));
+        app.MainFrame(), QCoreApplication::translate("ImportCommands", "Importer une collection"),
+        QCoreApplication::translate("ImportCommands",
+                                    "Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"));
     if (!path.isEmpty()) ImportCollectionFile(app, path);
 }
 
 void ImportCollectionFile(CVelorineApp& app, const QString& path) {
     // The films beside the collection unless the person makes or chooses another folder.
     const QString folder = app.Interaction().ChooseFolder(
-        app.MainFrame(), QStringLiteral("Dossier des films import\u00e9s"),
+        app.MainFrame(),
+        QCoreApplication::translate("ImportCommands", "Dossier des films importés"),
         QFileInfo(path).absolutePath());
     if (folder.isEmpty()) return;
     const CollectionImport done = ImportCollection(path, folder, app.MainFrame());

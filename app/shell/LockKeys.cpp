@@ -1,46 +1,74 @@
 #include "app/shell/LockKeys.h"
 
 #include <QGuiApplication>
-
-#ifdef VELORINE_HAVE_X11
-// Qt's header first: Xlib's macros (None, Bool...) would break it.
-#include <QtGui/qguiapplication_platform.h>
-// clang-format off
-#include <X11/Xlib.h>
-#include <X11/XKBlib.h>
-// clang-format on
-#endif
+#include <QKeyEvent>
+#include <QTimer>
 
 namespace velorine {
 
-#ifdef VELORINE_HAVE_X11
 namespace {
 
-// The indicator of that name, by its XKB name ("Caps Lock"...): the server's own lights.
-bool IndicatorOn(Display* display, const char* name) {
-    const Atom atom = XInternAtom(display, name, True);
-    if (atom == None) return false;
-    Bool on = False;
-    if (!XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr)) return false;
-    return on;
-}
+// The XKB real modifiers that Caps Lock and Num Lock lock in the standard keymaps.
+constexpr quint32 kLockModifier = 1u << 1;
+constexpr quint32 kMod2Modifier = 1u << 4;
+
+// How often the X server's lights are read.
+constexpr int kIndicatorPollMs = 200;
 
 }  // namespace
-#endif
 
-std::optional<LockKeyState> ReadLockKeys() {
-#ifdef VELORINE_HAVE_X11
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
-    if (!display) return std::nullopt;
-    LockKeyState state;
-    state.capsLock = IndicatorOn(display, "Caps Lock");
-    state.numLock = IndicatorOn(display, "Num Lock");
-    state.scrollLock = IndicatorOn(display, "Scroll Lock");
+LockKeySource LockKeySourceFor(const QString& platformName) {
+    if (platformName == QLatin1String("xcb")) return LockKeySource::Indicators;
+    if (platformName.startsWith(QLatin1String("wayland"))) return LockKeySource::KeyEvents;
+    return LockKeySource::None;
+}
+
+LockKeyState FromKeyEvent(const LockKeyState& known, QEvent::Type type, int key,
+                          quint32 nativeModifiers) {
+    LockKeyState state = known;
+    const auto follow = [&](std::optional<bool>& lock, int lockKey, quint32 modifier) {
+        const bool before = nativeModifiers & modifier;
+        if (key != lockKey)
+            lock = before;
+        else if (type == QEvent::KeyPress)
+            lock = !before;
+        // Its release carries the state its press made, unlocking or not: the press told.
+    };
+    follow(state.capsLock, Qt::Key_CapsLock, kLockModifier);
+    follow(state.numLock, Qt::Key_NumLock, kMod2Modifier);
     return state;
-#else
-    return std::nullopt;
-#endif
+}
+
+LockKeyWatch::LockKeyWatch(LockKeySource source, QObject* parent) : QObject(parent) {
+    if (source == LockKeySource::Indicators) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] { Set(ReadLockKeyIndicators()); });
+        timer->start(kIndicatorPollMs);
+        state_ = ReadLockKeyIndicators();
+    } else if (source == LockKeySource::KeyEvents && qGuiApp) {
+        qGuiApp->installEventFilter(this);
+        // Another program's keys may turn a lock over: what was known is no longer.
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state != Qt::ApplicationActive) Set({});
+                });
+    }
+}
+
+bool LockKeyWatch::eventFilter(QObject* watched, QEvent* event) {
+    // A key event reaches its window first, then the widgets: it is read once, at the window.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        watched->isWindowType()) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        Set(FromKeyEvent(state_, event->type(), key->key(), key->nativeModifiers()));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LockKeyWatch::Set(const LockKeyState& state) {
+    if (state == state_) return;
+    state_ = state;
+    emit changed();
 }
 
 }  // namespace velorine

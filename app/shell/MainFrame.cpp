@@ -13,6 +13,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 
@@ -32,9 +33,18 @@ namespace velorine {
 namespace {
 
 // The idle text of the status bar's message pane.
-constexpr const char* kIdleMessage = "Pr\u00eat";
+constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("velorine::CMainFrame", "Prêt");
 // The lock-key panes, shown while their lock is on: caps, num, scroll.
-constexpr const char* kIndicators[3] = {"MAJ", "NUM", "DEF"};
+constexpr const char* kIndicators[3] = {QT_TRANSLATE_NOOP("velorine::CMainFrame", "MAJ"),
+                                        QT_TRANSLATE_NOOP("velorine::CMainFrame", "NUM"),
+                                        QT_TRANSLATE_NOOP("velorine::CMainFrame", "DEF")};
+
+// Their locks, for a screen reader.
+constexpr const char* kLockNames[3] = {
+    QT_TRANSLATE_NOOP("velorine::CMainFrame", "Verrouillage des majuscules"),
+    QT_TRANSLATE_NOOP("velorine::CMainFrame", "Verrouillage du pavé numérique"),
+    QT_TRANSLATE_NOOP("velorine::CMainFrame", "Arrêt du défilement"),
+};
 // The size the frame last gave a document window, on the window.
 constexpr const char* kFittedSize = "velorineFittedSize";
 
@@ -82,10 +92,10 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
         }
         auto* action = new QAction(MenuText(command), this);
         action->setData(unsigned(command.id));
-        action->setStatusTip(QString::fromUtf8(command.prompt));
+        action->setStatusTip(CommandWords(command.prompt));
         if (*command.toolTip) {
-            action->setToolTip(QString::fromUtf8(command.toolTip));
-            action->setIconText(QString::fromUtf8(command.toolTip));
+            action->setToolTip(CommandWords(command.toolTip));
+            action->setIconText(CommandWords(command.toolTip));
         }
         action->setIconVisibleInMenu(false);
         if (command.checkable) {
@@ -112,19 +122,19 @@ void CMainFrame::CreateActions(std::span<const Command> commands) {
 
 // The greyed placeholder, and one item per place of the list, numbered from the command's id.
 void CMainFrame::CreateRecentFileActions(const Command& recent) {
-    recentPlaceholder_ = new QAction(QString::fromUtf8(recent.text), this);
+    recentPlaceholder_ = new QAction(CommandWords(recent.text), this);
     recentPlaceholder_->setEnabled(false);
     for (int i = 0; i < recentFiles_.Size(); ++i) {
         auto* item = new QAction(this);
         item->setData(unsigned(ID_FILE_MRU_FILE1 + i));
-        item->setStatusTip(QString::fromUtf8(recent.prompt));
+        item->setStatusTip(CommandWords(recent.prompt));
         connect(item, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
         recentActions_.append(item);
     }
 }
 
 QMenu* CMainFrame::MakeMenu(const char* title) {
-    auto* menu = new QMenu(QString::fromUtf8(title), this);
+    auto* menu = new QMenu(CommandWords(title), this);
     // Back to the idle prompt once no menu is open any more.
     connect(menu, &QMenu::aboutToHide, this, [this] {
         QTimer::singleShot(0, this, [this] {
@@ -167,7 +177,7 @@ void CMainFrame::CreateMenus(std::span<const Command> commands) {
 }
 
 void CMainFrame::CreateToolBar(std::span<const Command> commands) {
-    toolBar_ = new QToolBar(QStringLiteral("Barre d'outils"), this);
+    toolBar_ = new QToolBar(tr("Barre d'outils"), this);
     toolBar_->setObjectName(QStringLiteral("toolbar"));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setFloatable(true);
@@ -190,6 +200,9 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
         // Without the pictures the buttons carry their tooltips' words.
         toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    // Qt's button for the buttons the bar has no room for: a check box without a name.
+    if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("Autres boutons de la barre d'outils"));
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -202,24 +215,31 @@ void CMainFrame::CreateStatusBar() {
         indicators_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         indicators_[i]->setAlignment(Qt::AlignCenter);
         indicators_[i]->setMinimumWidth(
-            indicators_[i]->fontMetrics().horizontalAdvance(QString::fromUtf8(kIndicators[i])) + 8);
+            indicators_[i]->fontMetrics().horizontalAdvance(tr(kIndicators[i])) + 8);
         statusBar()->addPermanentWidget(indicators_[i]);
     }
     ShowIdleMessage();
-    if (ReadLockKeys()) {
-        indicatorTimer_ = new QTimer(this);
-        connect(indicatorTimer_, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
-        indicatorTimer_->start(200);
-        UpdateIndicators();
-    }
+    WatchLockKeys(LockKeySourceFor(QGuiApplication::platformName()));
 }
 
+void CMainFrame::WatchLockKeys(LockKeySource source) {
+    delete lockKeys_;
+    lockKeys_ = new LockKeyWatch(source, this);
+    connect(lockKeys_, &LockKeyWatch::changed, this, &CMainFrame::UpdateIndicators);
+    UpdateIndicators();
+}
+
+// A lock that cannot be known has no pane: an empty one would say it is off.
 void CMainFrame::UpdateIndicators() {
-    const std::optional<LockKeyState> state = ReadLockKeys();
-    const bool on[3] = {state && state->capsLock, state && state->numLock,
-                        state && state->scrollLock};
-    for (int i = 0; i < 3; ++i)
-        indicators_[i]->setText(on[i] ? QString::fromUtf8(kIndicators[i]) : QString());
+    const LockKeyState& state = lockKeys_->State();
+    const std::optional<bool> on[3] = {state.capsLock, state.numLock, state.scrollLock};
+    for (int i = 0; i < 3; ++i) {
+        indicators_[i]->setVisible(on[i].has_value());
+        indicators_[i]->setText(on[i].value_or(false) ? tr(kIndicators[i])
+                                                      : QString());
+        indicators_[i]->setAccessibleName(tr("%1 : %2").arg(
+            tr(kLockNames[i]), on[i].value_or(false) ? tr("activé") : tr("désactivé")));
+    }
 }
 
 QString CMainFrame::MessageText() const { return message_->text(); }
@@ -236,7 +256,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
 }
 
 void CMainFrame::ShowIdleMessage() {
-    message_->setText(preview_ ? preview_->StatusText() : QString::fromUtf8(kIdleMessage));
+    message_->setText(preview_ ? preview_->StatusText() : tr(kIdleMessage));
 }
 
 bool CMainFrame::event(QEvent* event) {

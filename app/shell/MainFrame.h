@@ -1,6 +1,7 @@
 // The main window: the menu bar (one while no document window is active, another while one
-// is), the toolbar, the status bar with its prompts and lock-key panes, the document windows in
-// an MDI area, and the print preview in their place while it is shown. Its actions, menus and
+// is), the toolbar, the status bar with its prompts and the panes of the lock keys the platform
+// tells of, the document windows in an MDI area, and the print preview in their place while it
+// is shown. Its actions, menus and
 // toolbar are made from the command table; what they do is connected by the application.
 #pragma once
 
@@ -13,13 +14,13 @@
 
 #include "app/document/ViewZoom.h"
 #include "app/shell/CommandTable.h"
+#include "app/shell/LockKeys.h"
 
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QStackedWidget;
-class QTimer;
 class QToolBar;
 
 namespace velorine {
@@ -64,6 +65,8 @@ public:
     // A message in the message pane, until the next prompt.
     void ShowMessage(const QString& message);
     QLabel* IndicatorPane(int index) const { return indicators_[index]; }
+    // The lock-key panes follow source (the platform's, from the start).
+    void WatchLockKeys(LockKeySource source);
 
     // The menu of a right click on the toolbar or the menu bar: the "&Affichage" items.
     QMenu* createPopupMenu() override;
@@ -120,7 +123,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* indicators_[3] = {};
-    QTimer* indicatorTimer_ = nullptr;
+    LockKeyWatch* lockKeys_ = nullptr;
     QMap<unsigned, QAction*> actions_;
     QList<QAction*> documentActions_;  // enabled only while a document window is active
     QList<QAction*> notInPreview_;     // disabled while the preview shows

@@ -1,10 +1,11 @@
 #include "app/shell/SettingsCommands.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 
-#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/OptionsDialog.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/dialogs/UserInteraction.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
@@ -14,11 +15,18 @@ namespace velorine {
 
 namespace {
 
+// The words of the settings' commands, in the context "SettingsCommands".
+struct SettingsCommands {
+    Q_DECLARE_TR_FUNCTIONS(SettingsCommands)
+};
+
 bool NothingDiffers(const COptionsDialog& dialog) {
     const OptionsStyleRecord& s = dialog.m_style;
     return dialog.m_bModified == 0 && s.IsFondImage == CoverStyle.IsFondImage &&
            s.NbXMosaique == CoverStyle.NbXMosaique && s.NbYMosaique == CoverStyle.NbYMosaique &&
-           s.ProblemeTitre == CoverStyle.ProblemeTitre;
+           s.ProblemeTitre == CoverStyle.ProblemeTitre &&
+           s.PrefixeRealisateur == CoverStyle.PrefixeRealisateur &&
+           s.PrefixeActeurs == CoverStyle.PrefixeActeurs;
 }
 
 void Committed(const std::function<void()>& refreshAllViews) {
@@ -49,14 +57,14 @@ void OnOptions(UserInteraction& user, QWidget* parent,
 
 void OfferToSaveSettings(UserInteraction& user, const std::string& profilePath) {
     if (IsOptionsModifiees == 0) return;
-    if (!AskYesNo(user, QStringLiteral("Vous avez modifié les options des velorine. Voulez-vous "
-                                       "les sauver ?")))
+    if (!AskYesNo(user, SettingsCommands::tr("Vous avez modifié les options des velorine. "
+                                             "Voulez-vous les sauver ?")))
         return;
     FailureReason reason;
     if (!SaveCoverStyle(profilePath, &reason))
-        Tell(user, QStringLiteral("Impossible d'enregistrer les options dans %1.\n%2")
+        Tell(user, SettingsCommands::tr("Impossible d'enregistrer les options dans %1.\n%2")
                        .arg(QFile::decodeName(QByteArray::fromStdString(profilePath)),
-                            FrenchReason(reason)));
+                            ReasonText(reason)));
 }
 
 }  // namespace velorine

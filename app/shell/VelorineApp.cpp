@@ -2,21 +2,25 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinterInfo>
 
 #include "app/dialogs/AboutDialog.h"
-#include "app/dialogs/FrenchReason.h"
 #include "app/dialogs/QtUserInteraction.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/editing/FilmPropertiesDialog.h"
 #include "app/editing/FilmSaving.h"
+#include "app/help/HelpWindow.h"
+#include "app/help/UserGuide.h"
 #include "app/printing/CoverPrinting.h"
 #include "app/printing/PrinterCalibration.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/FileDrops.h"
 #include "app/shell/ImportCommands.h"
+#include "app/shell/InterfaceLanguage.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SettingsCommands.h"
 #include "app/shell/WindowPlacement.h"
@@ -62,6 +66,9 @@ CVelorineApp::CVelorineApp(UserInteraction* user)
       coreMessages_(std::make_unique<CoreMessages>(*user_)),
       profilePath_(DefaultProfilePath()) {
     SetApplicationTitle(kAppTitle);
+    // Before any window: a Wayland compositor takes it as the windows' app id, which docks and
+    // task bars match to the launcher of that name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 }
 
 CVelorineApp::~CVelorineApp() { mainFrame_.reset(); }
@@ -119,8 +126,8 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
     // is left could go to the wrong printer.
     if (info.m_nShellCommand == CommandLineInfo::FilePrintTo && info.m_nPrintToArguments < 3) {
         Report(
-            QStringLiteral("La commande /pt attend, après le film, trois arguments : "
-                           "l'imprimante, le pilote et le port."));
+            tr("La commande /pt attend, après le film, trois arguments : "
+               "l'imprimante, le pilote et le port."));
         exitCode_ = 1;
         return false;
     }
@@ -132,8 +139,7 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
     QPrinter& printer = printing_.printer;
     if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
         if (QPrinterInfo::printerInfo(info.m_strPrinterName).isNull()) {
-            Report(
-                QStringLiteral("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
+            Report(tr("L'imprimante « %1 » est introuvable.").arg(info.m_strPrinterName));
             exitCode_ = 1;
             return false;
         }
@@ -151,7 +157,7 @@ bool CVelorineApp::ProcessShellCommand(const CommandLineInfo& info) {
 
 bool CVelorineApp::PrintDirect(FilmDocument& document) {
     if (!PrinterReady(printing_.printer)) {
-        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        Report(tr("Aucune imprimante n'est installée."));
         return false;
     }
     return PrintCover(printing_.printer, document, mainFrame_.get(), *user_) ==
@@ -160,7 +166,7 @@ bool CVelorineApp::PrintDirect(FilmDocument& document) {
 
 bool CVelorineApp::PrintCalibrationDirect() {
     if (!PrinterReady(printing_.printer)) {
-        Report(QStringLiteral("Aucune imprimante n'est installée."));
+        Report(tr("Aucune imprimante n'est installée."));
         return false;
     }
     return PrintCalibrationPage(printing_.printer, mainFrame_.get(), *user_) ==
@@ -219,8 +225,8 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     FailureReason reason;
     const std::shared_ptr<FilmDocument> document = FilmDocument::Open(fullPath, reason);
     if (!document) {
-        Report(QStringLiteral("Impossible d'ouvrir le document « %1 ».\n%2")
-                   .arg(QDir::toNativeSeparators(path), FrenchReason(reason)));
+        Report(tr("Impossible d'ouvrir le document « %1 ».\n%2")
+                   .arg(QDir::toNativeSeparators(path), ReasonText(reason)));
         return nullptr;
     }
     recentFiles_.Add(fullPath);
@@ -275,10 +281,27 @@ void CVelorineApp::OnAppAbout() {
     user_->RunModal(dialog);
 }
 
+HelpWindow* CVelorineApp::Help() const { return help_; }
+
+void CVelorineApp::OnHelp() {
+    if (!help_) {
+        const QStringList folders = UserGuideFolders();
+        const QString page = UserGuidePage(InterfaceLanguage(), folders);
+        if (page.isEmpty()) {
+            Report(tr("Le guide de l'utilisateur est introuvable : il n'est ni dans %1.")
+                       .arg(folders.join(tr(", ni dans "))));
+            return;
+        }
+        help_ = new HelpWindow(page, mainFrame_.get());
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void CVelorineApp::OnFileOpen() {
-    const QString path =
-        user_->OpenFileName(mainFrame_.get(), QStringLiteral("Ouvrir"),
-                            QStringLiteral("Fichier Velorine (*.Film);;Tous les fichiers (*)"));
+    const QString path = user_->OpenFileName(
+        mainFrame_.get(), tr("Ouvrir"), tr("Fichier Velorine (*.Film);;Tous les fichiers (*)"));
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@ class CMainFrame;
 class FileDrops;
 class FilmDocument;
 class FilmSaving;
+class HelpWindow;
 class UserInteraction;
 
 class CVelorineApp : public QObject {
@@ -64,6 +66,10 @@ public:
 
     // Commands of the application (the command table connects them).
     void OnAppAbout();
+    // The user's guide in its window, in the interface's language; the window already open is
+    // brought up.
+    void OnHelp();
+    HelpWindow* Help() const;
     void OnFileOpen();
     void OnFilePrint();
     void OnFilePrintSetup();
@@ -104,6 +110,7 @@ private:
     bool shown_ = false;
     std::unique_ptr<FilmSaving> saving_;
     std::unique_ptr<FileDrops> drops_;
+    QPointer<HelpWindow> help_;
     int exitCode_ = 0;
     bool exited_ = false;
 };

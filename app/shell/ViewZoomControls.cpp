@@ -14,9 +14,8 @@ ViewZoomControls::ViewZoomControls(ViewZoom& zoom, QAction* actualSize, QAction*
     : QObject(parent), zoom_(zoom), actualSize_(actualSize), fit_(fit), pane_(new QLabel(parent)) {
     pane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane_->setAlignment(Qt::AlignCenter);
-    pane_->setMinimumWidth(pane_->fontMetrics().horizontalAdvance(QStringLiteral("400\u00a0%")) +
-                           8);
-    pane_->setToolTip(QStringLiteral("Zoom"));
+    pane_->setMinimumWidth(pane_->fontMetrics().horizontalAdvance(tr("%1\u00a0%").arg(400)) + 8);
+    pane_->setToolTip(tr("Zoom"));
     connect(&zoom_, &ViewZoom::changed, this, &ViewZoomControls::Update);
     Update();
 }
@@ -39,7 +38,7 @@ void ViewZoomControls::Update() {
     fit_->setChecked(zoom_.Mode() == ViewMode::Fit);
     // A fitted cover without a window shows no zoom of its own.
     const bool known = view_ || zoom_.Mode() != ViewMode::Fit;
-    pane_->setText(known ? QStringLiteral("%1\u00a0%").arg(std::lround(Shown())) : QString());
+    pane_->setText(known ? tr("%1\u00a0%").arg(std::lround(Shown())) : QString());
 }
 
 // A checked item clicked again would lose its mark: the marks follow the mode, not the clicks.

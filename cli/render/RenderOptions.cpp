@@ -76,10 +76,12 @@ Options:
                        prints off its place, as the desktop program's calibration measures it
   --scale P            scale the whole page about its centre by P per cent (95 to 105), for a
                        printer that enlarges or shrinks the page; neither applies to .trace
-  --profile FILE       the appearance settings (an INI file in the desktop program's format);
-                       default: the user's profile, $XDG_CONFIG_HOME/velorine.INI or
-                       ~/.config/velorine.INI; missing keys or file: the default look (a
-                       named file that cannot be read is reported, and the default look used)
+  --profile FILE       the appearance settings and the cover's words before the
+                       director and above the cast (an INI file in the desktop
+                       program's format); default: the user's profile,
+                       $XDG_CONFIG_HOME/velorine.INI or ~/.config/velorine.INI;
+                       missing keys or file: the default look (a named file that
+                       cannot be read is reported, and the default look used)
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
   -j, --jobs N         render on up to N threads (1 to 256; default: one per core, fewer

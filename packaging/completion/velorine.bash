@@ -130,8 +130,13 @@ _velorine_import()
 # count as they come, whatever they start with.
 _velorine()
 {
-    local cur prev words cword
-    _init_completion || return
+    local cur prev words cword split
+    _init_completion -s || return
+
+    if [[ $prev == --language ]] && $split; then
+        COMPREPLY=($(compgen -W 'fr en' -- "$cur"))
+        return
+    fi
 
     local i word printing_to=false arguments=0
     for ((i = 1; i < cword; i++)); do
@@ -150,7 +155,8 @@ _velorine()
     if ((arguments == 0)); then
         case $cur in
             -*)
-                COMPREPLY=($(compgen -W '-p -pt -calibrate --help --version' -- "$cur"))
+                COMPREPLY=($(compgen -W '-p -pt -calibrate --language= --help --version' -- "$cur"))
+                [[ ${COMPREPLY-} == --language= ]] && compopt -o nospace 2>/dev/null
                 return
                 ;;
             /*) COMPREPLY=($(compgen -W '/p /pt /calibrate' -- "$cur")) ;;

@@ -28,7 +28,7 @@ QPainterSurface::QPainterSurface(QPainter& painter, QPainterSurfaceOptions optio
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    qfont_ = RealiseFont(font_);
+    SelectObject(font_);
     ApplyPen();
 }
 
@@ -54,8 +54,24 @@ int QPainterSurface::GetDeviceCaps(int index) const {
     }
 }
 
+int QPainterSurface::PointFontDpi() const {
+    return mapMode_ == MM_HIMETRIC ? 2540 : GetDeviceCaps(LOGPIXELSY);
+}
+
 double QPainterSurface::ToDeviceLength(int units) const {
     return mapMode_ == MM_HIMETRIC ? units * options_.dpi / 2540.0 : double(units);
+}
+double QPainterSurface::DeviceScale() const {
+    return mapMode_ == MM_HIMETRIC ? options_.dpi / 2540.0 : 1.0;
+}
+// In the mode the font was selected in, its units are the logical ones, exactly.
+double QPainterSurface::ToLayoutX(int x) const {
+    if (mapMode_ == fontMapMode_) return double(x);
+    return ToDeviceLength(x) / fontScale_;
+}
+double QPainterSurface::ToLayoutY(int y) const {
+    if (mapMode_ == fontMapMode_) return mapMode_ == MM_HIMETRIC ? -double(y) : double(y);
+    return (mapMode_ == MM_HIMETRIC ? -ToDeviceLength(y) : double(y)) / fontScale_;
 }
 double QPainterSurface::ToDeviceX(int x) const { return Snap(ToDeviceLength(x)); }
 double QPainterSurface::ToDeviceY(int y) const {
@@ -90,6 +106,9 @@ LOGBRUSH QPainterSurface::SelectObject(const LOGBRUSH& brush) {
 LOGFONT QPainterSurface::SelectObject(const LOGFONT& font) {
     LOGFONT previous = std::exchange(font_, font);
     qfont_ = RealiseFont(font_);
+    drawnFont_ = DrawnFont(font_);
+    fontMapMode_ = mapMode_;
+    fontScale_ = DeviceScale();
     return previous;
 }
 

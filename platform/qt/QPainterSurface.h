@@ -1,6 +1,8 @@
 // A drawing surface over a QPainter: screen widgets, printers, PDF, SVG and raster images.
 // It maps logical units to device pixels itself (px = units x dpi / 2540, y flipped under
-// MM_HIMETRIC) and draws in device space, so fonts are sized exactly as the platform sizes them.
+// MM_HIMETRIC) and draws in device space. Text is measured and broken into lines in the logical
+// units its font was selected in, whatever the device, and only then scaled to the device: every
+// resolution, the screen's included, breaks the same lines.
 #pragma once
 
 #include <QFont>
@@ -91,7 +93,8 @@ public:
                       int srcWidth, int srcHeight, const std::uint8_t* bits,
                       const std::uint8_t* dib, unsigned usage, std::uint32_t rop) override;
 
-    // The Qt font a LOGFONT realises as on this device (exposed for tests).
+    // The Qt font a LOGFONT realises as, its pixels the logical units of the mapping mode (under
+    // MM_HIMETRIC, 0.01 mm), so that its metrics do not depend on the device (exposed for tests).
     QFont RealiseFont(const LOGFONT& font) const;
 
     // Vector targets are handed no picture with a side longer than this, so a longer side is
@@ -99,11 +102,23 @@ public:
     // side and is left empty beyond.
     static constexpr int kMaxVectorPictureSide = 32767;
 
+protected:
+    // Under MM_HIMETRIC, 2540: a point font is a whole number of 0.01 mm high whatever the
+    // device, where the device's whole pixels would make it a different size at each resolution.
+    int PointFontDpi() const override;
+
 private:
+    // The font text is drawn with, qfont_ but for the family a file may name in its place.
+    QFont DrawnFont(const LOGFONT& font) const;
     double ToDeviceX(int x) const;
     double ToDeviceY(int y) const;
     double ToDeviceLength(int units) const;
     double Snap(double v) const;
+    // Device pixels per logical unit of the mapping mode.
+    double DeviceScale() const;
+    // A logical point in the selected font's units, y growing downward: where text is laid out.
+    double ToLayoutX(int x) const;
+    double ToLayoutY(int y) const;
     void ApplyPen();
     // Draws the source rectangle of the picture (top-down pixels) into the device rectangle
     // from (x0, y0) to (x1, y1), mirrored where x1 < x0 or y1 < y0.
@@ -135,6 +150,10 @@ private:
     LOGBRUSH brush_;
     LOGFONT font_ = DefaultFont();
     QFont qfont_;
+    QFont drawnFont_;
+    // The mapping mode qfont_ was realised in, and the device pixels of one of its units.
+    int fontMapMode_ = MM_TEXT;
+    double fontScale_ = 1;
     QPointF position_;
     int bkMode_ = OPAQUE;
     COLORREF textColor_ = 0;

@@ -21,6 +21,8 @@
 
 #include "QStringPrinting.h"
 #include "app/dialogs/UserInteraction.h"
+#include "app/resources/ProgramData.h"
+#include "app/shell/InterfaceLanguage.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VelorineApp.h"
 #include "platform/Gdi.h"
@@ -223,6 +225,39 @@ protected:
 
     std::unique_ptr<CVelorineApp> app;
     CMainFrame* frame = nullptr;
+};
+
+// The build tree's translations, which the test binary finds beside it as the program does.
+inline QStringList BuildTranslations() {
+    return DataSubfolders(ProgramDataFolders(), QStringLiteral("translations"));
+}
+
+// The interface in language while it lives; French, the tests' own, again after.
+class LanguageScope {
+public:
+    explicit LanguageScope(const QString& language,
+                           const QStringList& folders = BuildTranslations()) {
+        complete = SetInterfaceLanguage(language, folders);
+    }
+    ~LanguageScope() { SetInterfaceLanguage(QStringLiteral("fr"), {}); }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+    bool complete = false;
+};
+
+// A running program that speaks English.
+class EnglishAppTest : public RunningAppTest {
+protected:
+    void SetUp() override {
+        english.emplace(QStringLiteral("en"));
+        ASSERT_TRUE(english->complete);
+        RunningAppTest::SetUp();
+    }
+    void TearDown() override {
+        RunningAppTest::TearDown();
+        english.reset();
+    }
+    std::optional<LanguageScope> english;
 };
 
 }  // namespace velorine

@@ -77,6 +77,20 @@ TEST_F(RenderTool, TraceShowsTheCoverAtItsPlace) {
     EXPECT_NE(trace.find("DrawText \"Film de H\\xE9l\\xE8ne Marchand\""), std::string::npos);
 }
 
+// The cover's words of a profile reach the page; a profile without them gives the reader's.
+TEST_F(RenderTool, TheProfilesCoverWordsReachTheTrace) {
+    const std::string profile = dir.File("english.INI");
+    WriteBytes(profile,
+               "[Jaquette]\nPrefixeRealisateur=\"Directed by \"\nPrefixeActeurs=Starring\n");
+    const std::string out = dir.File("english.trace");
+    ASSERT_EQ(Render({Example("le-voyage.Film"), "-o", out, "--profile", profile}).status, 0);
+    const std::string trace = ReadBytes(out);
+    EXPECT_NE(trace.find("DrawText \"Directed by H\\xE9l\\xE8ne Marchand\""), std::string::npos);
+    EXPECT_NE(trace.find("DrawText \"Starring\\nL\\xE9a Dufresne\\n"), std::string::npos);
+    EXPECT_EQ(trace.find("Film de "), std::string::npos);
+    EXPECT_EQ(trace.find("Avec..."), std::string::npos);
+}
+
 TEST_F(RenderTool, UnreadableFilmIsReportedAndTheOthersStillRendered) {
     const std::string missing = dir.File("absent.Film");
     const std::string out = dir.File("cover.png");
@@ -177,6 +191,24 @@ TEST_F(RenderTool, PdfHasOnePageOfTheRequestedSizePerFilmWithEmbeddedFonts) {
                 << c.page << ": object " << first + i;
         }
     }
+}
+
+TEST_F(RenderTool, TheCoversFaceIsLiberationSerifWithoutFontconfigsAliases) {
+    // The fonts without the configuration that makes "Times New Roman" Liberation Serif, as a
+    // thumbnailer's sandbox may have them: the face must not change with it.
+    const std::string config = dir.File("fonts.conf");
+    WriteBytes(config,
+               "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts</dir><cachedir>" +
+                   dir.File("fontconfig") + "</cachedir></fontconfig>\n");
+    const std::string out = dir.File("voyage.pdf");
+    const ToolRun run = RunTool("env",
+                                {"FONTCONFIG_FILE=" + config, VELORINE_RENDER, "--no-progress",
+                                 "--profile", profile, Example("le-voyage.Film"), "-o", out},
+                                dir.Path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string pdf = ReadBytes(out);
+    EXPECT_NE(pdf.find("/BaseFont /LiberationSerif-Bold"), std::string::npos);
+    EXPECT_EQ(pdf.find("DejaVu"), std::string::npos);
 }
 
 TEST_F(RenderTool, PngIsTheWholePageOnWhitePaper) {

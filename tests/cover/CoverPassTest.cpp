@@ -305,4 +305,37 @@ TEST(CoverTexts, BackTextsGoIntoTheirBoxesWithTheirColoursAndFormats) {
     EXPECT_TRUE(Contains(calls, "SetTextColor 0x00000001"));
 }
 
+// The cover's words before the director and above the cast come from the style: the reader's
+// as they are by default, another's in their place, none when empty (and then no line for the
+// cast's); a text that does not begin with the reader's words is left as it is.
+TEST(CoverTexts, TheWordsBeforeTheDirectorAndTheCastAreTheStyles) {
+    CVelorineDoc doc;
+    doc.m_strRealisateur = "Film de R";
+    doc.m_strActeurs = "Avec...\nA\nB";
+    const struct {
+        const char* director;
+        const char* cast;
+        std::string drawnDirector, drawnCast;
+    } cases[] = {
+        {"Film de ", "Avec...", "Film de R", "Avec...\\nA\\nB"},
+        {"Directed by ", "Starring", "Directed by R", "Starring\\nA\\nB"},
+        {"", "", "R", "A\\nB"},
+        {"R\u00e9alis\u00e9 par ", "\u00c0 l'affiche", "R\\xE9alis\\xE9 par R",
+         "\\xC0 l'affiche\\nA\\nB"},
+    };
+    for (const auto& c : cases) {
+        CoverStyleRecord style;
+        style.PrefixeRealisateur = c.director;
+        style.PrefixeActeurs = c.cast;
+        const auto texts = Named(Trace(doc, style), "DrawText");
+        ASSERT_EQ(texts.size(), 8u);
+        EXPECT_EQ(texts[1].rfind("DrawText \"" + c.drawnDirector + "\" ", 0), 0u) << texts[1];
+        EXPECT_EQ(texts[2].rfind("DrawText \"" + c.drawnCast + "\" ", 0), 0u) << texts[2];
+    }
+    CoverStyleRecord english;
+    english.PrefixeRealisateur = "Directed by ";
+    doc.m_strRealisateur = "R";
+    EXPECT_EQ(Named(Trace(doc, english), "DrawText")[1].rfind("DrawText \"R\" ", 0), 0u);
+}
+
 }  // namespace

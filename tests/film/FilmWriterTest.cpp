@@ -346,7 +346,6 @@ TEST(FilmWriter, FieldsThatCannotBeStoredAreReportedOnTheirField) {
         const FilmWrite write = WriteFilm(texts);
         EXPECT_EQ(write.problems, c.expected) << c.name;
         EXPECT_EQ(write.bytes.empty(), !c.expected.empty()) << c.name;
-        for (const FieldProblem& p : c.expected) EXPECT_FALSE(FieldProblemText(p).empty());
     }
     // A line that cannot be typed is no fault while it is left as it was read.
     const FilmLines odd = FilmLines::FromBytes("T\r\rD\n");
@@ -369,7 +368,6 @@ TEST(FilmWriter, FilmMustFitTheReadersLimit) {
     EXPECT_EQ(
         over.problems,
         (std::vector<FieldProblem>{{FilmField::Summary, FieldProblemKind::FileTooLarge, 0, 0, 2}}));
-    EXPECT_NE(FieldProblemText(over.problems[0]).find("2 octets"), std::string::npos);
 }
 
 TEST(FilmWriter, SavedFilmOpensAsTyped) {

@@ -82,6 +82,20 @@ metainfo=$(find "$share/metainfo" -name '*.metainfo.xml' 2>/dev/null | head -n 1
 [ -n "$metainfo" ] || fail "no AppStream file in share/metainfo"
 id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
 [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "the AppStream file is not named $id.metainfo.xml"
+# The interface's languages: French, and one for each translation installed.
+languages=$(sed -n 's|.*<lang>\(.*\)</lang>.*|\1|p' "$metainfo" | sort | paste -sd ' ')
+installed=$( (echo fr; for qm in "$share"/velorine/translations/velorine_*.qm; do
+  [ -e "$qm" ] && basename "$qm" .qm | sed 's/^velorine_//'; done) | sort | paste -sd ' ')
+[ "$languages" = "$installed" ] ||
+  fail "the AppStream file names the languages '$languages', the translations installed are '$installed'"
+case " $installed " in *" en "*) ;; *) fail "no English translation in share/velorine/translations" ;; esac
+# The user's guide: a page a language, English at least, and the pictures they show.
+[ -f "$share/velorine/help/guide/en.html" ] || fail "no English user's guide in share/velorine/help"
+for page in "$share"/velorine/help/guide/*.html; do
+  for picture in $(sed -n 's|.*<img src="\([^"]*\)".*|\1|p' "$page"); do
+    [ -f "$(dirname "$page")/$picture" ] || fail "$(basename "$page") shows $picture, which is not installed"
+  done
+done
 if ! validation=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) ||
   grep -Eq '^ *[EW]: ' <<<"$validation"; then
   fail "appstreamcli does not pass $metainfo: $validation"
@@ -189,7 +203,8 @@ for program in "${programs[@]}"; do
     continue
   }
   for option in $(help_options "$program" | grep -- '^--'); do
-    grep -qxF -- "$option" <<<"$offered" || fail "the completion of $program does not offer $option"
+    # An option that takes its value after '=' is offered with it, the value to type next.
+    grep -qxE -- "$option=?" <<<"$offered" || fail "the completion of $program does not offer $option"
   done
 done
 

@@ -82,7 +82,11 @@ check '--into' velorine-import --i
 check "$collections" velorine-import -- --into ''
 
 check "$films" velorine ''
-check '--help|--version|-calibrate|-p|-pt' velorine -
+check '--help|--language=|--version|-calibrate|-p|-pt' velorine -
+check 'en|fr' velorine --language = ''
+check 'en' velorine --language = e
+check "$films" velorine --language = en ''
+check "$films" velorine --language=fr /p ''
 # '/c' is also the start of a path: the folders at the root that begin with it are offered too.
 check "$( (echo /calibrate; compgen -d -- /c) | LC_ALL=C sort | paste -sd '|')" velorine /c
 check "$films" velorine /p ''

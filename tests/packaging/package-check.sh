@@ -34,8 +34,14 @@ esac
 [ -n "$(field Maintainer)" ] || fail "the package has no maintainer"
 # The description: a synopsis and a long text.
 [ "$(field Description | wc -l)" -gt 3 ] || fail "the package has no long description"
-for library in libc6 libqt6widgets6 libqt6printsupport6 libpng16-16 libjpeg62-turbo; do
-  grep -Eq "(^|, )$library( |,|$)" <<<"$(field Depends)" || fail "Depends does not name $library"
+# The libraries linked, the cover's faces and Qt's translations.
+names() { grep -Eq "(^|, )$2( |,|$)" <<<"$(field "$1")"; }
+for package in libc6 libqt6widgets6 libqt6printsupport6 libpng16-16 libjpeg62-turbo \
+  fonts-liberation qt6-translations-l10n; do
+  names Depends "$package" || fail "Depends does not name $package"
+done
+for package in qt6-image-formats-plugins qt6-wayland; do
+  names Recommends "$package" || fail "Recommends does not name $package"
 done
 
 # Every path, with mode and owner: folders are all alike, files and links as listed.

@@ -238,16 +238,12 @@ TEST(PosterImport, PictureThatCannotBeReadSaysWhy) {
     EXPECT_FALSE(ImportPoster(dir.Path().string(), poster, error));
     EXPECT_EQ(error, "Is a directory");
 
-    // The same reasons for the desktop program, in French.
+    // The same reasons for the desktop program, as codes and details.
     FailureReason reason;
     WriteBytes(dir.File("text"), "Le Voyage\r\n");
     EXPECT_FALSE(ImportPoster(dir.File("text"), poster, reason));
-    EXPECT_EQ(
-        FrenchText(reason).rfind("ce n'est pas une image d'un genre que ce programme lit (BMP, "
-                                 "GIF, PNG, JPEG",
-                                 0),
-        0u)
-        << FrenchText(reason);
+    EXPECT_EQ(reason.code, ReasonCode::kNotAPicture);
+    EXPECT_EQ(reason.subject.rfind("BMP, GIF, PNG, JPEG", 0), 0u) << reason.subject;
     EXPECT_FALSE(ImportPoster(dir.File("absent.png"), poster, reason));
     EXPECT_EQ(reason, SystemFailure(ENOENT));
 }

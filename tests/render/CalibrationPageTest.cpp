@@ -44,7 +44,7 @@ bool Has(const std::vector<Segment>& lines, Segment s) {
 TEST(CalibrationPage, RulersTickEveryMillimetreFromTheCentre) {
     // A4 landscape: the centre at (14850, -10500); rulers 145 and 102 mm each way.
     RecordingSurface dc(SurfaceMetrics{297, 210, 1200, true, true});
-    DrawCalibrationPage(dc, "VelorinePDF");
+    DrawCalibrationPage(dc, {"Titre", "Imprimante : VelorinePDF, r\u00e8gle \u00e0 100 mm"});
     const std::vector<Segment> lines = Lines(dc);
     const int xc = 14850, yc = -10500;
 
@@ -92,11 +92,15 @@ TEST(CalibrationPage, RulersTickEveryMillimetreFromTheCentre) {
                              std::to_string(yc + 10000 - 100) + " \"100\""));
     EXPECT_FALSE(labels.count("TextOut " + std::to_string(xc + 15000) + " " +
                               std::to_string(yc - 300) + " \"150\""));
-    // The text names the printer and how to read the page.
-    bool named = false;
+    // The words given, in the cover's Windows-1252, and the scale's marks within the ruler.
+    bool said = false;
     for (const std::string& call : dc.CallsNamed("DrawText"))
-        named = named || call.find("Imprimante : VelorinePDF") != std::string::npos;
-    EXPECT_TRUE(named);
+        said = said ||
+               call.find(R"(Imprimante : VelorinePDF, r\xE8gle \xE0 100 mm)") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_EQ(CalibrationScaleMarkMm(297), 100);
+    EXPECT_EQ(CalibrationScaleMarkMm(210), 100);
+    EXPECT_EQ(CalibrationScaleMarkMm(148), 70);
 }
 
 }  // namespace

@@ -159,6 +159,30 @@ TEST_F(CoverStyleTest, SaveUpdatesAnExistingProfileInPlace) {
               "[Recent File List]\nFile1=/f/a.Film\n");
 }
 
+// The cover's words: the reader's until a profile says otherwise, written once changed, read
+// back whole (a space at the end included), and written again once the profile has them.
+TEST_F(CoverStyleTest, TheCoverWordsAreWrittenOnceChanged) {
+    CoverStyle.PrefixeRealisateur = "Directed by ";
+    CoverStyle.PrefixeActeurs = "";
+    ASSERT_TRUE(SaveCoverStyle(path));
+    const std::string written = ReadBytes(path);
+    EXPECT_NE(
+        written.find("\n\n[Jaquette]\nPrefixeRealisateur=\"Directed by \"\nPrefixeActeurs=\n"),
+        std::string::npos)
+        << written;
+    CoverStyle = CoverStyleRecord{};
+    LoadCoverStyle(path);
+    EXPECT_EQ(CoverStyle.PrefixeRealisateur, "Directed by ");
+    EXPECT_EQ(CoverStyle.PrefixeActeurs, "");
+    // Back to the reader's words: the profile says so too.
+    CoverStyle = CoverStyleRecord{};
+    ASSERT_TRUE(SaveCoverStyle(path));
+    EXPECT_NE(ReadBytes(path).find("PrefixeRealisateur=\"Film de \"\nPrefixeActeurs=Avec..."),
+              std::string::npos);
+    EXPECT_EQ(CoverStyleRecord{}.PrefixeRealisateur, "Film de ");
+    EXPECT_EQ(CoverStyleRecord{}.PrefixeActeurs, "Avec...");
+}
+
 TEST_F(CoverStyleTest, SavedSettingsLoadBack) {
     CoverStyle = DistinctStyle();
     CoverStyle.CouleurFondVelorine = 0xFFFFFFFF;
@@ -273,7 +297,7 @@ TEST_F(CoverStyleTest, BackgroundPictureIsLoadedFromItsPathAndType) {
     struct Case {
         std::string keys;
         bool valid;
-        int type;  // as held, and written back
+        int type;             // as held, and written back
         const char* problem;  // what the Options dialog can tell the user
     };
     const Case cases[] = {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "AppTestSupport.h"
 #include "QStringPrinting.h"
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/DialogUnits.h"
@@ -41,6 +42,24 @@ TEST(DialogUnits, LayTheAboutBoxOutAsTheOptionsDialog) {
         if (label->text() == "Velorine version 1.2") {
             EXPECT_EQ(label->geometry(), QRect(60, 16, 105, 13));  // 40, 10, 70 x 8
         }
+}
+
+// The English words fit too, the box growing where they need it; the French box is as above.
+TEST(DialogUnits, TheAboutBoxHoldsTheEnglishWords) {
+    LanguageScope english("en");
+    CAboutDialog box;
+    EXPECT_EQ(box.windowTitle(), "About Velorine");
+    EXPECT_GE(box.width(), 286);
+    EXPECT_EQ(box.height(), 102);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_TRUE(box.rect().contains(label->geometry()));
+    }
+    QPushButton* ok = box.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(box.rect().contains(ok->geometry()));
+    EXPECT_EQ(ok->size(), QSize(48, 22));
 }
 
 }  // namespace

@@ -4,27 +4,63 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <set>
 
+#include "AccessibleChecks.h"
 #include "OptionsDialogFixture.h"
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "platform/FailureReason.h"
 
 using namespace velorine;
 
 namespace {
 
+// The template's 316 units across, as every French text fits its control: nothing grew. Below
+// its 205 units, the cover's words make it 241 high.
 TEST_F(OptionsDialogTest, ClientAreaPreviewAndSwatchesHaveTheirPixelSizesAt96Dpi) {
     COptionsDialog d(user);
     ASSERT_EQ(d.logicalDpiY(), 96);
-    EXPECT_EQ(d.size(), QSize(474, 333));
+    EXPECT_EQ(d.size(), QSize(474, 391));
     EXPECT_EQ(d.windowTitle(), "Options");
     EXPECT_EQ(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->geometry(), QRect(235, 39, 123, 100));
     for (int swatch = 1003; swatch <= 1025; swatch += 2)
         EXPECT_EQ(d.GetDlgItem(swatch)->size(), QSize(60, 22)) << swatch;
     EXPECT_EQ(Grab(d, IDC_BACKGROUND_PREVIEW).size(), QSize(123, 100));
     EXPECT_EQ(d.GetDlgItem(IDOK)->geometry(), QRect(388, 11, 75, 22));
+}
+
+// English words are longer: the dialog grows where they need it, every text shows whole, and no
+// two controls run into each other.
+TEST_F(OptionsDialogTest, EnglishWordsShowWholeInAWiderDialog) {
+    LanguageScope english("en");
+    COptionsDialog d(user);
+    EXPECT_EQ(d.windowTitle(), "Options");
+    EXPECT_GT(d.width(), 474);
+    EXPECT_EQ(d.height(), 391);
+    EXPECT_EQ(Button(d, IDC_IMAGE_DE_FOND)->text(), "Background Picture");
+    std::vector<QWidget*> controls;
+    for (QWidget* w : d.findChildren<QWidget*>())
+        if (w->parentWidget() == &d && !qobject_cast<QGroupBox*>(w)) controls.push_back(w);
+    for (QWidget* w : controls) {
+        const QString text = w->property("text").toString().remove(u'&');
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(d.rect().contains(w->geometry()));
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width());
+        }
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            EXPECT_LE(box->sizeHint().width(), box->width() + 6);
+        }
+        for (QWidget* other : controls) {
+            if (other == w) continue;
+            EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                << other->property("text").toString().toStdString();
+        }
+    }
+    // The preview and the swatches keep their sizes.
+    EXPECT_EQ(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)->size(), QSize(123, 100));
 }
 
 TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
@@ -38,17 +74,17 @@ TEST_F(OptionsDialogTest, ShowsTheTextsAsWritten) {
         EXPECT_EQ(labels.count(QString::fromUtf8(text)), 1u) << text;
     std::set<QString> groups;
     for (QGroupBox* group : d.findChildren<QGroupBox*>()) groups.insert(group->title());
-    EXPECT_EQ(groups, (std::set<QString>{"Options Fond", "Mosaique"}));
+    EXPECT_EQ(groups, (std::set<QString>{"Options Fond", "Mosaique", "Textes de la jaquette"}));
     EXPECT_EQ(Button(d, IDC_IMAGE_DE_FOND)->text(), "Image de Fond");
     EXPECT_EQ(Button(d, IDC_PROBLEME_TITRE)->text(), "Probleme titre");
     EXPECT_EQ(Button(d, IDCANCEL)->text(), "Cancel");
 }
 
-TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitre) {
+TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitreThenTheCoverWords) {
     COptionsDialog d(user);
     std::map<QWidget*, int> ids;
-    for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018, 1020, 1022,
-                   1024, 1026, 1032, 1034, 1035, 1040})
+    for (int id : {IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018,
+                   1020, 1022,     1024, 1026, 1032, 1034, 1035, 1040, 1041, 1042})
         ids[d.GetDlgItem(id)] = id;
     std::vector<int> order;
     QWidget* w = d.GetDlgItem(IDOK);
@@ -56,9 +92,9 @@ TEST_F(OptionsDialogTest, TabOrderIsTheTemplatesFromOkToProblemeTitre) {
         if (w->focusPolicy() & Qt::TabFocus) order.push_back(ids.count(w) ? ids[w] : -1);
         w = w->nextInFocusChain();
     } while (w != d.GetDlgItem(IDOK));
-    EXPECT_EQ(order,
-              (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010, 1012, 1014, 1016,
-                                1018, 1020, 1022, 1024, 1026, 1032, 1034, 1035, 1040}));
+    EXPECT_EQ(order, (std::vector<int>{IDOK, IDCANCEL, 1001, 1004, 1006, 1008, 1010,
+                                       1012, 1014,     1016, 1018, 1020, 1022, 1024,
+                                       1026, 1032,     1034, 1035, 1040, 1041, 1042}));
 }
 
 TEST_F(OptionsDialogTest, ReturnAcceptsFromAnEditBoxAndEscapeCancels) {
@@ -256,7 +292,7 @@ TEST_F(OptionsDialogTest, APictureThatCannotBeUsedIsRefusedAndTheOldOneKept) {
         EXPECT_EQ(user.asked[0].text.substr(0, prefix.size()), prefix);
         const std::string reason = user.asked[0].text.substr(prefix.size());
         if (c.reason) {
-            EXPECT_EQ(reason, FrenchReason(*c.reason).toStdString());
+            EXPECT_EQ(reason, ReasonText(*c.reason).toStdString());
         } else {
             EXPECT_FALSE(reason.empty());
         }
@@ -404,6 +440,56 @@ TEST_F(OptionsDialogTest, EditBoxesTakeOnlyDigitsFromTheKeyboard) {
     edit->setFocus();
     QTest::keyClicks(edit, "4x-2");
     EXPECT_EQ(edit->text(), "42");
+}
+
+TEST_F(OptionsDialogTest, AScreenReaderHearsEachControlByItsOwnName) {
+    CoverStyle.CouleurTourVelorine = RGB(1, 2, 3);
+    COptionsDialog d(user);
+    // The keyboard's stops, the swatches and the preview: each named, no two alike, so the
+    // thirteen "Change" buttons are told apart.
+    std::vector<int> ids = {IDOK,
+                            IDCANCEL,
+                            IDC_BACKGROUND_CHANGE,
+                            IDC_BACKGROUND_PREVIEW,
+                            IDC_IMAGE_DE_FOND,
+                            IDC_NB_X_MOSAIQUE,
+                            IDC_NB_Y_MOSAIQUE,
+                            IDC_PROBLEME_TITRE};
+    for (int row = 0; row < 12; ++row)
+        ids.insert(ids.end(), {IDC_FIRST_SWATCH + 2 * row, IDC_FIRST_COLOUR_CHANGE + 2 * row});
+    std::set<QString> names;
+    for (const int id : ids) {
+        const QString name = AccessibleName(d.GetDlgItem(id));
+        EXPECT_FALSE(name.isEmpty()) << id;
+        EXPECT_TRUE(names.insert(name).second) << id << " " << name.toStdString();
+    }
+
+    // A row's "Change" by its label, which is its label for the reader too, and its colour.
+    QWidget* change = d.GetDlgItem(IDC_FIRST_COLOUR_CHANGE);
+    EXPECT_EQ(AccessibleName(change), "Changer la couleur « Tour Velorine »");
+    EXPECT_EQ(AccessibleLabels(change), QStringList{"Tour Velorine"});
+    EXPECT_EQ(AccessibleDescription(change), "rouge 1, vert 2, bleu 3");
+    QWidget* swatch = d.GetDlgItem(IDC_FIRST_SWATCH);
+    EXPECT_EQ(Accessible(swatch)->role(), QAccessible::Graphic);
+    EXPECT_EQ(AccessibleName(swatch), "Couleur « Tour Velorine »");
+    EXPECT_EQ(AccessibleDescription(swatch), "rouge 1, vert 2, bleu 3");
+    user.colours.push_back(RGB(250, 128, 7));
+    Button(d, IDC_FIRST_COLOUR_CHANGE)->click();
+    EXPECT_EQ(AccessibleDescription(swatch), "rouge 250, vert 128, bleu 7");
+
+    // The counts by the labels beside them.
+    EXPECT_EQ(AccessibleName(Edit(d, IDC_NB_X_MOSAIQUE)), "Horizontal");
+    EXPECT_EQ(AccessibleLabels(Edit(d, IDC_NB_Y_MOSAIQUE)), QStringList{"Vertical"});
+    EXPECT_NE(AccessibleDescription(Edit(d, IDC_NB_X_MOSAIQUE)).indexOf("de 1 à 100"), -1);
+
+    // The background's "Change" says what it changes.
+    QWidget* background = d.GetDlgItem(IDC_BACKGROUND_CHANGE);
+    EXPECT_EQ(AccessibleName(background), "Changer la couleur de fond");
+    EXPECT_EQ(AccessibleDescription(d.GetDlgItem(IDC_BACKGROUND_PREVIEW)),
+              "rouge 0, vert 0, bleu 0");
+    Check(d, IDC_IMAGE_DE_FOND)->click();
+    EXPECT_EQ(AccessibleName(background), "Changer l'image de fond");
+    EXPECT_EQ(AccessibleDescription(background), "aucune image");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 
+#include "AppTestSupport.h"
 #include "QStringPrinting.h"
 #include "app/dialogs/QtUserInteraction.h"
 #include "platform/Gdi.h"
@@ -58,24 +59,35 @@ TEST(MessageBoxTest, NewsHasTheInformationIconAndOkAlone) {
     EXPECT_NE(news->button(QMessageBox::Ok), nullptr);
 }
 
-// Details are the box's detailed text, under a button in the program's words that shows and
-// hides them.
-TEST(MessageBoxTest, DetailsAreShownAndHiddenByAFrenchButton) {
+// Details are the box's detailed text, under a button in the program's words, in its language,
+// that shows and hides them.
+TEST(MessageBoxTest, DetailsAreShownAndHiddenByAButtonOfTheProgramsWords) {
     EXPECT_EQ(MakeMessageBox("3 films", "Velorine", MB_OK)->buttons().size(), 1);
-    auto box = MakeMessageBox("3 films", "Velorine", MB_OK | MB_ICONINFORMATION,
-                              "ligne 2 : une\nligne 3 : deux");
-    EXPECT_EQ(box->detailedText(), "ligne 2 : une\nligne 3 : deux");
-    QAbstractButton* details = nullptr;
-    for (QAbstractButton* button : box->buttons())
-        if (box->buttonRole(button) == QMessageBox::ActionRole) details = button;
-    ASSERT_NE(details, nullptr);
-    box->show();
-    EXPECT_EQ(details->text(), "&Afficher les d\u00e9tails...");
-    details->click();
-    EXPECT_EQ(details->text(), "&Masquer les d\u00e9tails...");
-    details->click();
-    EXPECT_EQ(details->text(), "&Afficher les d\u00e9tails...");
-    EXPECT_TRUE(box->isVisible());
+    const struct {
+        const char* language;
+        const char* show;
+        const char* hide;
+    } cases[] = {
+        {"fr", "&Afficher les d\u00e9tails...", "&Masquer les d\u00e9tails..."},
+        {"en", "&Show Details\u2026", "&Hide Details\u2026"},
+    };
+    for (const auto& c : cases) {
+        LanguageScope language(c.language);
+        auto box = MakeMessageBox("3 films", "Velorine", MB_OK | MB_ICONINFORMATION,
+                                  "ligne 2 : une\nligne 3 : deux");
+        EXPECT_EQ(box->detailedText(), "ligne 2 : une\nligne 3 : deux");
+        QAbstractButton* details = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::ActionRole) details = button;
+        ASSERT_NE(details, nullptr);
+        box->show();
+        EXPECT_EQ(details->text(), QString::fromUtf8(c.show));
+        details->click();
+        EXPECT_EQ(details->text(), QString::fromUtf8(c.hide));
+        details->click();
+        EXPECT_EQ(details->text(), QString::fromUtf8(c.show));
+        EXPECT_TRUE(box->isVisible());
+    }
 }
 
 TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
@@ -104,8 +116,38 @@ TEST(MessageBoxTest, AskReturnsTheButtonPressed) {
     }
 }
 
-// Qt formats them with the environment's locale, and has no French for a folder's kind there.
-TEST(FileDialogTest, SizesDatesAndFoldersAreFrenchWhateverTheEnvironment) {
+// The rows of the file chooser's detail view in dir, by name: name, size, kind, date. picture:
+// the picture chooser's, else the film chooser's.
+std::map<QString, QStringList> ListedRows(const ScratchDir& dir, bool picture) {
+    QtUserInteraction user;
+    std::map<QString, QStringList> rows;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(dir.Path().string()));
+        dialog->selectNameFilter(dialog->nameFilters().back());
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel* model = view->model();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; }));
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            QStringList columns;
+            for (int column = 0; column < 4; ++column)
+                columns << model->index(row, column, view->rootIndex()).data().toString();
+            rows[columns.front()] = columns;
+        }
+        dialog->reject();
+    });
+    if (picture)
+        EXPECT_EQ(user.ChoosePicture(nullptr, "", "Tous les Fichiers (*.*)|*.*||"), std::nullopt);
+    else
+        EXPECT_EQ(user.OpenFileName(nullptr, "Ouvrir", "Tous les fichiers (*)"), "");
+    return rows;
+}
+
+// Qt formats them with the environment's locale, and has no word of its own for a folder's kind
+// there: they are given in the interface's language.
+TEST(FileDialogTest, SizesDatesAndFoldersAreInTheInterfacesLanguageWhateverTheEnvironment) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.File("Dossier"));
     const std::string film = dir.File("voyage.Film");
@@ -114,37 +156,21 @@ TEST(FileDialogTest, SizesDatesAndFoldersAreFrenchWhateverTheEnvironment) {
     const utimbuf times{modified.toSecsSinceEpoch(), modified.toSecsSinceEpoch()};
     ASSERT_EQ(utime(film.c_str(), &times), 0);
 
-    QtUserInteraction user;
     for (const bool picture : {false, true}) {
         SCOPED_TRACE(picture ? "picture" : "film");
-        std::map<QString, QStringList> rows;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->setDirectory(QString::fromStdString(dir.Path().string()));
-            dialog->selectNameFilter(dialog->nameFilters().back());
-            auto* view = dialog->findChild<QTreeView*>("treeView");
-            ASSERT_NE(view, nullptr);
-            const QAbstractItemModel* model = view->model();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; }));
-            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
-                QStringList columns;
-                for (int column = 0; column < 4; ++column)
-                    columns << model->index(row, column, view->rootIndex()).data().toString();
-                rows[columns.front()] = columns;
-            }
-            dialog->reject();
-        });
-        if (picture)
-            EXPECT_EQ(user.ChoosePicture(nullptr, "", "Tous les Fichiers (*.*)|*.*||"),
-                      std::nullopt);
-        else
-            EXPECT_EQ(user.OpenFileName(nullptr, "Ouvrir", "Tous les fichiers (*)"), "");
+        std::map<QString, QStringList> rows = ListedRows(dir, picture);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows["Dossier"].value(2), "Dossier");
         EXPECT_EQ(rows["voyage.Film"].value(1), "100 octets");
         EXPECT_EQ(rows["voyage.Film"].value(3), "05/03/2024 14:30");
     }
+    LanguageScope english("en");
+    std::map<QString, QStringList> rows = ListedRows(dir, false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows["Dossier"].value(2), "Folder");
+    EXPECT_EQ(rows["voyage.Film"].value(1), "100 bytes");
+    EXPECT_TRUE(rows["voyage.Film"].value(3).startsWith("3/5/24"))
+        << rows["voyage.Film"].value(3).toStdString();
 }
 
 TEST(QtNameFilters, BecomeQtsSpaceSeparatedPatterns) {

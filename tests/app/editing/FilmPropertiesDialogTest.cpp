@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "AccessibleChecks.h"
 #include "EditingFixture.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/VelorineView.h"
@@ -186,14 +187,34 @@ TEST_F(FilmPropertiesTest, WhatCannotBeStoredIsSaidOnItsFieldAndOkWaits) {
               "Ligne 2 : Un nom ne peut pas contenir « ; », qui sépare les acteurs dans le "
               "fichier.");
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    // A screen reader hears it with the field.
+    EXPECT_EQ(AccessibleDescription(dialog.Field(FilmField::Cast)),
+              dialog.ProblemLabel(FilmField::Cast)->text());
     Type(dialog, FilmField::Cast, "Meg Ryan\nHugh Jackman");
     EXPECT_TRUE(dialog.ProblemLabel(FilmField::Cast)->isHidden());
+    EXPECT_EQ(AccessibleDescription(dialog.Field(FilmField::Cast)), "");
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
 
     // The reader's 1 MiB bounds the film: the summary is told by how much it is over.
     Type(dialog, FilmField::Summary, QString(1 << 20, u'x'));
     EXPECT_NE(dialog.ProblemLabel(FilmField::Summary)->text().indexOf("(1 Mio)"), -1);
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
+}
+
+TEST_F(FilmPropertiesTest, AScreenReaderHearsEveryControlAndThePoster) {
+    FilmDocument* film = OpenKate();
+    FilmPropertiesDialog dialog(*film, user, frame);
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->isHidden()) continue;
+        EXPECT_FALSE(AccessibleName(control).isEmpty()) << control->metaObject()->className();
+    }
+    EXPECT_EQ(AccessibleLabels(dialog.Field(FilmField::Cast)), QStringList{"Acteurs"});
+    QWidget* poster = dialog.Thumbnail();
+    EXPECT_EQ(Accessible(poster)->role(), QAccessible::Graphic);
+    EXPECT_EQ(AccessibleName(poster), "Affiche");
+    EXPECT_EQ(AccessibleLabels(poster), QStringList{"Affiche"});
+    EXPECT_EQ(AccessibleDescription(poster), dialog.PosterText()->text());
+    EXPECT_FALSE(dialog.PosterText()->text().isEmpty());
 }
 
 TEST_F(FilmPropertiesTest, HintsSayWhatWillNotPrintAsTyped) {
@@ -210,6 +231,8 @@ TEST_F(FilmPropertiesTest, HintsSayWhatWillNotPrintAsTyped) {
     EXPECT_EQ(dialog.HintLabel(FilmField::Country)->text(),
               "« 日 », « 本 » : les polices de la jaquette (Windows-1252) n'en ont pas, elle "
               "imprime « ? » à la place ; le fichier les garde.");
+    EXPECT_EQ(AccessibleDescription(dialog.Field(FilmField::Country)),
+              dialog.HintLabel(FilmField::Country)->text());
     Type(dialog, FilmField::Summary, QString("Un mot de trop. ").repeated(200));
     dialog.UpdateHints();
     EXPECT_TRUE(dialog.HintLabel(FilmField::Summary)

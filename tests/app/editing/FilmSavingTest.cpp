@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "EditingFixture.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/editing/FilmSaving.h"
 #include "film/FilmReader.h"
 #include "film/FilmWriter.h"
@@ -173,11 +174,13 @@ TEST_F(FilmSavingTest, FailedSaveSaysWhyAndLosesNothing) {
     };
     ASSERT_EQ(::mkfifo(scratch.File("Tube.Film").c_str(), 0644), 0);
     std::vector<Case> cases = {
-        {scratch.File("Dossier.Film"), FrenchText(SystemFailure(EISDIR))},
+        {scratch.File("Dossier.Film"), ReasonText(SystemFailure(EISDIR), false).toStdString()},
         {scratch.File("Tube.Film"), "ce n'est pas un fichier ordinaire"},
-        {scratch.File("absent/Kate.Film"), FrenchText(SystemFailure(ENOENT))},
+        {scratch.File("absent/Kate.Film"), ReasonText(SystemFailure(ENOENT), false).toStdString()},
     };
-    if (!root) cases.push_back({readOnly + "/Kate.Film", FrenchText(SystemFailure(EACCES))});
+    if (!root)
+        cases.push_back(
+            {readOnly + "/Kate.Film", ReasonText(SystemFailure(EACCES), false).toStdString()});
     for (Case& c : cases) {
         c.reason[0] = char(std::toupper(c.reason[0]));
         user.asked.clear();

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "AppTestSupport.h"
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/export/CoverExport.h"
@@ -116,7 +116,7 @@ TEST_F(ExportTest, FailuresAreToldWithThePathAndTheSystemsReasonInFrench) {
     user.saves = {{QString::fromStdString(missing), {}}};
     frame->Action(ID_FILE_EXPORT)->trigger();
     EXPECT_EQ(Told(), "Impossible d'exporter dans « " + missing + " ».\n" +
-                          FrenchReason(SystemFailure(ENOENT)).toStdString());
+                          ReasonText(SystemFailure(ENOENT)).toStdString());
 
     // A disk that fills up while the file is written: the old file stays as it was.
     const std::string full = scratch.File("plein.png");
@@ -128,7 +128,7 @@ TEST_F(ExportTest, FailuresAreToldWithThePathAndTheSystemsReasonInFrench) {
         frame->Action(ID_FILE_EXPORT)->trigger();
     }
     EXPECT_EQ(Told(), "Impossible d'exporter dans « " + full + " ».\n" +
-                          FrenchReason(SystemFailure(EFBIG)).toStdString());
+                          ReasonText(SystemFailure(EFBIG)).toStdString());
     EXPECT_EQ(ReadBytes(full), "ancien");
 }
 

@@ -8,7 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "ShownBoxes.h"
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/FilmDocument.h"
 #include "app/importing/CollectionImport.h"
 #include "app/shell/CommandTable.h"
@@ -128,7 +128,7 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
     } cases[] = {
         {QString::fromStdString(missing), Folder("films"),
          "Impossible de lire la collection \u00ab " + missing + " \u00bb.\n" +
-             FrenchReason(SystemFailure(ENOENT)).toStdString()},
+             ReasonText(SystemFailure(ENOENT)).toStdString()},
         {Folder("sans-titre.csv"), Folder("films"),
          "Impossible de lire la collection \u00ab " + scratch.File("sans-titre.csv") +
              " \u00bb.\nAucune colonne de titre (titre ou title) dans la ligne d'en-t\u00eate"},
@@ -136,7 +136,7 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
          "La collection \u00ab vide.csv \u00bb ne contient aucun film."},
         {Collection(), Folder("un-fichier"),
          "Impossible d'importer dans le dossier \u00ab " + scratch.File("un-fichier") +
-             " \u00bb.\n" + FrenchReason(SystemFailure(ENOTDIR)).toStdString()},
+             " \u00bb.\n" + ReasonText(SystemFailure(ENOTDIR)).toStdString()},
     };
     for (const auto& c : cases) {
         const CollectionImport done = ImportCollection(c.collection, c.folder, frame);
@@ -180,7 +180,8 @@ TEST_F(CollectionImportTest, WarningsAreShownInFrenchInTheDetails) {
               "colonnes ignor\u00e9es : Note\n"
               "1 entr\u00e9e sans titre ignor\u00e9e\n"
               "ligne 3 \u00ab Sans affiche \u00bb : affiche " +
-                  missing + " non affich\u00e9e : " + FrenchText(SystemFailure(ENOENT)) +
+                  missing +
+                  " non affich\u00e9e : " + ReasonText(SystemFailure(ENOENT), false).toStdString() +
                   "\n"
                   "ligne 4 \u00ab Sur le web \u00bb : affiche https://example.org/a.jpg non "
                   "affich\u00e9e : une URL, jamais t\u00e9l\u00e9charg\u00e9e");

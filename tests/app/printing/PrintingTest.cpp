@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "AccessibleChecks.h"
 #include "AppTestSupport.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
@@ -134,6 +135,7 @@ TEST_F(PrintingTest, PreviewShowsThePageInTheMainWindow) {
     EXPECT_FALSE(preview->Button("&Précédente")->isEnabled());
     EXPECT_FALSE(preview->Button("Zoom a&rrière")->isEnabled());
     EXPECT_EQ(frame->MessageText(), "Page 1");
+    EXPECT_EQ(AccessibleName(preview->Preview()), "Aperçu de la page imprimée");
 
     preview->Button("&Deux pages")->click();
     EXPECT_NE(preview->Button("&Une page"), nullptr);

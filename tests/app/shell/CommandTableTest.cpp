@@ -2,6 +2,7 @@
 // sees them, and no two items of a menu answering the same underlined letter.
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 #include "AppTestSupport.h"
@@ -65,12 +66,12 @@ TEST(Mnemonics, AreFoundAndComparedWithoutRegardToCase) {
 using CommandTableTest = RunningAppTest;
 
 // Every menu with all it can hold: ten recent files and a list of windows.
-TEST_F(CommandTableTest, NoTwoItemsOfAMenuShareTheirMnemonic) {
+void ExpectNoSharedMnemonics(CVelorineApp& app, const std::function<QString(std::string)>& film) {
     for (int i = 1; i <= 11; ++i)
-        ASSERT_NE(app->OpenDocumentFile(Film("film-" + std::to_string(i) + ".Film")), nullptr);
+        ASSERT_NE(app.OpenDocumentFile(film("film-" + std::to_string(i) + ".Film")), nullptr);
     for (const MenuBar bar : {MenuBar::NoDocument, MenuBar::Document}) {
         QList<QAction*> titles;
-        for (QMenu* menu : frame->Menus(bar)) {
+        for (QMenu* menu : app.MainFrame()->Menus(bar)) {
             titles << menu->menuAction();
             emit menu->aboutToShow();
             ASSERT_GT(menu->actions().size(), 0);
@@ -78,6 +79,17 @@ TEST_F(CommandTableTest, NoTwoItemsOfAMenuShareTheirMnemonic) {
         }
         EXPECT_EQ(SharedMnemonics(titles), "") << "menu bar " << int(bar);
     }
+}
+
+TEST_F(CommandTableTest, NoTwoItemsOfAMenuShareTheirMnemonic) {
+    ExpectNoSharedMnemonics(*app, [this](const std::string& name) { return Film(name); });
+}
+
+// English has its own letters, and not even the one pair French has always shared.
+TEST_F(EnglishAppTest, NoTwoItemsOfAMenuShareTheirMnemonicInEnglish) {
+    ExpectNoSharedMnemonics(*app, [this](const std::string& name) { return Film(name); });
+    EXPECT_EQ(frame->Action(ID_FILE_OPEN)->text(), "&Open\u2026\tCtrl+O");
+    EXPECT_EQ(frame->Action(ID_FILE_PRINT_SETUP)->text(), "P&rint Setup\u2026");
 }
 
 TEST_F(CommandTableTest, ShortcutsAreSpelledOnceAndWorkWithEitherMenuBar) {
@@ -110,7 +122,7 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
         "&Affichage", "  &Barre d'outils | Affiche ou masque la barre d'outils | Barre d'outils",
         "  Barre d'\u00e9&tat | Affiche ou masque la barre d'\u00e9tat | Barre d'\u00e9tat"};
     const QStringList help = {
-        "&?",
+        "&?", "  A&ide de Velorine\tF1 | Affiche le guide de l'utilisateur | Aide de Velorine",
         "  &A propos de Velorine... | Affiche des informations sur le programme, le "
         "num\u00e9ro de version et le copyright | A propos de"};
     const QString newFilm =

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,9 +17,12 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "AccessibleChecks.h"
 #include "AppTestSupport.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/document/ChildFrame.h"
+#include "app/document/FilmDocument.h"
+#include "app/document/VelorineView.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VelorineApp.h"
@@ -266,17 +270,78 @@ TEST_F(MainFrameTest, OpenAcceleratorWorksWithEitherMenu) {
     EXPECT_EQ(app->Documents().size(), 2u);
 }
 
-TEST_F(MainFrameTest, LockKeyPanesAreBlankWhereTheStateIsUnknown) {
-    // The offscreen platform cannot tell the keyboard's locks.
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame->IndicatorPane(i)->text(), "");
+TEST_F(MainFrameTest, LockKeyPanesShowTheLocksThePlatformTellsOf) {
+    // "-" for no pane, the pane's text in brackets.
+    const auto panes = [this] {
+        QStringList shown;
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* pane = frame->IndicatorPane(i);
+            shown << (pane->isHidden() ? QStringLiteral("-") : '[' + pane->text() + ']');
+        }
+        return shown.join(' ');
+    };
+    // The offscreen platform tells of none: no pane, where an empty one would say "off".
+    EXPECT_EQ(panes(), "- - -");
+
+    // As on Wayland: the modifiers that come with the key events, those from before each event
+    // (Lock for Caps Lock, Mod2 for Num Lock); Scroll Lock is none of them.
+    frame->WatchLockKeys(LockKeySource::KeyEvents);
+    EXPECT_EQ(panes(), "- - -") << "nothing is known before a key";
+    const auto key = [this](QEvent::Type type, int code, quint32 modifiers) {
+        QKeyEvent event(type, code, Qt::NoModifier, 0, 0, modifiers);
+        QCoreApplication::sendEvent(frame->windowHandle(), &event);
+    };
+    constexpr quint32 kLock = 1u << 1, kMod2 = 1u << 4;
+    key(QEvent::KeyPress, Qt::Key_A, kLock);
+    EXPECT_EQ(panes(), "[MAJ] [] -");
+    key(QEvent::KeyPress, Qt::Key_CapsLock, kLock);
+    EXPECT_EQ(panes(), "[] [] -") << "the lock key's press turns its lock over";
+    key(QEvent::KeyRelease, Qt::Key_CapsLock, kLock);
+    EXPECT_EQ(panes(), "[] [] -") << "its release still carries the state from before";
+    key(QEvent::KeyPress, Qt::Key_NumLock, 0);
+    EXPECT_EQ(panes(), "[] [NUM] -");
+    key(QEvent::KeyPress, Qt::Key_B, kLock | kMod2);
+    EXPECT_EQ(panes(), "[MAJ] [NUM] -");
+    // A screen reader hears the lock and its state, where the pane's text may be empty.
+    EXPECT_EQ(AccessibleName(frame->IndicatorPane(0)), "Verrouillage des majuscules : activé");
+    key(QEvent::KeyPress, Qt::Key_C, kLock);
+    EXPECT_EQ(AccessibleName(frame->IndicatorPane(1)),
+              "Verrouillage du pavé numérique : désactivé");
+    // While another program has the keyboard, its keys may turn a lock over unseen.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(panes(), "- - -");
+}
+
+TEST_F(MainFrameTest, AScreenReaderHearsTheToolbarsButtonsAndTheCoversTitle) {
+    // The four buttons, and Qt's own for the buttons the bar has no room for.
+    const QList<QToolButton*> buttons = frame->ToolBar()->findChildren<QToolButton*>();
+    EXPECT_EQ(buttons.size(), 5);
+    for (QToolButton* button : buttons)
+        EXPECT_FALSE(AccessibleName(button).isEmpty()) << button->metaObject()->className();
+
+    OpenFilm();
+    CChildFrame* child = frame->ActiveMdiChild();
+    ASSERT_NE(child, nullptr);
+    CVelorineView* view = child->View();
+    EXPECT_EQ(AccessibleName(view), "Jaquette de « Le Voyage »");
+    FilmTexts texts = child->GetDocument()->Edit().Texts();
+    texts.title = "L'Été & les autres";
+    child->GetDocument()->SetTexts(texts);
+    EXPECT_EQ(AccessibleName(view), "Jaquette de « L'Été & les autres »");
+    texts.title.clear();
+    child->GetDocument()->SetTexts(texts);
+    EXPECT_EQ(AccessibleName(view), "Jaquette d'un film sans titre");
 }
 
 TEST_F(MainFrameTest, AboutBoxThroughTheSeam) {
     QString version;
     QPushButton* defaultButton = nullptr;
     user.onModal = [&](QDialog& box) {
-        for (QLabel* label : box.findChildren<QLabel*>())
+        for (QLabel* label : box.findChildren<QLabel*>()) {
             if (label->text().startsWith("Velorine")) version = label->text();
+            // The icon, a picture, by a name of its own.
+            EXPECT_FALSE(AccessibleName(label).isEmpty());
+        }
         for (QPushButton* b : box.findChildren<QPushButton*>())
             if (b->isDefault()) defaultButton = b;
         EXPECT_NE(defaultButton, nullptr);

@@ -69,6 +69,20 @@ TEST_F(OptionsCommandTest, CancelLeavesEverythingAsItWas) {
     EXPECT_TRUE(BackgroundImage.IsValid());
 }
 
+// The cover's words alone commit, as the other values typed do; a preset leaves them.
+TEST_F(OptionsCommandTest, TheCoverWordsAloneCommitAndOutliveAPreset) {
+    Run([](COptionsDialog& d) {
+        Edit(d, IDC_PREFIXE_ACTEURS)->setText("Starring");
+        return PressOk(d);
+    });
+    EXPECT_EQ(modifiedAtClose, 0);
+    EXPECT_EQ(CoverStyle.PrefixeActeurs, "Starring");
+    EXPECT_EQ(CoverStyle.PrefixeRealisateur, "Film de ");
+    ExpectCommitted();
+    OnColourPreset(ColourPreset::Blanc, [] {});
+    EXPECT_EQ(CoverStyle.PrefixeActeurs, "Starring");
+}
+
 // The comparison looks at the tile counts and the two boxes; a change there commits although
 // no button was used.
 TEST_F(OptionsCommandTest, ATileCountAloneCommitsAndRepaints) {
@@ -125,6 +139,10 @@ TEST_F(OptionsCommandTest, EveryEditedValueReachesTheSettings) {
         Button(d, IDC_IMAGE_DE_FOND)->click();
         Button(d, IDC_PROBLEME_TITRE)->click();
         Edit(d, IDC_NB_Y_MOSAIQUE)->setText("100");
+        EXPECT_EQ(Edit(d, IDC_PREFIXE_REALISATEUR)->text(), "Film de ");
+        EXPECT_EQ(Edit(d, IDC_PREFIXE_ACTEURS)->text(), "Avec...");
+        Edit(d, IDC_PREFIXE_REALISATEUR)->setText("R\u00e9alis\u00e9 par ");
+        Edit(d, IDC_PREFIXE_ACTEURS)->clear();
         if (PressOk(d) == QDialog::Accepted) return int(QDialog::Accepted);
         Edit(d, IDC_NB_X_MOSAIQUE)->setText("1");
         return PressOk(d);
@@ -137,6 +155,8 @@ TEST_F(OptionsCommandTest, EveryEditedValueReachesTheSettings) {
     expected.NbYMosaique = 100;
     expected.IsFondImage = 1;
     expected.ProblemeTitre = 1;
+    expected.PrefixeRealisateur = "R\u00e9alis\u00e9 par ";
+    expected.PrefixeActeurs = "";
     EXPECT_EQ(CoverStyle, expected);
     EXPECT_EQ(user.asked.size(), 1u);
     ExpectCommitted();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +11,7 @@
 #include <cerrno>
 
 #include "AppTestSupport.h"
-#include "app/dialogs/FrenchReason.h"
+#include "app/dialogs/ReasonText.h"
 #include "app/document/ChildFrame.h"
 #include "app/document/FilmDocument.h"
 #include "app/shell/CommandTable.h"
@@ -59,6 +60,15 @@ TEST_F(StartupExitTest, CommandLineFilmIsOpenWhenTheWindowFirstShows) {
     EXPECT_EQ(app.MainFrame()->menuBar()->actions().size(), 5);  // the document window's menu bar
 }
 
+TEST_F(StartupExitTest, WindowsBelongToTheLauncherByItsName) {
+    CVelorineApp app(&user);
+    // On Wayland, the windows' app id.
+    const QString name = QGuiApplication::desktopFileName();
+    EXPECT_EQ(name, "io.github.velorine.Velorine");
+    EXPECT_TRUE(
+        QFileInfo::exists(QString::fromStdString(SourcePath("packaging/")) + name + ".desktop"));
+}
+
 // The reason is the system's or our own, in French whatever the machine's language.
 TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
     std::filesystem::create_directory(scratch.File("dossier.Film"));
@@ -74,7 +84,7 @@ TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
         {scratch.File("gros.Film"), TooLargeFailure(SizeLimit::kFilm)},
     };
     // A line of its own: a sentence.
-    EXPECT_EQ(FrenchReason(SystemFailure(kNotRegularFile)), "Ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(ReasonText(SystemFailure(kNotRegularFile)), "Ce n'est pas un fichier ordinaire");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         user.asked.clear();
@@ -86,7 +96,7 @@ TEST_F(StartupExitTest, FilmThatCannotBeOpenedEndsTheProgramWithoutAWindow) {
         EXPECT_EQ(user.asked[0].type, MB_OK);
         EXPECT_EQ(user.asked[0].caption, "Velorine");
         EXPECT_EQ(user.asked[0].text, "Impossible d'ouvrir le document « " + c.path + " ».\n" +
-                                          FrenchReason(c.reason).toStdString());
+                                          ReasonText(c.reason).toStdString());
         EXPECT_NE(app.ExitInstance(), 0);
     }
 }
@@ -152,7 +162,7 @@ TEST_F(StartupExitTest, FailedSaveOfTheSettingsIsReported) {
     EXPECT_EQ(user.asked[1].type, MB_OK);
     EXPECT_NE(user.asked[1].text.find("options"), std::string::npos);
     EXPECT_NE(user.asked[1].text.find("not-a-folder/velorine.INI"), std::string::npos);
-    EXPECT_NE(user.asked[1].text.find("\n" + FrenchReason(SystemFailure(ENOTDIR)).toStdString()),
+    EXPECT_NE(user.asked[1].text.find("\n" + ReasonText(SystemFailure(ENOTDIR)).toStdString()),
               std::string::npos);
 }
 

@@ -86,17 +86,25 @@ TEST_F(CoverPixels, SummaryTextStaysInsideItsBox) {
     EXPECT_EQ(CountInBox(style.CouleurResume, 13050 + 30, -9750, 27850, -18400), 0);
 }
 
-TEST(CoverFont, TimesNewRomanResolvesToAMetricCompatibleFace) {
-    QImage image(10, 10, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QPainterSurface surface(painter, {});
-    const LOGFONT lf = BoldTimes(-1764);
-    surface.SetMapMode(MM_HIMETRIC);
-    const QFont font = surface.RealiseFont(lf);
-    const QFontInfo info(font);
-    EXPECT_EQ(info.family(), QStringLiteral("Liberation Serif"));
-    EXPECT_TRUE(info.bold());
-    EXPECT_EQ(font.pixelSize(), 208) << "1764 units at 300 dpi";
+TEST(CoverFont, TimesNewRomanIsLiberationSerifByNameAtTheSameSizeOnEveryDevice) {
+    for (const double dpi : {96.0, 300.0}) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QPainterSurfaceOptions options;
+        options.dpi = dpi;
+        QPainterSurface surface(painter, options);
+        surface.SetMapMode(MM_HIMETRIC);
+        const QFont font = surface.RealiseFont(BoldTimes(-1764));
+        // Asked for by its own name, not through fontconfig's aliases; the name itself after it.
+        EXPECT_EQ(font.families(), QStringList({QStringLiteral("Liberation Serif"),
+                                                QStringLiteral("Times New Roman")}));
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), QStringLiteral("Liberation Serif"));
+        EXPECT_TRUE(info.bold());
+        EXPECT_EQ(font.pixelSize(), 1764) << "measured in 0.01 mm, whatever the device";
+        // A point font is a whole number of 0.01 mm whatever the device's pixels: 50 pt.
+        EXPECT_EQ(surface.CreatePointFontIndirect(BoldTimes(500)).lfHeight, -1763) << dpi;
+    }
 }
 
 class Layout : public testing::Test {

@@ -1,5 +1,6 @@
-#include "app/dialogs/FrenchFileDialog.h"
+#include "app/dialogs/FileDialogWords.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -14,7 +15,7 @@ namespace {
 // The columns of QFileSystemModel.
 enum Column { kName, kSize, kType, kDateModified };
 
-class FrenchFileModel : public QIdentityProxyModel {
+class LanguageFileModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -28,7 +29,7 @@ public:
                 return QLocale().formattedDataSize(files->size(source));
             case kType:
                 if (!files->isDir(source)) break;
-                return QStringLiteral("Dossier");
+                return QCoreApplication::translate("FileDialog", "Dossier");
             case kDateModified:
                 return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
             default:
@@ -40,18 +41,22 @@ public:
 
 }  // namespace
 
-void MakeFileDialogFrench(QFileDialog& dialog) {
-    dialog.setProxyModel(new FrenchFileModel(&dialog));
+void SpeakInterfaceLanguage(QFileDialog& dialog) {
+    dialog.setProxyModel(new LanguageFileModel(&dialog));
     dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
     // The detail view's columns wide enough for what they now hold.
     if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         const QFontMetrics metrics = view->fontMetrics();
         const int padding = metrics.averageCharWidth() * 3;
-        view->header()->resizeSection(kSize, metrics.horizontalAdvance("888,8 Kio") + padding);
-        view->header()->resizeSection(kType,
-                                      metrics.horizontalAdvance("document texte brut") + padding);
-        view->header()->resizeSection(kDateModified,
-                                      metrics.horizontalAdvance("88/88/8888 88:88") + padding);
+        // As wide as a size, a kind and a date of the language.
+        const QLocale locale;
+        const QString size = locale.formattedDataSize(888 * 1024 + 900);
+        const QString kind = QCoreApplication::translate("FileDialog", "document texte brut");
+        const QString date =
+            locale.toString(QDateTime(QDate(2088, 12, 28), QTime(18, 58)), QLocale::ShortFormat);
+        view->header()->resizeSection(kSize, metrics.horizontalAdvance(size) + padding);
+        view->header()->resizeSection(kType, metrics.horizontalAdvance(kind) + padding);
+        view->header()->resizeSection(kDateModified, metrics.horizontalAdvance(date) + padding);
     }
 }
 
