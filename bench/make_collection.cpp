@@ -1,8 +1,12 @@
 // Makes a collection of films with a poster each, as another program would keep it, for the
 // import benchmark (bench/import-vs-render): a Tellico archive with its covers inside, a GCstar
 // file or a spreadsheet's CSV file with the pictures beside it. Every poster is drawn here and
-// differs from the others, as a real collection's do.
-//   velorine-make-collection [--entries N] [--format tc|gcs|csv] [--posters jpeg|png|none] DIR
+// differs from the others, as a real collection's do; or, with --shared-cover, one picture of
+// SIDE x SIDE pixels stored once in the Tellico archive is every entry's cover. --title gives
+// every entry that title, and --director their director, so that two collections of one title
+// make other films.
+//   velorine-make-collection [--entries N] [--format tc|gcs|csv] [--posters jpeg|png|none]
+//                            [--shared-cover SIDE] [--title TITLE] [--director NAME] DIR
 #include <zip.h>
 
 #include <QBuffer>
@@ -27,6 +31,9 @@ struct Options {
     int entries = 1000;
     std::string format = "tc";
     std::string posters = "jpeg";
+    int sharedCover = 0;  // the side of the one cover of every entry, 0 for one each
+    std::string title;    // every entry's, empty for "Film 0001", "Film 0002"...
+    std::string director = "Anne Martin";
     std::string dir;
 };
 
@@ -65,8 +72,20 @@ std::string Encoded(const QImage& image, const char* format) {
     return bytes.toStdString();
 }
 
+// The one cover: a flat picture with a faint gradient, which PNG keeps in little room.
+std::string SharedCover(int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) row[x] = qRgb(40, 60 + y * 60 / side, 90);
+    }
+    return Encoded(image, "PNG");
+}
+
 // Every poster, drawn and encoded on all cores.
 std::vector<std::string> Posters(const Options& options) {
+    if (options.sharedCover > 0 && options.posters != "none")
+        return {SharedCover(options.sharedCover)};
     std::vector<std::string> posters(options.posters == "none" ? 0 : options.entries);
     const char* format = options.posters == "png" ? "PNG" : "JPEG";
     std::atomic<int> next{0};
@@ -87,7 +106,12 @@ std::string Number(int n) {
 }
 
 std::string PosterName(const Options& options, int n) {
+    if (options.sharedCover > 0) return "shared.png";
     return Number(n) + (options.posters == "png" ? ".png" : ".jpg");
+}
+
+std::string Title(const Options& options, int n) {
+    return options.title.empty() ? "Film " + Number(n) : options.title;
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
@@ -102,7 +126,7 @@ std::string Tellico(const Options& options) {
         "<tellico xmlns=\"http://periapsis.org/tellico/\" syntaxVersion=\"11\">\n"
         " <collection title=\"Cassettes\" type=\"3\">\n";
     for (int n = 0; n < options.entries; ++n) {
-        xml += "  <entry id=\"" + std::to_string(n + 1) + "\">\n   <title>Film " + Number(n) +
+        xml += "  <entry id=\"" + std::to_string(n + 1) + "\">\n   <title>" + Title(options, n) +
                "</title>\n   <years><year>" + std::to_string(1950 + n % 70) +
                "</year></years>\n   <nationalitys><nationality>France</nationality>"
                "</nationalitys>\n   <genres><genre>Com\xC3\xA9"
@@ -110,7 +134,9 @@ std::string Tellico(const Options& options) {
                "   <running-time>" +
                std::to_string(80 + n % 60) +
                "</running-time>\n"
-               "   <directors><director>Anne Martin</director></directors>\n"
+               "   <directors><director>" +
+               options.director +
+               "</director></directors>\n"
                "   <casts><cast><column>Paul Durand</column><column>Le p\xC3\xA8re</column></cast>"
                "<cast><column>Marie Leroy</column></cast><cast><column>Zo\xC3\xA9 Blanc</column>"
                "</cast></casts>\n   <plot>&lt;p&gt;" +
@@ -124,9 +150,10 @@ std::string Tellico(const Options& options) {
 std::string Gcstar(const Options& options) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<collection type=\"GCfilms\">\n";
     for (int n = 0; n < options.entries; ++n) {
-        xml += " <item id=\"" + std::to_string(n + 1) + "\" title=\"Film " + Number(n) +
+        xml += " <item id=\"" + std::to_string(n + 1) + "\" title=\"" + Title(options, n) +
                "\" date=\"12/05/" + std::to_string(1950 + n % 70) + "\" time=\"" +
-               std::to_string(80 + n % 60) + " min\" director=\"Anne Martin\" country=\"France\"";
+               std::to_string(80 + n % 60) + " min\" director=\"" + options.director +
+               "\" country=\"France\"";
         if (options.posters != "none") xml += " image=\"images/" + PosterName(options, n) + "\"";
         xml += ">\n  <synopsis>" + std::string(kSummary) +
                "</synopsis>\n  <genre><line><col>Com\xC3\xA9"
@@ -146,7 +173,7 @@ std::string Csv(const Options& options) {
         "e;Acteurs;"
         "R\xC3\xA9sum\xC3\xA9;Affiche\r\n";
     for (int n = 0; n < options.entries; ++n)
-        csv += "Film " + Number(n) + ";Anne Martin;" + std::to_string(1950 + n % 70) +
+        csv += Title(options, n) + ";" + options.director + ";" + std::to_string(1950 + n % 70) +
                ";France;Com\xC3\xA9"
                "die;" +
                std::to_string(80 + n % 60) + ";Paul Durand | Marie Leroy | Zo\xC3\xA9 Blanc;\"" +
@@ -187,13 +214,20 @@ bool Parse(int argc, char** argv, Options& options) {
             options.format = argv[++i];
         } else if (arg == "--posters" && i + 1 < argc) {
             options.posters = argv[++i];
+        } else if (arg == "--shared-cover" && i + 1 < argc) {
+            options.sharedCover = std::atoi(argv[++i]);
+        } else if (arg == "--title" && i + 1 < argc) {
+            options.title = argv[++i];
+        } else if (arg == "--director" && i + 1 < argc) {
+            options.director = argv[++i];
         } else if (options.dir.empty() && !arg.empty() && arg[0] != '-') {
             options.dir = arg;
         } else {
             return false;
         }
     }
-    return !options.dir.empty() && options.entries > 0 &&
+    return !options.dir.empty() && options.entries > 0 && options.sharedCover >= 0 &&
+           (options.sharedCover == 0 || options.format == "tc") &&
            (options.format == "tc" || options.format == "gcs" || options.format == "csv") &&
            (options.posters == "jpeg" || options.posters == "png" || options.posters == "none");
 }
@@ -209,7 +243,8 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: velorine-make-collection [--entries N] [--format tc|gcs|csv] "
-                     "[--posters jpeg|png|none] DIR\n");
+                     "[--posters jpeg|png|none] [--shared-cover SIDE] [--title TITLE] "
+                     "[--director NAME] DIR\n");
         return 2;
     }
     QCoreApplication app(argc, argv);

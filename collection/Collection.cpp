@@ -1,5 +1,6 @@
 #include "collection/Collection.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,8 +44,12 @@ bool ReadArchiveOrXml(const std::string& path, const CollectionFile& file, Colle
     char magic[4] = {};
     const ssize_t got = ::pread(fd, magic, sizeof magic, 0);
     if (got == sizeof magic && magic[0] == 'P' && magic[1] == 'K') {
+        struct stat st {};
+        const std::uint64_t size = ::fstat(fd, &st) == 0 ? std::uint64_t(st.st_size) : 0;
         const std::shared_ptr<const ZipArchive> archive = ZipArchive::OpenFile(fd, error);
-        return archive && ReadTellicoArchive(archive, file, collection, error);
+        if (!archive || !ReadTellicoArchive(archive, file, collection, error)) return false;
+        collection.fileBytes = size;
+        return true;
     }
     ::close(fd);
     std::string bytes;
@@ -52,7 +57,9 @@ bool ReadArchiveOrXml(const std::string& path, const CollectionFile& file, Colle
         error = ReadReason(readError);
         return false;
     }
-    return ReadXmlCollection(bytes, file, nullptr, collection, error);
+    if (!ReadXmlCollection(bytes, file, nullptr, collection, error)) return false;
+    collection.fileBytes = bytes.size();
+    return true;
 }
 
 }  // namespace
@@ -71,7 +78,9 @@ bool ReadCollection(const std::string& path, Collection& collection, CollectionR
             error = ReadReason(readError);
             return false;
         }
-        return ReadCsvCollection(bytes, file, collection, error);
+        if (!ReadCsvCollection(bytes, file, collection, error)) return false;
+        collection.fileBytes = bytes.size();
+        return true;
     }
     if (IsCollectionPath(path)) return ReadArchiveOrXml(path, file, collection, error);
     error = CollectionReason(CollectionCode::kNotCollectionFile);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/CollectionEntries.h"
 #include "collection/CollectionEntry.h"
 #include "collection/CollectionReason.h"
 
@@ -17,9 +18,13 @@ namespace velorine {
 
 struct Collection {
     std::string format;  // "Tellico", "GCstar" or "CSV"
-    std::vector<CollectionEntry> entries;
+    CollectionEntries entries;
     // Entries left out for an empty title.
     std::size_t skipped = 0;
+    // Set when memory ran out before the end of the file: why, and where the entries stop.
+    CollectionReason cutShort;
+    // The size of the collection's file: what its own pictures may cost is measured by it.
+    std::uint64_t fileBytes = 0;
     // What the reader noticed and went past, each a line to print as it is, naming the file
     // ("films.csv: columns ignored: Note, Prix") or the entry.
     std::vector<std::string> warnings;
@@ -38,7 +43,9 @@ bool IsCollectionPath(std::string_view path);
 // reason, which does not name the file ("line 3, column 7: ...", "a Tellico book collection
 // (type 2), not a video collection"), and leaves collection as it was. A collection without any
 // entry is no failure. When the file itself could not be read (missing, not a regular file, over
-// 64 MiB: EFBIG), the reason's cause is the system's.
+// 64 MiB: EFBIG), the reason's cause is the system's. When memory runs out in the middle of the
+// file, the entries read until then are kept and cutShort says so; with none read, that is the
+// failure.
 bool ReadCollection(const std::string& path, Collection& collection, CollectionReason& reason);
 // The same with the reason in English.
 bool ReadCollection(const std::string& path, Collection& collection, std::string& error);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "collection/Collection.h"
+
 namespace velorine {
 
 CollectionFile CollectionFile::At(const std::string& path) {
@@ -14,22 +16,28 @@ CollectionFile CollectionFile::At(const std::string& path) {
     return file;
 }
 
-std::string CollectionFile::EntrySource(std::string_view where, std::size_t number,
-                                        std::string_view title) const {
-    std::string source = name;
-    source += ": ";
-    source += where;
-    source += ' ';
-    source += std::to_string(number);
+std::string EntrySourceOf(std::string_view collection, const EntryPlace& place) {
+    std::string source(collection);
+    source += place.line ? ": line " : ": entry ";
+    source += std::to_string(place.number);
     source += " \xC2\xAB ";
-    source += title;
+    source += place.title;
     source += " \xC2\xBB";
     return source;
 }
 
 void CollectionFile::Name(CollectionEntry& entry, bool line, std::size_t number) const {
-    entry.source = EntrySource(line ? "line" : "entry", number, entry.title);
     entry.place = {line, number, entry.title};
+    entry.source = EntrySourceOf(name, entry.place);
+}
+
+bool KeepCutShort(Collection& read, Collection& collection, CollectionReason& error) {
+    if (read.entries.empty()) {
+        error = read.cutShort;
+        return false;
+    }
+    collection = std::move(read);
+    return true;
 }
 
 }  // namespace velorine

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "collection/CollectionEntry.h"
+#include "collection/CollectionReason.h"
 
 namespace velorine {
 
@@ -16,12 +17,18 @@ struct CollectionFile {
 
     static CollectionFile At(const std::string& path);
 
-    // "NAME: " + where + " " + number + " « " + title + " »" ("films.tc: entry 12 « Titre »").
-    std::string EntrySource(std::string_view where, std::size_t number,
-                            std::string_view title) const;
     // Names entry, by its title, for messages: its source and its place, on the given line
     // (CSV) or the entry of that number.
     void Name(CollectionEntry& entry, bool line, std::size_t number) const;
 };
+
+// What messages name an entry by: the collection's path as given, then the entry's place in it
+// and its title ("films.tc: entry 12 « Titre »", "films.csv: line 4 « Titre »").
+std::string EntrySourceOf(std::string_view collection, const EntryPlace& place);
+
+struct Collection;
+// How a reader ends when memory ran out in the middle of the file (read.cutShort set): true with
+// read as the collection, or false with read.cutShort as the reason when no entry was read.
+bool KeepCutShort(Collection& read, Collection& collection, CollectionReason& error);
 
 }  // namespace velorine

@@ -40,11 +40,21 @@ constexpr Texts kTexts[] = {
     {CollectionCode::kNoArchive, "no archive"},
     {CollectionCode::kNoPicture, "no picture"},
     {CollectionCode::kPictureTooLarge, "%c (a picture has at most 64 MiB)"},
+    {CollectionCode::kMemoryAfterLine, "not enough memory to read past line %1"},
+    {CollectionCode::kMemoryAfterEntry, "not enough memory to read past entry %1"},
+    {CollectionCode::kDuplicateMember, "two members named %s in the archive"},
+    {CollectionCode::kPictureWorkRefused,
+     "the collection's own pictures would take more than %1 million pixels to decode"},
+    {CollectionCode::kPosterOutputRefused,
+     "the posters of the collection's own pictures would take more than %1 MiB"},
+    {CollectionCode::kDanglingLink, "a symbolic link to %s, which does not exist"},
     {CollectionCode::kColumnsIgnored, "columns ignored: %s"},
     {CollectionCode::kCoverIdRefused, "cover id refused: %s"},
     {CollectionCode::kPosterNotShown, "poster %s not shown"},
     {CollectionCode::kCastNameCut,
      "cast name \u00ab %s \u00bb cut at ';', which separates the actors"},
+    {CollectionCode::kMixedEncoding,
+     "line %1 is in UTF-8 and line %2 in Windows-1252: the whole file is read as Windows-1252"},
 };
 
 // Tellico's collection types other than video (3).

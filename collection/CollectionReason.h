@@ -41,12 +41,19 @@ enum class CollectionCode : std::uint8_t {
     kUrlNotFetched,
     kNoArchive,
     kNoPicture,
-    kPictureTooLarge,  // cause: EFBIG; a picture over 64 MiB
+    kPictureTooLarge,      // cause: EFBIG; a picture over 64 MiB
+    kMemoryAfterLine,      // numbers[0]: the last line read
+    kMemoryAfterEntry,     // numbers[0]: the last entry read
+    kDuplicateMember,      // subject: the name
+    kPictureWorkRefused,   // numbers[0]: the most, in millions of pixels
+    kPosterOutputRefused,  // numbers[0]: the most, in MiB
+    kDanglingLink,         // subject: where the link leads
     // Warnings, each after the file or the entry it is about.
     kColumnsIgnored,  // subject: their names, joined by ", "
     kCoverIdRefused,  // subject: the id
     kPosterNotShown,  // subject: where the picture is; the warning's why says why
     kCastNameCut,     // subject: the name
+    kMixedEncoding,   // numbers: a line in UTF-8, a line in Windows-1252
 };
 
 struct CollectionReason {

@@ -1,5 +1,6 @@
 #include "collection/CsvCollection.h"
 
+#include <new>
 #include <vector>
 
 #include "collection/CsvColumns.h"
@@ -95,25 +96,42 @@ bool ReadCsvCollection(std::string_view bytes, const CollectionFile& file, Colle
     }
     Collection read;
     read.format = "CSV";
+    read.entries = CollectionEntries(file.name);
     if (!ignored.empty())
         AddWarning(read.warnings, read.warningReasons,
                    {file.name, {}, CollectionReason(CollectionCode::kColumnsIgnored, ignored), {}});
-    while (records.Next(fields, columns.size())) {
-        if (fields.size() > columns.size()) {
-            error = CollectionReason::Numbered(CollectionCode::kExtraFields,
-                                               std::int64_t(records.Line()),
-                                               std::int64_t(columns.size()));
-            return false;
+    if (const MixedLines mixed = MixedEncodingLines(bytes); mixed.utf8)
+        AddWarning(
+            read.warnings, read.warningReasons,
+            {file.name,
+             {},
+             CollectionReason::Numbered(CollectionCode::kMixedEncoding, std::int64_t(mixed.utf8),
+                                        std::int64_t(mixed.notUtf8)),
+             {}});
+    std::size_t lastLine = records.Line();
+    try {
+        while (records.Next(fields, columns.size())) {
+            if (fields.size() > columns.size()) {
+                error = CollectionReason::Numbered(CollectionCode::kExtraFields,
+                                                   std::int64_t(records.Line()),
+                                                   std::int64_t(columns.size()));
+                return false;
+            }
+            if (IsBlank(fields)) continue;
+            CollectionEntry entry = EntryOf(fields, columns, file);
+            if (entry.title.empty()) {
+                ++read.skipped;
+                continue;
+            }
+            file.Name(entry, true, records.Line());
+            read.entries.push_back(entry);
+            lastLine = records.Line();
         }
-        if (IsBlank(fields)) continue;
-        CollectionEntry entry = EntryOf(fields, columns, file);
-        if (entry.title.empty()) {
-            ++read.skipped;
-            continue;
-        }
-        file.Name(entry, true, records.Line());
-        read.entries.push_back(std::move(entry));
+    } catch (const std::bad_alloc&) {
+        read.cutShort =
+            CollectionReason::Numbered(CollectionCode::kMemoryAfterLine, std::int64_t(lastLine));
     }
+    if (read.cutShort) return KeepCutShort(read, collection, error);
     if (records.Unclosed()) {
         error = CollectionReason::Numbered(CollectionCode::kUnclosedQuote,
                                            std::int64_t(records.Line()));

@@ -28,8 +28,12 @@ EntryPicture PictureAt(std::string_view reference, const CollectionFile& file) {
     if (reference.empty()) return picture;
     QString path = QString::fromUtf8(reference.data(), qsizetype(reference.size()));
     if (IsUrl(reference)) {
-        const QUrl url(path);
-        if (!url.isLocalFile()) {
+        QUrl url(path);
+        // "localhost" names this machine; any other host another one, where a path means
+        // nothing here.
+        if (url.isLocalFile() && url.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
+            url.setHost(QString());
+        if (!url.isLocalFile() || !url.host().isEmpty()) {
             picture.kind = EntryPicture::Kind::kUrl;
             picture.location = reference;
             return picture;

@@ -18,8 +18,8 @@ inline constexpr std::uint64_t kMaxPictureBytes = std::uint64_t(64) << 20;
 bool IsUrl(std::string_view reference);
 
 // The picture a collection names by path or URL (GCstar's image, a CSV poster column): a
-// file:// URL or a path, absolute or relative to the collection's folder, is a file; any other
-// URL stays one; an empty reference is none.
+// file:// URL of this machine (no host, or localhost) or a path, absolute or relative to the
+// collection's folder, is a file; any other URL stays one; an empty reference is none.
 EntryPicture PictureAt(std::string_view reference, const CollectionFile& file);
 
 // The picture's bytes, read now: from the collection's archive, or from a regular file of at

@@ -1,6 +1,11 @@
 #include "collection/FilmFields.h"
 
+#include <QString>
+#include <QStringDecoder>
+#include <algorithm>
+
 #include "collection/EntryText.h"
+#include "film/TextCoding.h"
 #include "platform/AsciiCase.h"
 
 namespace velorine {
@@ -8,6 +13,19 @@ namespace velorine {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A text in its composed form (NFC): "é" typed as "e" and a combining accent, as some systems
+// write it, is the one character Windows-1252 has, not "e?" on the cover, and its title the
+// same file name as the composed one.
+void Compose(std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }) ||
+        FirstInvalidUtf8(text) != std::string::npos)
+        return;
+    // A U+FEFF at the start is a character of the text here, not a byte-order mark to drop.
+    QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    text = decoded.normalized(QString::NormalizationForm_C).toStdString();
+}
 
 std::string FirstOf(const std::vector<std::string>& values) {
     for (const std::string& value : values) {
@@ -69,6 +87,10 @@ FilmTexts FilmFieldsOf(const CollectionEntry& entry) {
         if (!name.empty()) film.cast.push_back(std::move(name));
     }
     film.summary = OneLine(entry.summary);
+    for (std::string* text : {&film.title, &film.director, &film.year, &film.country, &film.genre,
+                              &film.duration, &film.summary})
+        Compose(*text);
+    for (std::string& name : film.cast) Compose(name);
     return film;
 }
 

@@ -13,7 +13,7 @@ namespace velorine {
 // Every field on one line: the title; the directors joined by ", "; the year of the first
 // year given (see FilmYear); the first country and the first genre (the genre box holds a word
 // or two); the duration as FilmDuration makes it; the actors; the summary's paragraphs joined
-// by one space.
+// by one space. Every text in its composed form (Unicode's NFC).
 FilmTexts FilmFieldsOf(const CollectionEntry& entry);
 
 // A year as the cover shows it: the first run of exactly four digits ("1979" of "12/05/1979"

@@ -7,6 +7,7 @@
 #include <QLatin1StringView>
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "collection/EntryPictures.h"
@@ -110,23 +111,27 @@ bool IsPlainFileName(std::string_view id) {
     return id != "." && id != ".." && id.find_first_of("/\\") == std::string_view::npos;
 }
 
-EntryPicture CoverOf(const std::string& id, const HeldImages& images,
-                     const std::shared_ptr<const ZipArchive>& archive, const CollectionFile& file) {
-    EntryPicture picture;
-    if (id.empty() || !IsPlainFileName(id)) return picture;
-    if (const auto held = images.find(id); held != images.end()) {
-        picture.kind = EntryPicture::Kind::kBytes;
-        picture.location = id;
-        picture.bytes = held->second;
-    } else if (archive && archive->Contains("images/" + id)) {
-        picture.kind = EntryPicture::Kind::kArchive;
-        picture.location = "images/" + id;
-        picture.archive = archive;
-    } else {
-        picture.kind = EntryPicture::Kind::kFile;
-        picture.location = file.folder + "/" + file.baseName + "_files/" + id;
+// Packs the entry read as the number-th of the document. Its cover is found once the whole
+// document is read, since the images it holds may come after the entries.
+void Keep(TellicoEntry& read, std::size_t number, const CollectionFile& file,
+          Collection& collection) {
+    CollectionEntry& entry = read.entry;
+    if (entry.title.empty()) {
+        ++collection.skipped;
+        return;
     }
-    return picture;
+    file.Name(entry, false, number);
+    const std::string& cover = read.cover;
+    if (IsUrl(cover)) {
+        entry.picture = PictureAt(cover, file);
+    } else if (!cover.empty() && IsPlainFileName(cover)) {
+        collection.entries.PushWithCover(entry, cover);
+        return;
+    } else if (!cover.empty()) {
+        AddWarning(collection.warnings, collection.warningReasons,
+                   WarningAbout(entry, CollectionReason(CollectionCode::kCoverIdRefused, cover)));
+    }
+    collection.entries.push_back(entry);
 }
 
 }  // namespace
@@ -141,58 +146,55 @@ bool ReadTellicoDocument(XmlInput& xml, const CollectionFile& file,
     }
     Collection read;
     read.format = "Tellico";
-    std::vector<TellicoEntry> entries;
-    HeldImages images;
+    read.entries = CollectionEntries(file.name);
+    CollectionEntries::Covers covers;
     bool found = false;
-    while (xml.NextChild()) {
-        if (xml.Name() == u"images") {
-            ReadImages(xml, images);
-            continue;
-        }
-        if (xml.Name() != u"collection" || found) {
-            xml.Skip();
-            continue;
-        }
-        found = true;
-        const std::string type = xml.Attribute(u"type");
-        if (type != "3") {
-            error = type.empty() ? CollectionReason(CollectionCode::kTellicoNoType)
-                                 : CollectionReason(CollectionCode::kTellicoType, type);
-            return false;
-        }
+    std::size_t number = 0;
+    try {
         while (xml.NextChild()) {
-            if (xml.Name() == u"entry")
-                entries.push_back(ReadEntry(xml));
-            else if (xml.Name() == u"images")
-                ReadImages(xml, images);
-            else
+            if (xml.Name() == u"images") {
+                ReadImages(xml, covers.held);
+                continue;
+            }
+            if (xml.Name() != u"collection" || found) {
                 xml.Skip();
+                continue;
+            }
+            found = true;
+            const std::string type = xml.Attribute(u"type");
+            if (type != "3") {
+                error = type.empty() ? CollectionReason(CollectionCode::kTellicoNoType)
+                                     : CollectionReason(CollectionCode::kTellicoType, type);
+                return false;
+            }
+            while (xml.NextChild()) {
+                if (xml.Name() == u"entry") {
+                    TellicoEntry entry = ReadEntry(xml);
+                    Keep(entry, number + 1, file, read);
+                    ++number;
+                } else if (xml.Name() == u"images") {
+                    ReadImages(xml, covers.held);
+                } else {
+                    xml.Skip();
+                }
+            }
         }
+    } catch (const std::bad_alloc&) {
+        read.cutShort =
+            CollectionReason::Numbered(CollectionCode::kMemoryAfterEntry, std::int64_t(number));
     }
-    if (xml.Failed()) {
+    if (!read.cutShort && xml.Failed()) {
         error = xml.Error();
         return false;
     }
-    if (!found) {
+    if (!read.cutShort && !found) {
         error = CollectionReason(CollectionCode::kNoTellicoCollection);
         return false;
     }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        CollectionEntry& entry = entries[i].entry;
-        if (entry.title.empty()) {
-            ++read.skipped;
-            continue;
-        }
-        file.Name(entry, false, i + 1);
-        const std::string& cover = entries[i].cover;
-        entry.picture =
-            IsUrl(cover) ? PictureAt(cover, file) : CoverOf(cover, images, archive, file);
-        if (!cover.empty() && entry.picture.kind == EntryPicture::Kind::kNone)
-            AddWarning(
-                read.warnings, read.warningReasons,
-                WarningAbout(entry, CollectionReason(CollectionCode::kCoverIdRefused, cover)));
-        read.entries.push_back(std::move(entry));
-    }
+    covers.archive = archive;
+    covers.filesFolder = file.folder + "/" + file.baseName + "_files";
+    read.entries.SetCovers(std::move(covers));
+    if (read.cutShort) return KeepCutShort(read, collection, error);
     collection = std::move(read);
     return true;
 }

@@ -12,4 +12,13 @@ namespace velorine {
 // Windows-1252.
 std::string DecodeText(std::string_view bytes);
 
+// Lines of bytes that DecodeText reads as Windows-1252 though they are UTF-8, as a file
+// put together from two sources holds: the first line (from 1) that holds characters beyond
+// ASCII as valid UTF-8, and the first that is not UTF-8 at all. Both 0 when the bytes are read as
+// UTF-8, or no line of them is UTF-8 beyond ASCII.
+struct MixedLines {
+    std::size_t utf8 = 0, notUtf8 = 0;
+};
+MixedLines MixedEncodingLines(std::string_view bytes);
+
 }  // namespace velorine

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <unordered_set>
 
 #include "collection/CollectionReason.h"
 #include "platform/FailureReason.h"
@@ -18,35 +20,41 @@ namespace velorine {
 namespace {
 
 // Where every end-of-central-directory record is: within its own 22 bytes and the longest
-// comment of the archive's end, after a ZIP64 locator (20 bytes) and record (56 bytes).
+// comment of the archive's end, after a ZIP64 locator (20 bytes).
 constexpr std::size_t kEndRecordBytes = 22;
 constexpr std::size_t kZip64LocatorBytes = 20;
 constexpr std::size_t kZip64RecordBytes = 56;
-constexpr std::size_t kTailBytes =
-    kEndRecordBytes + 0xFFFF + kZip64LocatorBytes + kZip64RecordBytes;
+constexpr std::size_t kTailBytes = kEndRecordBytes + 0xFFFF + kZip64LocatorBytes;
 
 std::uint64_t ReadLE64(const std::uint8_t* p) {
     return std::uint64_t(ReadLE32(p)) | std::uint64_t(ReadLE32(p + 4)) << 32;
 }
 
-// The most members that any end-of-central-directory record in tail declares. libzip picks
-// one of them and allocates for its count, so all are checked. A ZIP64 record out of sight
-// counts as too many: no collection is that large.
-std::uint64_t DeclaredMembers(std::string_view tail) {
+// The most members that any end-of-central-directory record in tail (the archive's last bytes,
+// from tailOffset on) declares. libzip picks one of them and allocates for its count, so all are
+// checked: a ZIP64 record is read where its locator puts it, as libzip reads it, with whatever
+// lies between them (its extensible data, other bytes). at(offset, record) reads a record's 56
+// bytes; a record that is not there is none, as libzip refuses such an archive.
+template <typename ReadAt>
+std::uint64_t DeclaredMembers(std::string_view tail, std::uint64_t tailOffset, ReadAt at) {
     static constexpr std::string_view kEnd("PK\x05\x06", 4), kLocator("PK\x06\x07", 4),
         kZip64End("PK\x06\x06", 4);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(tail.data());
     std::uint64_t most = 0;
-    for (std::size_t at = tail.find(kEnd);
-         at != std::string_view::npos && at + kEndRecordBytes <= tail.size();
-         at = tail.find(kEnd, at + 1)) {
-        most = std::max<std::uint64_t>({most, ReadLE16(bytes + at + 8), ReadLE16(bytes + at + 10)});
-        if (at < kZip64LocatorBytes || tail.substr(at - kZip64LocatorBytes, 4) != kLocator)
+    for (std::size_t end = tail.find(kEnd);
+         end != std::string_view::npos && end + kEndRecordBytes <= tail.size();
+         end = tail.find(kEnd, end + 1)) {
+        most =
+            std::max<std::uint64_t>({most, ReadLE16(bytes + end + 8), ReadLE16(bytes + end + 10)});
+        if (end < kZip64LocatorBytes || tail.substr(end - kZip64LocatorBytes, 4) != kLocator)
             continue;
-        const std::size_t record = at - kZip64LocatorBytes - kZip64RecordBytes;
-        if (at < kZip64LocatorBytes + kZip64RecordBytes || tail.substr(record, 4) != kZip64End)
-            return std::numeric_limits<std::uint64_t>::max();
-        most = std::max({most, ReadLE64(bytes + record + 24), ReadLE64(bytes + record + 32)});
+        const std::uint64_t locator = tailOffset + end - kZip64LocatorBytes;
+        const std::uint64_t record = ReadLE64(bytes + end - kZip64LocatorBytes + 8);
+        std::uint8_t zip64[kZip64RecordBytes];
+        if (record > locator || locator - record < kZip64RecordBytes || !at(record, zip64) ||
+            std::string_view(reinterpret_cast<const char*>(zip64), 4) != kZip64End)
+            continue;
+        most = std::max({most, ReadLE64(zip64 + 24), ReadLE64(zip64 + 32)});
     }
     return most;
 }
@@ -112,8 +120,14 @@ std::shared_ptr<ZipArchive> ZipArchive::OpenFile(int fd, CollectionReason& error
         return nullptr;
     }
     zip_error_fini(&zipError);
+    const std::uint64_t tailOffset = size - tail.size();
+    const std::uint64_t declared =
+        DeclaredMembers(tail, tailOffset, [fd](std::uint64_t offset, std::uint8_t* record) {
+            return ::pread(fd, record, kZip64RecordBytes, off_t(offset)) ==
+                   ssize_t(kZip64RecordBytes);
+        });
     std::shared_ptr<ZipArchive> archive(new ZipArchive);
-    if (!archive->Open(source, tail, error)) return nullptr;
+    if (!archive->Open(source, declared, error)) return nullptr;
     return archive;
 }
 
@@ -131,13 +145,20 @@ std::shared_ptr<ZipArchive> ZipArchive::OpenBytes(std::string bytes, CollectionR
     }
     zip_error_fini(&zipError);
     const std::size_t tail = std::min(held.size(), kTailBytes);
-    if (!archive->Open(source, std::string_view(held).substr(held.size() - tail), error))
-        return nullptr;
+    const std::uint64_t declared =
+        DeclaredMembers(std::string_view(held).substr(held.size() - tail), held.size() - tail,
+                        [&held](std::uint64_t offset, std::uint8_t* record) {
+                            if (offset > held.size() || held.size() - offset < kZip64RecordBytes)
+                                return false;
+                            std::memcpy(record, held.data() + offset, kZip64RecordBytes);
+                            return true;
+                        });
+    if (!archive->Open(source, declared, error)) return nullptr;
     return archive;
 }
 
-bool ZipArchive::Open(zip_source_t* source, std::string_view tail, CollectionReason& error) {
-    if (DeclaredMembers(tail) > kMaxMembers) {
+bool ZipArchive::Open(zip_source_t* source, std::uint64_t declared, CollectionReason& error) {
+    if (declared > kMaxMembers) {
         zip_source_free(source);
         error = TooManyMembers();
         return false;
@@ -157,6 +178,9 @@ bool ZipArchive::Open(zip_source_t* source, std::string_view tail, CollectionRea
         error = TooManyMembers();
         return false;
     }
+    // Two members of one name are two answers to a reader's question, and readers take either:
+    // among the members read, none may share its name with another.
+    std::unordered_set<std::string_view> read;
     for (zip_int64_t i = 0; i < members; ++i) {
         const char* name = zip_get_name(zip_, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         if (!name) {
@@ -165,6 +189,12 @@ bool ZipArchive::Open(zip_source_t* source, std::string_view tail, CollectionRea
         }
         if (IsUnsafeName(name)) {
             error = CollectionReason(CollectionCode::kMemberNameRefused, name);
+            return false;
+        }
+        const std::string_view named(name);
+        if ((named == "tellico.xml" || named.substr(0, 7) == "images/") &&
+            !read.insert(named).second) {
+            error = CollectionReason(CollectionCode::kDuplicateMember, name);
             return false;
         }
     }

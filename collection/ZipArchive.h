@@ -2,10 +2,11 @@
 // read whole into memory, by name, within limits that a hostile archive cannot get past.
 //
 // Refused on opening: more than kMaxMembers members (counted from every end-of-directory record
-// found, before libzip allocates for them), or any member whose name is absolute or climbs out
-// with "..". Refused on reading a member: more than kMaxMemberBytes uncompressed, or more than
-// kMaxRatio times its compressed size; both are checked against the sizes the archive declares
-// and again against the bytes as they inflate.
+// found, before libzip allocates for them), any member whose name is absolute or climbs out
+// with "..", or two members of one name among those read (tellico.xml, images/*). Refused on
+// reading a member: more than kMaxMemberBytes uncompressed, or more than kMaxRatio times its
+// compressed size; both are checked against the sizes the archive declares and again against the
+// bytes as they inflate.
 #pragma once
 
 #include <cstdint>
@@ -48,8 +49,9 @@ public:
 
 private:
     ZipArchive() = default;
-    // Opens the archive in source, whose last bytes are tail; takes the source either way.
-    bool Open(zip_source* source, std::string_view tail, CollectionReason& error);
+    // Opens the archive in source, whose end records declare at most declared members; takes
+    // the source either way.
+    bool Open(zip_source* source, std::uint64_t declared, CollectionReason& error);
 
     zip* zip_ = nullptr;
     std::string bytes_;

@@ -36,6 +36,18 @@ void CutCastNames(std::vector<std::string>& cast, const CollectionEntry& entry, 
     cast = std::move(names);
 }
 
+// The poster's file and what it was made of, without its image (which is not copied).
+void CopyFile(const Poster& from, Poster& to) {
+    to.jpeg = from.jpeg;
+    to.copied = from.copied;
+    to.scaled = from.scaled;
+    to.format = from.format;
+    to.sourceWidth = from.sourceWidth;
+    to.sourceHeight = from.sourceHeight;
+    to.width = from.width;
+    to.height = from.height;
+}
+
 }  // namespace
 
 std::string FieldProblemReason(const FieldProblem& problem) {
@@ -58,28 +70,49 @@ std::string FieldProblemReason(const FieldProblem& problem) {
     return "the " + field + " cannot be written";
 }
 
-EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image) {
+EntryFilm MakeEntryFilmWithoutPoster(const CollectionEntry& entry) {
     EntryFilm made;
     made.texts = FilmFieldsOf(entry);
     CutCastNames(made.texts.cast, entry, made);
     made.film = WriteFilm(made.texts);
-    if (!made.film.Ok()) {
-        made.refusal = FieldProblemReason(made.film.problems.front());
-        return made;
-    }
-    if (entry.picture.kind == EntryPicture::Kind::kNone) return made;
-    std::string bytes;
+    if (!made.film.Ok()) made.refusal = FieldProblemReason(made.film.problems.front());
+    return made;
+}
+
+void AddEntryPoster(const CollectionEntry& entry, EntryFilm& made, PosterImage image,
+                    EntryPosters* posters) {
+    if (!made.Ok() || entry.picture.kind == EntryPicture::Kind::kNone) return;
     CollectionReason why;
-    FailureReason posterFailure;
-    if (LoadEntryPicture(entry.picture, bytes, why) &&
-        !ImportPosterBytes(bytes, made.poster, posterFailure, image))
-        why = CollectionReason::Of(posterFailure);
+    if (posters) {
+        EntryPosters::Made poster = posters->Of(entry.picture);
+        why = std::move(poster.why);
+        if (poster.poster) {
+            CopyFile(*poster.poster, made.poster);
+            FailureReason failure;
+            if (image == PosterImage::Decoded &&
+                !(made.poster.image = DecodePosterJpeg(made.poster.jpeg, failure))) {
+                made.poster = {};
+                why = CollectionReason::Of(failure);
+            }
+        }
+    } else {
+        std::string bytes;
+        FailureReason failure;
+        if (LoadEntryPicture(entry.picture, bytes, why) &&
+            !ImportPosterBytes(bytes, made.poster, failure, image))
+            why = CollectionReason::Of(failure);
+    }
     if (why)
         AddWarning(
             made.warnings, made.warningReasons,
             WarningAbout(entry,
                          CollectionReason(CollectionCode::kPosterNotShown, entry.picture.location),
                          std::move(why)));
+}
+
+EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image, EntryPosters* posters) {
+    EntryFilm made = MakeEntryFilmWithoutPoster(entry);
+    AddEntryPoster(entry, made, image, posters);
     return made;
 }
 

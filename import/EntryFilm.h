@@ -9,6 +9,7 @@
 #include "collection/CollectionEntry.h"
 #include "collection/CollectionReason.h"
 #include "film/FilmWriter.h"
+#include "import/EntryPosters.h"
 #include "poster/PosterImport.h"
 
 namespace velorine {
@@ -31,13 +32,17 @@ struct EntryFilm {
     // The same warnings kept as codes and details, for the desktop program's messages.
     std::vector<CollectionWarning> warningReasons;
 
+    // Memory ran out while it was made: no refusal of the entry, a failure of the import.
+    bool shortOfMemory = false;
+
     bool Ok() const { return refusal.empty(); }
     bool HasPoster() const { return !poster.jpeg.empty(); }
 };
 
 // The film of entry (FilmFieldsOf, then the film writer) and its poster: the entry's picture read
 // (only read: a URL is never fetched, a path that is no regular file is skipped) and made a
-// poster JPEG (ImportPosterBytes; image says whether the cover's decoded picture is wanted too).
+// poster JPEG (ImportPosterBytes, through posters when given, which makes each picture once;
+// image says whether the cover's decoded picture is wanted too).
 //
 // The writer takes every text FilmFieldsOf gives but one: a cast name holding ';', the film
 // format's separator of names, which a collection may hold inside one actor's cell ("Paul
@@ -46,7 +51,13 @@ struct EntryFilm {
 // makes no film: refusal says why.
 //
 // Safe to call on several threads at once, for different entries or the same one.
-EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image = PosterImage::NotNeeded);
+EntryFilm MakeEntryFilm(const CollectionEntry& entry, PosterImage image = PosterImage::NotNeeded,
+                        EntryPosters* posters = nullptr);
+// The same in two steps: the film alone, which says whether the entry is imported at all, then
+// its poster, when it is wanted.
+EntryFilm MakeEntryFilmWithoutPoster(const CollectionEntry& entry);
+void AddEntryPoster(const CollectionEntry& entry, EntryFilm& film, PosterImage image,
+                    EntryPosters* posters);
 
 // A problem of the film writer in English, naming the field: "the summary would make the film
 // 12 bytes larger than the 1 MiB a film may hold".

@@ -6,10 +6,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <vector>
 
-#include "collection/CollectionEntry.h"
+#include "collection/CollectionEntries.h"
 #include "import/EntryFilm.h"
+#include "import/EntryPosters.h"
 #include "import/FilmFolder.h"
 
 namespace velorine {
@@ -19,14 +19,20 @@ namespace velorine {
 using TakeEntryFilm =
     std::function<bool(std::size_t i, const EntryFilm& film, const FolderEntry* placed)>;
 
-// Calls take for every entry in order, with MakeEntryFilm(entries[i], image), and when into is
-// given the film claimed in into and written (FilmFolder::Claim, then Write). Films are made on
-// up to threads threads (one: all on the caller's), a few per thread ahead of take, so memory
-// stays that of a few posters. Once take returns false no entry is claimed any more; those
-// already claimed are still written and taken (what take then returns does not count). Returns
-// how many entries were taken.
-std::size_t ForEachEntryFilm(const std::vector<CollectionEntry>& entries, int threads,
+// Calls take for every entry in order, with MakeEntryFilm(entries[i], image, posters), and when
+// into is given the film claimed in into and written (FilmFolder::Claim, then Write). With a
+// folder, an entry's poster is made only once its film is to be written: a film already there is
+// decided by its bytes, and costs no picture. posters, when given, makes each picture once and
+// bounds what the collection's own pictures cost (without, a bound for any collection).
+//
+// Films are made on up to threads threads (fewer when the system refuses more; one: all on the
+// caller's), a few per thread ahead of take, so memory stays that of a few posters whatever the
+// number of entries. An entry that memory runs out for comes with shortOfMemory set. Once take
+// returns false no entry is claimed any more; those already claimed are still written and taken
+// (what take then returns does not count). Returns how many entries were taken.
+std::size_t ForEachEntryFilm(const CollectionEntries& entries, int threads,
                              const TakeEntryFilm& take, FilmFolder* into = nullptr,
+                             EntryPosters* posters = nullptr,
                              PosterImage image = PosterImage::NotNeeded);
 
 // One thread per processor.

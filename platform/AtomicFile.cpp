@@ -213,10 +213,26 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// What a write to path itself replaces: nothing, a regular file or a symbolic link.
+int CheckName(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return kNotRegularFile;
+    return 0;
+}
+
+// Whether a failed rename or link says the filesystem cannot do it at all, rather than why it
+// could not be done this time.
+bool Unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP ||
+           error == EPERM;
+}
+
 }  // namespace
 
-AtomicFile::AtomicFile(std::string path, Temporary temporary)
-    : path_(std::move(path)), temporary_(temporary) {}
+AtomicFile::AtomicFile(std::string path, Temporary temporary, Links links)
+    : path_(std::move(path)), temporary_(temporary), links_(links) {}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -233,7 +249,12 @@ std::string AtomicFile::ErrorText() const {
 bool AtomicFile::Open() {
     if (fd_ >= 0 || error_ != 0) return Fail(EBADF);
     bool exists = false;
-    if (const int error = ResolveTarget(path_, target_, exists); error != 0) return Fail(error);
+    if (links_ == Links::Replace) {
+        target_ = path_;
+        if (const int error = CheckName(path_); error != 0) return Fail(error);
+    } else if (const int error = ResolveTarget(path_, target_, exists); error != 0) {
+        return Fail(error);
+    }
     const std::string folder = FolderOf(target_);
     if (temporary_ == Temporary::Unnamed && !NamedTemporariesForced() && OpenUnnamed(folder))
         return true;
@@ -332,14 +353,18 @@ bool AtomicFile::LinkUnnamed() {
     return Fail(EEXIST);
 }
 
-bool AtomicFile::Commit() {
+bool AtomicFile::Prepare() {
+    if (prepared_ || error_ != 0) return error_ == 0;
     if (fd_ < 0) Fail(EBADF);
     Flush();
-    // The old file's permissions and owner; what stands there now must still be a regular file.
+    // The old file's permissions and owner; what stands there now must still be a regular file
+    // (or, for the name itself, a link to replace).
     struct stat old {};
     if (error_ == 0 && ::lstat(target_.c_str(), &old) == 0) {
         struct stat now {};
-        if (!S_ISREG(old.st_mode)) {
+        if (S_ISLNK(old.st_mode) && links_ == Links::Replace) {
+            // A link has no permissions of its own to hand on.
+        } else if (!S_ISREG(old.st_mode)) {
             Fail(kNotRegularFile);
         } else if (::fstat(fd_, &now) != 0) {
             Fail(errno);
@@ -353,10 +378,50 @@ bool AtomicFile::Commit() {
         }
     }
     if (error_ == 0 && ::fsync(fd_) != 0) Fail(errno);
-    if (error_ == 0 && unnamed_) LinkUnnamed();
+    if (error_ != 0) {
+        Discard();
+        return false;
+    }
+    prepared_ = true;
+    return true;
+}
+
+bool AtomicFile::PlaceNamedWithoutReplacing() {
+    if (::renameat2(AT_FDCWD, linkedName_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (!Unsupported(errno)) return Fail(errno);
+    if (::link(linkedName_.c_str(), target_.c_str()) == 0) {
+        ::unlink(linkedName_.c_str());
+        return true;
+    }
+    if (!Unsupported(errno)) return Fail(errno);
+    // Neither: what is there is looked at as late as can be.
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) == 0) return Fail(EEXIST);
+    if (errno != ENOENT) return Fail(errno);
+    if (::rename(linkedName_.c_str(), target_.c_str()) != 0) return Fail(errno);
+    return true;
+}
+
+bool AtomicFile::Place(bool replace) {
+    if (unnamed_ && !replace) {
+        // Straight to its name: the file never has another one, even for a moment.
+        if (::linkat(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, target_.c_str(),
+                     AT_SYMLINK_FOLLOW) != 0)
+            Fail(errno);
+    } else if (unnamed_) {
+        LinkUnnamed();
+    }
     if (fd_ >= 0 && ::close(fd_) != 0) Fail(errno);
     fd_ = -1;
-    if (error_ == 0 && ::rename(linkedName_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (error_ == 0 && !linkedName_.empty()) {
+        if (replace) {
+            if (::rename(linkedName_.c_str(), target_.c_str()) != 0) Fail(errno);
+        } else {
+            PlaceNamedWithoutReplacing();
+        }
+    }
     if (error_ != 0) {
         Discard();
         return false;
@@ -364,8 +429,8 @@ bool AtomicFile::Commit() {
     pending::Release(pending_);
     linkedName_.clear();
     temporaryPath_.clear();
-    // The rename itself must survive a crash; some filesystems cannot sync a folder, and the
-    // file is in place whatever this says.
+    // The move itself must survive a crash; some filesystems cannot sync a folder, and the file
+    // is in place whatever this says.
     if (const int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         dir >= 0) {
         ::fsync(dir);
@@ -374,9 +439,14 @@ bool AtomicFile::Commit() {
     return true;
 }
 
+bool AtomicFile::Commit() { return Prepare() && Place(true); }
+
+bool AtomicFile::CommitNew() { return Prepare() && Place(false); }
+
 void AtomicFile::Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    prepared_ = false;
     if (!linkedName_.empty()) ::unlink(linkedName_.c_str());
     pending::Release(pending_);
     linkedName_.clear();

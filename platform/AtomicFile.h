@@ -13,7 +13,15 @@
 //
 // The target must be a regular file or absent: a device, a FIFO or a folder is refused rather
 // than replaced (as root, replacing /dev/null through a link would break the system). A
-// symbolic link is followed: the file it leads to is replaced and the link stays.
+// symbolic link is followed: the file it leads to is replaced and the link stays; or, for a
+// file opened for its name itself (Links::Replace), the link is what is replaced, and what it
+// leads to is never touched.
+//
+// CommitNew puts the file in place only where nothing is, in one step that no other process can
+// come between (renameat2 with RENAME_NOREPLACE, or link then unlink where the filesystem lacks
+// it; an unnamed temporary is linked straight to its name, so that it never has another): two
+// writers of one name never replace each other's file. On a filesystem with neither (no hard
+// links: FAT), the name is looked at just before the move, which only narrows the window.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +41,12 @@ public:
     // Named forces the named temporary, for tests and filesystems that refuse O_TMPFILE.
     enum class Temporary { Unnamed, Named };
 
-    explicit AtomicFile(std::string path, Temporary temporary = Temporary::Unnamed);
+    // Follow: a symbolic link at path leads to the file replaced. Replace: path itself is the
+    // file, a link there is replaced by it.
+    enum class Links { Follow, Replace };
+
+    explicit AtomicFile(std::string path, Temporary temporary = Temporary::Unnamed,
+                        Links links = Links::Follow);
     ~AtomicFile();  // an uncommitted temporary is dropped
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -47,9 +60,16 @@ public:
     // A name under which other code (stdio writers) can open the temporary for writing: the
     // unnamed one as /proc/self/fd/N. Use it instead of Write, and close it before Commit.
     const std::string& TemporaryPath() const { return temporaryPath_; }
+    // Everything written reaches the disk, with the old file's permissions, but is not in place
+    // yet: a caller that puts several files in place makes them all whole first. False with
+    // Error() set and no temporary left. Commit and CommitNew do it when it was not done.
+    bool Prepare();
     // Everything written reaches the disk and replaces the target; false with Error() set, the
     // target untouched and no temporary left.
     bool Commit();
+    // The same, but only where nothing is at the target: false with Error() EEXIST when a file,
+    // a link or anything else is there (left as it is), and no temporary left.
+    bool CommitNew();
     // Drops the temporary; the target stays as it was.
     void Discard();
 
@@ -69,10 +89,15 @@ private:
     bool OpenUnnamed(const std::string& folder);
     bool OpenNamed(const std::string& folder);
     bool LinkUnnamed();
+    // Puts the prepared temporary at the target, replacing what is there or not.
+    bool Place(bool replace);
+    bool PlaceNamedWithoutReplacing();
 
     std::string path_;    // as given
     std::string target_;  // the file replaced: path_ with its symbolic links followed
     Temporary temporary_;
+    Links links_;
+    bool prepared_ = false;
     int fd_ = -1;
     bool unnamed_ = false;
     std::string temporaryPath_;  // what TemporaryPath() gives

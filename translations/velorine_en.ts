@@ -256,6 +256,20 @@
         <source>Importation annulée : %1, %2.</source>
         <translation>Import canceled: %1, %2.</translation>
     </message>
+    <message>
+        <source>Impossible d&apos;importer %1.
+%2</source>
+        <translation>Could not import %1.
+%2</translation>
+    </message>
+    <message>
+        <source>La collection « %1 » ne contient aucun film : %2.</source>
+        <translation>The collection “%1” holds no film: %2.</translation>
+    </message>
+    <message>
+        <source>La collection n&apos;a pas pu être lue jusqu&apos;au bout : %1.</source>
+        <translation>The collection could not be read to its end: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CollectionReasons</name>
@@ -458,6 +472,34 @@
     <message>
         <source>entrée %1 « %2 »</source>
         <translation>entry %1 “%2”</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire au-delà de la ligne %1</source>
+        <translation>not enough memory to read past line %1</translation>
+    </message>
+    <message>
+        <source>pas assez de mémoire pour lire au-delà de l&apos;entrée %1</source>
+        <translation>not enough memory to read past entry %1</translation>
+    </message>
+    <message>
+        <source>deux fichiers nommés %1 dans l&apos;archive</source>
+        <translation>two files named %1 in the archive</translation>
+    </message>
+    <message>
+        <source>les images de la collection demanderaient de décoder plus de %1 millions de pixels</source>
+        <translation>the collection&apos;s own pictures would take more than %1 million pixels to decode</translation>
+    </message>
+    <message>
+        <source>les affiches des images de la collection prendraient plus de %1 Mio</source>
+        <translation>the posters of the collection&apos;s own pictures would take more than %1 MiB</translation>
+    </message>
+    <message>
+        <source>un lien symbolique vers %1, qui n&apos;existe pas</source>
+        <translation>a symbolic link to %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>la ligne %1 est en UTF-8 et la ligne %2 en Windows-1252 : tout le fichier est lu en Windows-1252</source>
+        <translation>line %1 is in UTF-8 and line %2 in Windows-1252: the whole file is read as Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1105,12 @@ Velorine did not write it during this session.</translation>
 %2</source>
         <translation>Cannot open the document “%1”.
 %2</translation>
+    </message>
+    <message>
+        <source>L&apos;affiche « %1 » est un lien symbolique vers « %2 ».
+Le remplacer par la nouvelle affiche ? Ce vers quoi il mène reste tel quel.</source>
+        <translation>The poster “%1” is a symbolic link to “%2”.
+Replace it with the new poster? What it leads to stays as it is.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/editing/FilmSaving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,14 @@ QString SavedMessage(const QString& path, FilmEncoding before, const FilmWrite& 
         message += FilmSaving::tr(" %n caractère(s) absent(s) de Windows-1252 imprimé(s) « ? ».",
                                   nullptr, int(write.replacedCharacters));
     return message;
+}
+
+// A poster written for its name itself: a link there is replaced, never written through.
+bool WritePosterFile(const std::string& path, std::string_view jpeg, int& failure) {
+    AtomicFile file(path, AtomicFile::Temporary::Unnamed, AtomicFile::Links::Replace);
+    const bool ok = file.Open() && file.Write(jpeg) && file.Commit();
+    failure = file.Error();
+    return ok;
 }
 
 }  // namespace
@@ -137,10 +146,11 @@ bool FilmSaving::SavePoster(FilmDocument& document, const QString& path, QString
     const PosterEdit& poster = document.PosterChange();
     switch (poster.change) {
         case PosterEdit::Change::Chosen: {
-            FailureReason reason;
-            if (!WritePoster(LocalPath(path), poster.jpeg, reason)) {
+            if (!ReplacesLink(posterPath, done)) return true;
+            int failure = 0;
+            if (!WritePosterFile(posterPath, poster.jpeg, failure)) {
                 Report(tr("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
-                           .arg(Shown(posterPath), ReasonText(reason)));
+                           .arg(Shown(posterPath), ReasonText(SystemFailure(failure))));
                 return false;
             }
             postersWritten_.insert(posterPath);
@@ -156,6 +166,20 @@ bool FilmSaving::SavePoster(FilmDocument& document, const QString& path, QString
     const std::string old = document.Doc().GetPathName();
     if (old.empty() || !document.PosterFileThere()) return true;
     return CopyPoster(BuildPosterPath(old), posterPath, done);
+}
+
+bool FilmSaving::ReplacesLink(const std::string& posterPath, QString& done) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(posterPath, error)))
+        return true;
+    const QString target =
+        QFile::decodeName(std::filesystem::read_symlink(posterPath, error).c_str());
+    if (AskYesNo(user_, tr("L'affiche « %1 » est un lien symbolique vers « %2 ».\nLe remplacer "
+                            "par la nouvelle affiche ? Ce vers quoi il mène reste tel quel.")
+                            .arg(Shown(posterPath), QDir::toNativeSeparators(target))))
+        return true;
+    done = tr(" Affiche « %1 » gardée.").arg(NameOf(posterPath));
+    return false;
 }
 
 bool FilmSaving::RemovePoster(const std::string& posterPath, QString& done) {
@@ -191,8 +215,9 @@ bool FilmSaving::CopyPoster(const std::string& from, const std::string& to, QStr
     std::string bytes;
     // What could not be read gave no picture on the cover either.
     if (ReadRegularFile(from, kMaxPosterSourceBytes, bytes) != 0) return true;
+    if (!ReplacesLink(to, done)) return true;
     int failure = 0;
-    if (!WriteFileAtomically(to, bytes, failure)) {
+    if (!WritePosterFile(to, bytes, failure)) {
         Report(tr("Le film est enregistré, mais pas son affiche « %1 ».\n%2")
                    .arg(Shown(to), ReasonText(SystemFailure(failure))));
         return true;

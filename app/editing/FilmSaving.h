@@ -56,6 +56,9 @@ private:
     // written and could not be (told), so that the change stays to do.
     bool SavePoster(FilmDocument& document, const QString& path, QString& done);
     bool RemovePoster(const std::string& posterPath, QString& done);
+    // Whether a poster may be written at posterPath: yes where no symbolic link is; for a link,
+    // when the person agrees to replace the link itself (done says it was kept otherwise).
+    bool ReplacesLink(const std::string& posterPath, QString& done);
     bool CopyPoster(const std::string& from, const std::string& to, QString& done);
     void Report(const QString& text);
 

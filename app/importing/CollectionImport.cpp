@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/dialogs/ProgressDialog.h"
 #include "app/dialogs/ReasonText.h"
@@ -68,6 +69,13 @@ struct Tally {
         for (const CollectionWarning& warning : film.warningReasons)
             details << WarningLine(warning);
         const QString place = EntryPlaceText(entry.place);
+        if (film.shortOfMemory) {
+            Warn(entry.source + ": not imported: " + std::string(kOutOfMemoryReason));
+            if (failed++ == 0)
+                failure = ImportWords::tr("Impossible d'importer %1.\n%2")
+                              .arg(place, ReasonText(FailureReason(ReasonCode::kOutOfMemory)));
+            return false;
+        }
         if (!placed) {
             Warn(entry.source + ": not imported: " + film.refusal);
             details << ImportWords::tr("%1 : non importée : %2")
@@ -145,18 +153,53 @@ bool IsCollectionFile(const QString& path) {
     return IsCollectionPath(QFile::encodeName(path).toStdString()) && QFileInfo(path).isFile();
 }
 
-CollectionImport ImportCollection(const QString& path, const QString& folder, QWidget* parent,
-                                  int threads) {
-    CollectionImport result;
-    const QString name = QFileInfo(path).fileName();
-    Collection collection;
+QString ImportFolderStart(const QString& path) {
+    const QString beside = QFileInfo(path).absolutePath();
+    return ::access(QFile::encodeName(beside).constData(), W_OK | X_OK) == 0 ? beside
+                                                                             : QDir::homePath();
+}
+
+bool ReadCollectionToImport(const QString& path, Collection& collection,
+                            CollectionImport& refusal) {
     CollectionReason readFailure;
     if (!ReadCollection(QFile::encodeName(path).toStdString(), collection, readFailure)) {
-        result.message = ImportWords::tr("Impossible de lire la collection « %1 ».\n%2")
-                             .arg(Shown(path), ReadFailure(readFailure));
-        return result;
+        refusal.message = ImportWords::tr("Impossible de lire la collection « %1 ».\n%2")
+                              .arg(Shown(path), ReadFailure(readFailure));
+        return false;
     }
     for (const std::string& warning : collection.warnings) Warn(warning);
+    if (!collection.entries.empty()) return true;
+    QStringList details;
+    for (const CollectionWarning& warning : collection.warningReasons)
+        details << WarningLine(warning);
+    const QString name = QFileInfo(path).fileName();
+    if (collection.skipped > 0) {
+        const QString untitled =
+            Count(collection.skipped,
+                  QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée sans titre"),
+                  QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées sans titre"));
+        details << untitled;
+        refusal.message = ImportWords::tr("La collection « %1 » ne contient aucun film : %2.")
+                              .arg(name, untitled);
+    } else {
+        refusal.message = ImportWords::tr("La collection « %1 » ne contient aucun film.").arg(name);
+    }
+    refusal.details = DetailLines(details);
+    return false;
+}
+
+CollectionImport ImportCollection(const QString& path, const QString& folder, QWidget* parent,
+                                  int threads) {
+    Collection collection;
+    CollectionImport refusal;
+    if (!ReadCollectionToImport(path, collection, refusal)) return refusal;
+    return ImportCollection(path, collection, folder, parent, threads);
+}
+
+CollectionImport ImportCollection(const QString& path, const Collection& collection,
+                                  const QString& folder, QWidget* parent, int threads) {
+    CollectionImport result;
+    const QString name = QFileInfo(path).fileName();
     Tally tally;
     for (const CollectionWarning& warning : collection.warningReasons)
         tally.details << WarningLine(warning);
@@ -166,21 +209,12 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
             collection.skipped,
             QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrée sans titre ignorée"),
             QT_TRANSLATE_N_NOOP("CollectionImport", "%n entrées sans titre ignorées"));
-    if (collection.entries.empty()) {
-        result.details = DetailLines(tally.details);
-        result.message = collection.skipped > 0 ? tally.NoneWritten(folder)
-                                                : ImportWords::tr(
-                                                      "La collection « %1 » ne "
-                                                      "contient aucun film.")
-                                                      .arg(name);
-        return result;
-    }
     const std::string dir = QFile::encodeName(folder).toStdString();
     std::string error;
-    FailureReason folderFailure;
+    CollectionReason folderFailure;
     if (!PrepareFilmFolder(dir, error, &folderFailure)) {
         result.message = ImportWords::tr("Impossible d'importer dans le dossier « %1 ».\n%2")
-                             .arg(Shown(folder), ReasonText(folderFailure));
+                             .arg(Shown(folder), ReadFailure(folderFailure));
         return result;
     }
 
@@ -188,6 +222,7 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         {ImportWords::tr("Importation..."), name, ImportWords::tr("dans"), Shown(folder)}, parent);
     box.ShowPainted();
     FilmFolder into(dir, false);
+    EntryPosters posters(collection.fileBytes);
     const std::size_t total = collection.entries.size();
     std::size_t taken = 0;
     box.RunStep([&] {
@@ -198,13 +233,13 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
                 box.SetStatus(ImportWords::tr("Film %1 sur %2").arg(i + 1).arg(total));
                 return written && !box.Cancelled();
             },
-            &into);
+            &into, &posters);
     });
     box.hide();
 
     result.firstFilm = tally.firstFilm;
     result.details = DetailLines(tally.details);
-    result.warns = tally.films == 0 || !tally.failure.isEmpty();
+    result.warns = tally.films == 0 || !tally.failure.isEmpty() || bool(collection.cutShort);
     // Films on their way when the import stopped are written, or fail, all the same.
     const std::size_t untaken = total - taken + tally.failed;
     const QString notImported =
@@ -223,6 +258,10 @@ CollectionImport ImportCollection(const QString& path, const QString& folder, QW
         result.message = tally.NoneWritten(folder);
     else
         result.message = tally.Written(folder) + u'.';
+    if (collection.cutShort && tally.failure.isEmpty() && untaken == 0)
+        result.message +=
+            u'\n' + ImportWords::tr("La collection n'a pas pu être lue jusqu'au bout : %1.")
+                         .arg(CollectionReasonText(collection.cutShort));
     if (!tally.details.isEmpty())
         result.message +=
             u'\n' + ImportWords::tr("%1 dans les détails.")

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "collection/Collection.h"
 #include "import/EntryFilms.h"
 
 class QWidget;
@@ -34,11 +35,24 @@ QString DetailLines(const QStringList& lines);
 // A collection file by its name (.tc, .gcs, .xml, .csv, in any case) that is a file.
 bool IsCollectionFile(const QString& path);
 
-// Reads the collection at path and writes its films into folder (made when missing), with the
-// progress box over parent; films are made on up to threads threads. What the readers and the
+// The collection at path, read before anything is asked of the person: false, with what to tell
+// in refusal, when it cannot be read or holds no film. What reading it went past goes to
+// standard error in English, as the tools say it.
+bool ReadCollectionToImport(const QString& path, Collection& collection, CollectionImport& refusal);
+
+// Writes the films of collection (read from path) into folder (made when missing), with the
+// progress box over parent; films are made on up to threads threads. What the reader and the
 // film writer went past (a poster not found, a cast name cut) is in the details, and goes to
-// standard error in English too, as the tools say it.
+// standard error in English too.
+CollectionImport ImportCollection(const QString& path, const Collection& collection,
+                                  const QString& folder, QWidget* parent,
+                                  int threads = DefaultImportThreads());
+// Both: the collection at path read, then imported into folder.
 CollectionImport ImportCollection(const QString& path, const QString& folder, QWidget* parent,
                                   int threads = DefaultImportThreads());
+
+// Where the folder dialog starts for a collection at path: beside it when films can be written
+// there, else in the person's home folder.
+QString ImportFolderStart(const QString& path);
 
 }  // namespace velorine

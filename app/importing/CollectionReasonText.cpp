@@ -136,6 +136,26 @@ QString Said(const CollectionReason& r) {
         case CollectionCode::kPictureTooLarge:
             return CollectionReasons::tr("%1 (une image fait au plus 64 Mio)")
                 .arg(ReasonText(r.cause, false));
+        case CollectionCode::kMemoryAfterLine:
+            return CollectionReasons::tr("pas assez de mémoire pour lire au-delà de la ligne %1")
+                .arg(first);
+        case CollectionCode::kMemoryAfterEntry:
+            return CollectionReasons::tr(
+                       "pas assez de mémoire pour lire au-delà de l'entrée %1")
+                .arg(first);
+        case CollectionCode::kDuplicateMember:
+            return CollectionReasons::tr("deux fichiers nommés %1 dans l'archive").arg(s);
+        case CollectionCode::kPictureWorkRefused:
+            return CollectionReasons::tr(
+                       "les images de la collection demanderaient de décoder plus de %1 "
+                       "millions de pixels")
+                .arg(first);
+        case CollectionCode::kPosterOutputRefused:
+            return CollectionReasons::tr(
+                       "les affiches des images de la collection prendraient plus de %1 Mio")
+                .arg(first);
+        case CollectionCode::kDanglingLink:
+            return CollectionReasons::tr("un lien symbolique vers %1, qui n'existe pas").arg(s);
         case CollectionCode::kColumnsIgnored:
             return CollectionReasons::tr("colonnes ignorées : %1").arg(s);
         case CollectionCode::kCoverIdRefused:
@@ -147,6 +167,11 @@ QString Said(const CollectionReason& r) {
                        "nom « %1 » coupé au « ; », qui sépare les "
                        "acteurs")
                 .arg(s);
+        case CollectionCode::kMixedEncoding:
+            return CollectionReasons::tr(
+                       "la ligne %1 est en UTF-8 et la ligne %2 en Windows-1252 : tout le "
+                       "fichier est lu en Windows-1252")
+                .arg(first, second);
     }
     return {};
 }

@@ -19,13 +19,20 @@ void OnFileImportCollection(CVelorineApp& app) {
 }
 
 void ImportCollectionFile(CVelorineApp& app, const QString& path) {
+    // Read first: a collection that cannot be imported costs no choice of a folder.
+    Collection collection;
+    CollectionImport refusal;
+    if (!ReadCollectionToImport(path, collection, refusal)) {
+        Tell(app.Interaction(), refusal.message, refusal.details);
+        return;
+    }
     // The films beside the collection unless the person makes or chooses another folder.
     const QString folder = app.Interaction().ChooseFolder(
         app.MainFrame(),
         QCoreApplication::translate("ImportCommands", "Dossier des films importés"),
-        QFileInfo(path).absolutePath());
+        ImportFolderStart(path));
     if (folder.isEmpty()) return;
-    const CollectionImport done = ImportCollection(path, folder, app.MainFrame());
+    const CollectionImport done = ImportCollection(path, collection, folder, app.MainFrame());
     if (!done.firstFilm.isEmpty()) app.OpenDocumentFile(done.firstFilm);
     if (done.warns)
         Tell(app.Interaction(), done.message, done.details);

@@ -1,6 +1,9 @@
 #include "app/shell/VelorineApp.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
@@ -34,6 +37,17 @@ namespace velorine {
 namespace {
 
 constexpr const char* kSettings = "Settings";
+
+// Whether two paths name one file: the same device and inode, whatever links or hard links
+// lead there; the same absolute path for a file not there (yet).
+bool SameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
 
 // A printer to print on without asking: a real printer, or a file already chosen.
 bool PrinterReady(const QPrinter& printer) {
@@ -88,7 +102,7 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
     hooks.status = [this](const QString& message) { mainFrame_->ShowMessage(message); };
     hooks.openElsewhere = [this](const QString& path) -> const FilmDocument* {
         for (FilmDocument* open : Documents())
-            if (open->PathName() == path) return open;
+            if (!open->PathName().isEmpty() && SameFile(open->PathName(), path)) return open;
         return nullptr;
     };
     hooks.folder = [this] {
@@ -215,7 +229,7 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     std::erase_if(documents_, [](const std::weak_ptr<FilmDocument>& d) { return d.expired(); });
     for (FilmDocument* open : Documents()) {
-        if (open->PathName() != fullPath) continue;
+        if (open->PathName().isEmpty() || !SameFile(open->PathName(), fullPath)) continue;
         // Its file opened again while it is modified: save it, or read the file again.
         if (open->IsModified()) saving_->OfferBeforeReopening(*open);
         mainFrame_->ActivateChildFrame(FramesOf(*open).front());

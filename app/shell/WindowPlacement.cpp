@@ -61,14 +61,15 @@ QMargins FrameMargins(const SavedGeometry& saved) {
     return seen;
 }
 
-// The window as large as it was, but no larger than the screen it was on (or the main one), and
-// moved, frame and all, into its available area.
-QRect WithinScreen(const QRect& window, const QMargins& frame) {
+// The window as large as it was, but no smaller than it may be (its minimum, which it takes
+// whatever was saved) and no larger than the screen it was on (or the main one), and moved,
+// frame and all, into its available area.
+QRect WithinScreen(const QRect& window, const QMargins& frame, const QSize& minimum) {
     const QScreen* screen = QGuiApplication::screenAt(window.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return window;
     const QRect area = screen->availableGeometry();
-    QRect framed = window.marginsAdded(frame);
+    QRect framed = QRect(window.topLeft(), window.size().expandedTo(minimum)).marginsAdded(frame);
     framed.setWidth(std::min(framed.width(), area.width()));
     framed.setHeight(std::min(framed.height(), area.height()));
     framed.moveLeft(std::clamp(framed.left(), area.left(), area.right() - framed.width() + 1));
@@ -89,7 +90,8 @@ void WriteWindowPlacement(ProfileFile& profile, const QByteArray& geometry) {
 
 void ShowAtPlacement(QWidget& window, const QByteArray& geometry) {
     if (const std::optional<SavedGeometry> saved = ReadSavedGeometry(geometry)) {
-        window.setGeometry(WithinScreen(saved->normal, FrameMargins(*saved)));
+        const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+        window.setGeometry(WithinScreen(saved->normal, FrameMargins(*saved), minimum));
         if (saved->maximised)
             window.showMaximized();
         else

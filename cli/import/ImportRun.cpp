@@ -15,6 +15,8 @@ const char* const kProgram = "velorine-import";
 
 struct ImportCounts {
     std::size_t films = 0, posters = 0, skipped = 0;
+    std::size_t failed = 0;      // entries whose files could not be written
+    std::size_t notWritten = 0;  // entries left when the import stopped
 };
 
 std::string Entries(std::size_t count) {
@@ -39,6 +41,7 @@ public:
         }
         for (const std::string& note : CollectionNotes(path, collection)) Say(note);
         counts_.skipped += collection.skipped;
+        EntryPosters posters(collection.fileBytes);
         std::size_t failed = 0;  // entries whose files could not be written
         bool interrupted = false;
         const std::size_t taken = ForEachEntryFilm(
@@ -48,20 +51,33 @@ public:
                 interrupted = interrupted_ && *interrupted_ != 0;
                 return failed == 0 && !interrupted;
             },
-            &folder_);
+            &folder_, &posters);
         const std::size_t untaken = collection.entries.size() - taken;
-        if (failed == 0 && !interrupted) return true;
-        // Films already on their way when the first failed are written, or fail, all the same.
-        Say(std::string(failed > 0 ? "import stopped: " : "import interrupted: ") +
-            Entries(failed + untaken) + " of " + path + " not written");
-        counts_.skipped += untaken;
-        return false;
+        counts_.failed += failed;
+        counts_.notWritten += untaken;
+        if (failed > 0 || interrupted) {
+            // Films already on their way when the first failed are written, or fail, all the
+            // same.
+            Say(std::string(failed > 0 ? "import stopped: " : "import interrupted: ") +
+                Entries(failed + untaken) + " of " + path + " not written");
+            return false;
+        }
+        if (collection.cutShort) {
+            Say(path + ": " + EnglishText(collection.cutShort));
+            status_ = 1;
+        }
+        return true;
     }
 
     // The counts, last; the exit status.
     int Finish() {
-        std::fprintf(out_, "%zu films, %zu posters, %zu skipped\n", counts_.films, counts_.posters,
-                     counts_.skipped);
+        std::string counts = std::to_string(counts_.films) + " films, " +
+                             std::to_string(counts_.posters) + " posters, " +
+                             std::to_string(counts_.skipped) + " skipped";
+        if (counts_.failed > 0) counts += ", " + std::to_string(counts_.failed) + " failed";
+        if (counts_.notWritten > 0)
+            counts += ", " + std::to_string(counts_.notWritten) + " not written";
+        std::fprintf(out_, "%s\n", counts.c_str());
         return status_;
     }
 
@@ -73,6 +89,11 @@ private:
     // What became of entry's film; false when its files could not be written.
     bool Entry(const CollectionEntry& entry, const EntryFilm& film, const FolderEntry* placed) {
         for (const std::string& warning : film.warnings) Say(warning);
+        if (film.shortOfMemory) {
+            Say(entry.source + ": not imported: " + std::string(kOutOfMemoryReason));
+            status_ = 1;
+            return false;
+        }
         if (!placed) {
             Say(entry.source + ": not imported: " + film.refusal);
             ++counts_.skipped;
@@ -94,7 +115,6 @@ private:
                 break;
         }
         Say(placed->error);
-        ++counts_.skipped;
         status_ = 1;
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QLatin1StringView>
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,15 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QCoreApplication app(qtArgc, argv);
     StopBetweenFilms();
-    const int status = RunImport(options, stdout, stderr, &interrupted);
+    int status = 1;
+    try {
+        status = RunImport(options, stdout, stderr, &interrupted);
+    } catch (const std::bad_alloc&) {
+        // What was written stays whole; what memory could not hold is said, never an abort.
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: out of memory: the import stops here\n", kProgram);
+        return 1;
+    }
     if (interrupted == 0) return status;
     // Ended by the signal, as the shell that sent it expects.
     std::fflush(stdout);

@@ -27,8 +27,16 @@ const CollectionReason* PosterReason(const std::vector<CollectionWarning>& warni
 }  // namespace
 
 EntrySource::EntrySource(std::shared_ptr<const Collection> collection, std::size_t index,
-                         std::vector<std::string> said)
-    : collection_(std::move(collection)), index_(index), said_(std::move(said)) {}
+                         std::vector<std::string> said, std::shared_ptr<EntryPosters> posters)
+    : collection_(std::move(collection)),
+      index_(index),
+      said_(std::move(said)),
+      posters_(std::move(posters)) {}
+
+const std::string& EntrySource::Name() const {
+    std::call_once(named_, [this] { name_ = Entry().source; });
+    return name_;
+}
 
 std::int64_t EntrySource::Cost(OutputKind kind, const CoverJob& job) const noexcept {
     try {
@@ -45,8 +53,8 @@ std::int64_t EntrySource::Cost(OutputKind kind, const CoverJob& job) const noexc
 
 bool EntrySource::Open(CVelorineDoc& film, std::vector<std::string>& said,
                        std::string& error) const {
-    const CollectionEntry& entry = Entry();
-    EntryFilm made = MakeEntryFilm(entry, PosterImage::Decoded);
+    const CollectionEntry entry = Entry();
+    EntryFilm made = MakeEntryFilm(entry, PosterImage::Decoded, posters_.get());
     said = said_;
     said.insert(said.end(), made.warnings.begin(), made.warnings.end());
     if (!made.Ok()) {

@@ -4,6 +4,7 @@
 
 #include "cli/render/EntrySource.h"
 #include "collection/Collection.h"
+#include "collection/CollectionReason.h"
 #include "render/FilmCosts.h"
 
 namespace velorine {
@@ -52,9 +53,14 @@ FilmSources FilmArguments(const std::vector<std::string>& paths) {
             items.push_back(std::make_unique<CollectionWithoutFilm>(path, std::move(notes), ""));
             continue;
         }
+        const auto posters = std::make_shared<EntryPosters>(collection->fileBytes);
         for (std::size_t i = 0; i < collection->entries.size(); ++i)
             items.push_back(std::make_unique<EntrySource>(
-                collection, i, i == 0 ? std::move(notes) : std::vector<std::string>{}));
+                collection, i, i == 0 ? std::move(notes) : std::vector<std::string>{}, posters));
+        // Told once the entries read are drawn, as a film that cannot be read.
+        if (collection->cutShort)
+            items.push_back(std::make_unique<CollectionWithoutFilm>(
+                path, std::vector<std::string>{}, EnglishText(collection->cutShort)));
     }
     return items;
 }

@@ -45,8 +45,10 @@ keeps the picture ("poster images/ID not shown: ..." inside a Tellico archive, o
 file's path). What reading a collection found (columns ignored, entries without a title
 skipped, no film at all) is said where its first entry comes. A collection that cannot be
 read, and an entry that makes no film (a summary longer than a film may hold), are reported as
-a film that cannot be read. Numbered outputs give each entry a number, and one to a collection
-that gives no film.
+a film that cannot be read, and so is the rest of one too large for memory, after the entries
+read. A picture that several entries name is made a poster once, and the pictures a collection
+holds itself cost no more than velorine-import allows them. Numbered outputs give each entry a
+number, and one to a collection that gives no film.
 
 Output, chosen by the extension of OUT:
   .pdf    one page per film, in the order given; vector text with the fonts embedded

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/render/EntrySource.h"
+#include "film/VelorineDoc.h"
+#include "image/ImageObject.h"
 #include "collection/ZipArchive.h"
 #include "collection/ZipFixture.h"
 #include "import/ImportFixture.h"
@@ -39,8 +41,9 @@ TEST(EntrySource, IsChargedForThePictureItsPosterIsMadeOf) {
     };
     auto collection = std::make_shared<Collection>();
     for (const auto& c : cases) {
-        collection->entries.push_back(EntryTitled("Titre"));
-        collection->entries.back().picture = c.picture;
+        CollectionEntry entry = EntryTitled("Titre");
+        entry.picture = c.picture;
+        collection->entries.push_back(entry);
     }
     CoverJob job;
     job.dpi = 100;
@@ -49,6 +52,28 @@ TEST(EntrySource, IsChargedForThePictureItsPosterIsMadeOf) {
             EXPECT_EQ(EntrySource(collection, i).Cost(kind, job),
                       FilmCost(kind, job, cases[i].poster, cases[i].decoded))
                 << cases[i].picture.location;
+}
+
+TEST(EntrySource, EntriesOfOneCollectionMakeTheirSharedPictureOnce) {
+    std::string error;
+    const std::shared_ptr<const ZipArchive> archive =
+        ZipArchive::OpenBytes(ZipOf({{"images/c.png", PictureBytes(300, 450, "PNG")}}), error);
+    ASSERT_TRUE(archive) << error;
+    auto collection = std::make_shared<Collection>();
+    for (int i = 0; i < 3; ++i) {
+        CollectionEntry entry = EntryTitled("Titre " + std::to_string(i));
+        entry.picture = {EntryPicture::Kind::kArchive, "images/c.png", nullptr, archive};
+        collection->entries.push_back(entry);
+    }
+    const auto posters = std::make_shared<EntryPosters>(1000);
+    for (std::size_t i = 0; i < 3; ++i) {
+        CVelorineDoc film;
+        std::vector<std::string> said;
+        ASSERT_TRUE(EntrySource(collection, i, {}, posters).Open(film, said, error)) << error;
+        ASSERT_NE(film.m_pAffiche, nullptr);
+        EXPECT_EQ(film.m_pAffiche->GetWidth(), 300);
+    }
+    EXPECT_EQ(posters->MadeCount(), 1u);
 }
 
 }  // namespace

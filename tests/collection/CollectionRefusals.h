@@ -89,6 +89,21 @@ inline std::vector<CollectionRefusal> CollectionRefusals() {
              return reason;
          },
          "a URL, not fetched", "une URL, jamais t\u00e9l\u00e9charg\u00e9e"},
+        {"two members of one name",
+         [] {
+             std::string archive = ZipOf({{"tellico.xml", "a"}, {"tellico.xm#", "b"}});
+             archive.replace(archive.find("tellico.xm#"), 11, "tellico.xml");
+             archive.replace(archive.find("tellico.xm#"), 11, "tellico.xml");
+             CollectionReason reason;
+             EXPECT_FALSE(ZipArchive::OpenBytes(archive, reason));
+             return reason;
+         },
+         "two members named tellico.xml in the archive",
+         "deux fichiers nomm\u00e9s tellico.xml dans l'archive"},
+        {"memory run out",
+         [] { return CollectionReason::Numbered(CollectionCode::kMemoryAfterLine, 12000); },
+         "not enough memory to read past line 12000",
+         "pas assez de m\u00e9moire pour lire au-del\u00e0 de la ligne 12000"},
     };
 }
 

@@ -150,5 +150,34 @@ TEST(CsvCollection, AFileOverTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_EQ(collection.format, "unchanged");
 }
 
+TEST(CsvCollection, AFileMixingUtf8AndWindows1252IsReadAsWindows1252WithAWarning) {
+    // Line 3 pasted from a UTF-8 file into a Windows-1252 one.
+    const Collection collection =
+        ReadCsv("titre;pays\r\nL'\xE9t\xE9;France\r\nL'\xC3\xA9t\xC3\xA9;France\r\n");
+    ASSERT_EQ(collection.entries.size(), 2u);
+    EXPECT_EQ(collection.entries[0].title, "L'\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(collection.warnings,
+              std::vector<std::string>{"films.csv: line 3 is in UTF-8 and line 2 in Windows-1252: "
+                                       "the whole file is read as Windows-1252"});
+    for (const char* text : {"titre\n\xE9t\xE9\n", "titre\n\xC3\xA9t\xC3\xA9\n",
+                             "\xEF\xBB\xBFtitre\n\xC3\xA9t\xC3\xA9\n\xE9\n"})
+        EXPECT_TRUE(ReadCsv(text).warnings.empty()) << text;
+}
+
+TEST(CsvCollection, EntriesArePackedInAFewBytesEach) {
+    std::string text = "titre,realisateur,acteurs\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "Film " + std::to_string(i) + ",Anne Martin,Paul Durand;Marie Leroy\n";
+    const Collection collection = ReadCsv(text);
+    ASSERT_EQ(collection.entries.size(), 100000u);
+    // Each entry's 43 bytes of text and a few more: not the kilobyte and a half an entry
+    // unpacked takes.
+    EXPECT_LT(collection.entries.PackedBytes(), 100000u * 100);
+    const CollectionEntry last = collection.entries.back();
+    EXPECT_EQ(last.title, "Film 99999");
+    EXPECT_EQ(last.cast, (std::vector<std::string>{"Paul Durand", "Marie Leroy"}));
+    EXPECT_EQ(last.source, "films.csv: line 100001 \xC2\xAB Film 99999 \xC2\xBB");
+}
+
 }  // namespace
 }  // namespace velorine

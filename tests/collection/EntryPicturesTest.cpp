@@ -22,6 +22,10 @@ TEST(EntryPictures, ReferencesBecomeAbsolutePathsOrStayUrls) {
         {"../voyage.jpg", EntryPicture::Kind::kFile, "/home/moi/voyage.jpg"},
         {"/srv/affiches/voyage.jpg", EntryPicture::Kind::kFile, "/srv/affiches/voyage.jpg"},
         {"file:///srv/mes%20affiches/v.jpg", EntryPicture::Kind::kFile, "/srv/mes affiches/v.jpg"},
+        // localhost is this machine; another host is not, and its path means nothing here.
+        {"file://localhost/srv/v.jpg", EntryPicture::Kind::kFile, "/srv/v.jpg"},
+        {"file://LocalHost/srv/v.jpg", EntryPicture::Kind::kFile, "/srv/v.jpg"},
+        {"file://serveur/srv/v.jpg", EntryPicture::Kind::kUrl, "file://serveur/srv/v.jpg"},
         {"https://example.org/v.jpg", EntryPicture::Kind::kUrl, "https://example.org/v.jpg"},
         {"ftp://example.org/v.jpg", EntryPicture::Kind::kUrl, "ftp://example.org/v.jpg"},
         {"", EntryPicture::Kind::kNone, ""},

@@ -56,5 +56,21 @@ TEST(FilmFields, AnEntryReadsAsAPersonWouldTypeIt) {
     EXPECT_EQ(FilmFieldsOf(CollectionEntry{}), FilmTexts{});
 }
 
+TEST(FilmFields, DecomposedLettersAreComposed) {
+    // "Été" with its accent as a mark of its own, as some systems write it: one letter that
+    // Windows-1252 has, not "E?" on the cover.
+    CollectionEntry entry;
+    entry.title = "E\xCC\x81te\xCC\x81";
+    entry.cast = {"Zoe\xCC\x88"};
+    entry.summary = "Cafe\xCC\x81";
+    const FilmTexts film = FilmFieldsOf(entry);
+    EXPECT_EQ(film.title, "\xC3\x89t\xC3\xA9");
+    EXPECT_EQ(film.cast, std::vector<std::string>{"Zo\xC3\xAB"});
+    EXPECT_EQ(film.summary, "Caf\xC3\xA9");
+    // Nothing else changes: a U+FEFF at the start stays (a fuzz find).
+    entry.title = "\xEF\xBB\xBF";
+    EXPECT_EQ(FilmFieldsOf(entry).title, "\xEF\xBB\xBF");
+}
+
 }  // namespace
 }  // namespace velorine

@@ -56,6 +56,35 @@ TEST(Gcstar, ListsWrittenAsOneTextAreSplit) {
     EXPECT_EQ(entry.picture.location, "/home/moi/a b.jpg");
 }
 
+TEST(Gcstar, TheCastWrittenAsOneTextLosesItsRolesAsItsRowsDo) {
+    const struct {
+        const char* cast;  // the item's actors, as an attribute or as its element's text
+        std::vector<std::string> names;
+    } cases[] = {
+        {"Famke Janssen (Marnie Watson), Bobby Cannavale (Shanks)",
+         {"Famke Janssen", "Bobby Cannavale"}},
+        // A role holding a separator or brackets of its own.
+        {"Paul Durand (Jacques, le cuisinier); Marie Leroy (la (vraie) reine)",
+         {"Paul Durand", "Marie Leroy"}},
+        {"Paul Durand, (Narrateur), Marie Leroy", {"Paul Durand", "(Narrateur)", "Marie Leroy"}},
+        {"Anne (Annie) Martin", {"Anne (Annie) Martin"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool attribute : {true, false}) {
+            SCOPED_TRACE(std::string(c.cast) + (attribute ? " (attribute)" : " (element)"));
+            const std::string xml =
+                attribute ? std::string("<collection type='GCfilms'><item title='A' actors='") +
+                                c.cast + "'/></collection>"
+                          : std::string("<collection type='GCfilms'><item title='A'><actors>") +
+                                c.cast + "</actors></item></collection>";
+            Collection collection;
+            std::string error;
+            ASSERT_TRUE(ReadXmlCollection(xml, kFile, nullptr, collection, error)) << error;
+            EXPECT_EQ(collection.entries.at(0).cast, c.names);
+        }
+    }
+}
+
 TEST(Gcstar, OtherCollectionTypesAreRefusedByName) {
     for (const auto& [xml, message] : std::initializer_list<std::pair<const char*, const char*>>{
              {"<collection type='GCbooks'><item title='Livre'/></collection>",

@@ -44,15 +44,60 @@ TEST(ZipArchive, RefusesNamesThatLeaveTheFolder) {
     EXPECT_TRUE(ZipArchive::OpenBytes(ZipOf({{"images/a..b.jpeg", "y"}}), error)) << error;
 }
 
-TEST(ZipArchive, RefusesMoreMembersThanTheLimitBeforeLibzipCountsThem) {
-    for (const bool withRecord : {true, false}) {
-        SCOPED_TRACE(withRecord ? "declared" : "out of sight");
+TEST(ZipArchive, CountsTheMembersOfAZip64RecordWhereverItsLocatorPutsIt) {
+    const struct {
+        const char* what;
+        std::uint64_t members;
+        std::size_t extensible, gap;
+        bool opens;
+    } cases[] = {
+        {"declared", 100001, 0, 0, false},
+        {"with an extensible data sector", 100001, 100, 0, false},
+        {"with bytes before the locator", 100001, 0, 30, false},
+        {"a valid archive with an extensible data sector", 1, 100, 0, true},
+        {"a valid archive with bytes before the locator", 1, 0, 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         std::string archive = ZipOf({{"tellico.xml", "x"}});
-        DeclareZip64MemberCount(archive, 100001, withRecord);
-        std::string error;
-        EXPECT_FALSE(ZipArchive::OpenBytes(archive, error));
-        EXPECT_EQ(error, "more than 100000 members in the archive");
+        DeclareZip64MemberCount(archive, c.members, true, c.extensible, c.gap);
+        std::string error, bytes;
+        const auto zip = ZipArchive::OpenBytes(archive, error);
+        EXPECT_EQ(bool(zip), c.opens) << error;
+        if (!c.opens) {
+            EXPECT_EQ(error, "more than 100000 members in the archive");
+        } else if (zip) {
+            EXPECT_TRUE(zip->Read("tellico.xml", bytes, error) && bytes == "x") << error;
+        }
     }
+    // A locator that leads to no record: libzip refuses the archive without counting anything.
+    std::string archive = ZipOf({{"tellico.xml", "x"}});
+    DeclareZip64MemberCount(archive, 100001, false);
+    std::string error;
+    EXPECT_FALSE(ZipArchive::OpenBytes(archive, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(ZipArchive, RefusesTwoMembersOfOneNameAmongThoseRead) {
+    // libzip writes no two members of one name: the second is renamed in the bytes.
+    const auto twice = [](const std::string& name) {
+        std::string other = name;
+        other.back() = '#';
+        std::string archive =
+            ZipOf({{"tellico.xml", "x"}, {"images/a.jpeg", "y"}, {other, "z"}, {"notes", "n"}});
+        for (std::size_t at = archive.find(other); at != std::string::npos;
+             at = archive.find(other, at + 1))
+            archive.replace(at, name.size(), name);
+        return archive;
+    };
+    std::string error;
+    for (const char* name : {"tellico.xml", "images/a.jpeg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ZipArchive::OpenBytes(twice(name), error));
+        EXPECT_EQ(error, "two members named " + std::string(name) + " in the archive");
+    }
+    // A member that is never read may repeat.
+    EXPECT_TRUE(ZipArchive::OpenBytes(twice("notes"), error)) << error;
 }
 
 TEST(ZipArchive, RefusesMembersOverTheLimitsDeclaredOrInflated) {

@@ -76,17 +76,24 @@ inline void DeclareUncompressedSize(std::string& archive, std::uint32_t bytes) {
 }
 
 // Gives the archive a ZIP64 end of its central directory that declares members, as the ZIP64
-// end record (left out when withRecord is false) and its locator before the usual end record.
+// end record (left out when withRecord is false) and its locator before the usual end record:
+// the record with an extensible data sector of extensible bytes, and gap bytes after it.
 inline void DeclareZip64MemberCount(std::string& archive, std::uint64_t members,
-                                    bool withRecord = true) {
+                                    bool withRecord = true, std::size_t extensible = 0,
+                                    std::size_t gap = 0) {
     const std::string end("PK\x05\x06", 4);
     const std::size_t at = archive.find(end);
-    const std::string record = std::string("PK\x06\x06", 4) + LittleEndian(44, 8) +
-                               std::string(12, '\0') + LittleEndian(members, 8) +
-                               LittleEndian(members, 8) + std::string(16, '\0');
+    std::uint32_t directorySize = 0, directoryOffset = 0;
+    std::memcpy(&directorySize, archive.data() + at + 12, 4);
+    std::memcpy(&directoryOffset, archive.data() + at + 16, 4);
+    const std::string record = std::string("PK\x06\x06", 4) + LittleEndian(44 + extensible, 8) +
+                               LittleEndian(45, 2) + LittleEndian(45, 2) + std::string(8, '\0') +
+                               LittleEndian(members, 8) + LittleEndian(members, 8) +
+                               LittleEndian(directorySize, 8) + LittleEndian(directoryOffset, 8) +
+                               std::string(extensible, 'x');
     const std::string locator = std::string("PK\x06\x07", 4) + LittleEndian(0, 4) +
                                 LittleEndian(at, 8) + LittleEndian(1, 4);
-    archive.insert(at, (withRecord ? record : "") + locator);
+    archive.insert(at, (withRecord ? record : "") + std::string(gap, 'g') + locator);
     PatchAfterEach(archive, end, 8, 0xFFFF, 2);
     PatchAfterEach(archive, end, 10, 0xFFFF, 2);
 }

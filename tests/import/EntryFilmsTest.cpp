@@ -6,6 +6,8 @@
 #include "ImportFixture.h"
 #include "collection/EntryPictures.h"
 #include "collection/FilmFields.h"
+#include "collection/ZipArchive.h"
+#include "collection/ZipFixture.h"
 #include "film/FilmReader.h"
 #include "import/EntryFilms.h"
 #include "support/ScratchDir.h"
@@ -16,11 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Titles repeated here and there, and posters, so that threads finish out of order.
-std::vector<CollectionEntry> Entries(const ScratchDir& dir) {
+CollectionEntries Entries(const ScratchDir& dir) {
     WriteBytes(dir.File("big.png"), PictureBytes(300, 450, "PNG"));
     WriteBytes(dir.File("small.png"), PictureBytes(20, 30, "PNG"));
     const CollectionFile file = CollectionFile::At(dir.File("films.csv"));
-    std::vector<CollectionEntry> entries;
+    CollectionEntries entries;
     for (int i = 0; i < 120; ++i) {
         CollectionEntry entry = EntryTitled(i % 7 == 0 ? "Le Voyage" : "Film " + std::to_string(i));
         entry.picture = PictureAt(i % 3 == 0 ? "big.png" : "small.png", file);
@@ -30,7 +32,7 @@ std::vector<CollectionEntry> Entries(const ScratchDir& dir) {
     return entries;
 }
 
-std::vector<std::string> ImportedNames(const std::vector<CollectionEntry>& entries, int threads,
+std::vector<std::string> ImportedNames(const CollectionEntries& entries, int threads,
                                        const fs::path& out, std::size_t stopAt = SIZE_MAX) {
     FilmFolder folder(out.string(), false);
     std::vector<std::string> names;
@@ -55,7 +57,7 @@ std::vector<std::string> ImportedNames(const std::vector<CollectionEntry>& entri
 
 TEST(EntryFilms, ThreadsNameAndWriteAsOneThreadDoes) {
     ScratchDir dir;
-    const std::vector<CollectionEntry> entries = Entries(dir);
+    const CollectionEntries entries = Entries(dir);
     fs::create_directory(dir.File("one"));
     fs::create_directory(dir.File("many"));
     const std::vector<std::string> one = ImportedNames(entries, 1, dir.File("one"));
@@ -66,7 +68,7 @@ TEST(EntryFilms, ThreadsNameAndWriteAsOneThreadDoes) {
 
 TEST(EntryFilms, AfterAStopOnlyWhatWasClaimedIsWrittenAndTaken) {
     ScratchDir dir;
-    const std::vector<CollectionEntry> entries = Entries(dir);
+    const CollectionEntries entries = Entries(dir);
     const fs::path out = dir.File("out");
     fs::create_directory(out);
     const std::vector<std::string> names = ImportedNames(entries, 8, out, 10);
@@ -81,6 +83,85 @@ TEST(EntryFilms, AfterAStopOnlyWhatWasClaimedIsWrittenAndTaken) {
         }
     }
     EXPECT_EQ(files, 2 * names.size());
+}
+
+TEST(EntryFilms, AnImportAgainDecidesByTheFilmsAndMakesNoPoster) {
+    ScratchDir dir;
+    const CollectionEntries entries = Entries(dir);
+    fs::create_directory(dir.File("out"));
+    std::size_t already = 0;
+    for (const int round : {1, 2}) {
+        FilmFolder folder(dir.File("out"), false);
+        EntryPosters posters(0);
+        ForEachEntryFilm(
+            entries, 8,
+            [&](std::size_t, const EntryFilm&, const FolderEntry* placed) {
+                if (placed && placed->outcome == FolderEntry::Outcome::AlreadyThere) ++already;
+                return true;
+            },
+            &folder, &posters);
+        // Each picture made once, however many entries show it; the second time, none.
+        EXPECT_EQ(posters.MadeCount(), round == 1 ? 2u : 0u);
+    }
+    EXPECT_EQ(already, entries.size() - 1);
+}
+
+// A Tellico archive whose every entry names one stored cover.
+TEST(EntryPosters, AStoredCoverIsMadeOnceForAllItsEntries) {
+    ScratchDir dir;
+    std::string error;
+    const auto archive =
+        ZipArchive::OpenBytes(ZipOf({{"images/c.png", PictureBytes(300, 450, "PNG")}}), error);
+    ASSERT_TRUE(archive) << error;
+    CollectionEntries entries;
+    for (int i = 0; i < 50; ++i) {
+        CollectionEntry entry = EntryTitled("Film " + std::to_string(i));
+        entry.picture = {EntryPicture::Kind::kArchive, "images/c.png", nullptr, archive};
+        entries.push_back(entry);
+    }
+    FilmFolder folder(dir.Path().string(), false);
+    EntryPosters posters(1000);
+    std::string first;
+    ForEachEntryFilm(
+        entries, 8,
+        [&](std::size_t i, const EntryFilm& film, const FolderEntry* placed) {
+            EXPECT_EQ(placed->outcome, FolderEntry::Outcome::Written) << placed->error;
+            if (i == 0) first = ReadBytes(placed->poster);
+            EXPECT_EQ(ReadBytes(placed->poster), first);
+            EXPECT_TRUE(film.HasPoster());
+            return true;
+        },
+        &folder, &posters);
+    EXPECT_EQ(posters.MadeCount(), 1u);
+}
+
+TEST(EntryPosters, TheCollectionsOwnPicturesCostWithinItsAllowance) {
+    // PNG headers that declare 25000 x 25000 pixels each, and nothing after them.
+    const auto header = [](char id) {
+        return std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x61\xA8\0\0\x61\xA8", 24) + id;
+    };
+    EntryPosters posters(1000);
+    const auto held = [](std::string bytes) {
+        return EntryPicture{EntryPicture::Kind::kBytes,
+                            bytes.substr(24),
+                            std::make_shared<const std::string>(bytes),
+                            {}};
+    };
+    // The first is charged and decoded (and is no picture); the second would go past the
+    // allowance, and is not decoded at all.
+    EXPECT_NE(posters.Of(held(header('a'))).why.code, CollectionCode::kPictureWorkRefused);
+    const CollectionReason refused = posters.Of(held(header('b'))).why;
+    EXPECT_EQ(EnglishText(refused),
+              "the collection's own pictures would take more than 1073 million pixels to decode");
+    // Bytes written from them: the same.
+    const EntryPicture picture = held(header('c'));
+    CollectionReason why;
+    EXPECT_TRUE(posters.Write(picture, 600 << 20, why));
+    EXPECT_FALSE(posters.Write(picture, 600 << 20, why));
+    EXPECT_EQ(EnglishText(why),
+              "the posters of the collection's own pictures would take more than 1024 MiB");
+    // A file of its own answers for itself.
+    EXPECT_TRUE(posters.Write({EntryPicture::Kind::kFile, "/a.jpg", nullptr, {}}, 600 << 20, why));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The folder films are imported into: their names, and what is already there.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "ImportFixture.h"
@@ -36,6 +38,17 @@ TEST(FilmFolder, FilmsAreNamedAfterTheirTitlesRepeatedOnesNumbered) {
         {" .cache ", "cache"},
         {"", "Sans titre"},
         {"..", "Sans titre-2"},
+        // Case folded in full: one name where case is ignored.
+        {"Stra\xC3\x9F"
+         "e",
+         "Stra\xC3\x9F"
+         "e"},
+        {"STRASSE", "STRASSE-2"},
+        // Controls that turn text around make a name look like another: they go.
+        {"Affiche\xE2\x80\xAEgpj.exe", "Affichegpj.exe"},
+        {"\xE2\x81\xA6"
+         "Affichegpj.exe\xE2\x81\xA9",
+         "Affichegpj.exe-2"},
     };
     FilmFolder folder(dir.Path().string() + "/", false);
     for (const auto& c : cases) {
@@ -125,6 +138,75 @@ TEST(FilmFolder, ForceReplacesRegularFilesAndNothingThroughALink) {
     EXPECT_EQ(ReadBytes(dir.File("Le Voyage.jpg")), "newer poster");
 }
 
+// Two imports into one folder at once, as two programs: each named its films when the folder
+// was empty; whatever the other put there since is never replaced.
+TEST(FilmFolder, ANameTakenMeanwhileIsPassedOverNeverReplaced) {
+    const struct {
+        const char* what;
+        std::string firstPoster, secondPoster;
+        bool sameFilm;
+    } cases[] = {
+        {"film and poster taken", "poster A", "poster B", false},
+        {"the film's name alone taken", "", "poster B", false},
+        {"the poster's name alone taken", "poster A", "", false},
+        {"the very same film there", "", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        FilmFolder first(dir.Path().string(), false), second(dir.Path().string(), false);
+        const EntryFilm a = FilmOf("X", "par A", c.firstPoster);
+        const EntryFilm b = FilmOf("X", c.sameFilm ? "par A" : "par B", c.secondPoster);
+        FolderEntry one = first.Claim("X", a), two = second.Claim("X", b);
+        ASSERT_EQ(two.film, dir.File("X.Film"));
+        first.Write(one, a);
+        second.Write(two, b);
+        ASSERT_EQ(one.outcome, Outcome::Written) << one.error;
+        EXPECT_EQ(ReadBytes(dir.File("X.Film")), a.film.bytes);
+        if (c.sameFilm) {
+            EXPECT_EQ(two.outcome, Outcome::AlreadyThere);
+            EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"X.Film"});
+            continue;
+        }
+        ASSERT_EQ(two.outcome, Outcome::Written) << two.error;
+        EXPECT_EQ(two.film, dir.File("X-2.Film"));
+        EXPECT_EQ(two.passedOver, dir.File("X.Film"));
+        EXPECT_EQ(ReadBytes(dir.File("X-2.Film")), b.film.bytes);
+        if (!c.firstPoster.empty()) {
+            EXPECT_EQ(ReadBytes(dir.File("X.jpg")), c.firstPoster);
+        }
+        if (!c.secondPoster.empty()) {
+            EXPECT_EQ(ReadBytes(dir.File("X-2.jpg")), c.secondPoster);
+        }
+        // No poster left in a name the second gave up.
+        EXPECT_EQ(fs::exists(dir.File("X.jpg")), !c.firstPoster.empty());
+    }
+}
+
+TEST(FilmFolder, AFailedFilmLeavesTheOldPairAsItWas) {
+    ScratchDir dir;
+    const std::string old = "Le Voyage\r\nQuelqu'un d'autre\r\n";
+    WriteBytes(dir.File("Le Voyage.Film"), old);
+    WriteBytes(dir.File("Le Voyage.jpg"), "old poster");
+    FilmFolder folder(dir.Path().string(), true);
+    // The disk fills up after the poster: a film larger than a file may be here.
+    const EntryFilm film = FilmOf("Le Voyage", std::string(20000, 's'), "new poster");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 10000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FolderEntry entry = folder.Add("Le Voyage", film);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_EQ(entry.outcome, Outcome::Failed);
+    EXPECT_EQ(entry.error, dir.File("Le Voyage.Film") + ": File too large");
+    EXPECT_EQ(ReadBytes(dir.File("Le Voyage.Film")), old);
+    EXPECT_EQ(ReadBytes(dir.File("Le Voyage.jpg")), "old poster");
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"Le Voyage.Film", "Le Voyage.jpg"}));
+}
+
 TEST(FilmFolder, AFailedWriteSaysWhichFileAndWhy) {
     ScratchDir dir;
     FilmFolder folder(dir.File("gone"), false);
@@ -137,6 +219,7 @@ TEST(FilmFolder, AFailedWriteSaysWhichFileAndWhy) {
 TEST(FilmFolder, TheFolderIsMadeWhenMissing) {
     ScratchDir dir;
     WriteBytes(dir.File("file"), "x");
+    fs::create_symlink(dir.File("gone"), dir.File("nowhere"));
     const struct {
         std::string dir;
         std::string error;  // empty: a folder to import into
@@ -145,6 +228,7 @@ TEST(FilmFolder, TheFolderIsMadeWhenMissing) {
         {dir.File("a/b/c"), ""},
         {dir.File("file"), "not a folder"},
         {dir.File("file/sub"), "Not a directory"},
+        {dir.File("nowhere"), "a symbolic link to " + dir.File("gone") + ", which does not exist"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -152,6 +236,7 @@ TEST(FilmFolder, TheFolderIsMadeWhenMissing) {
         EXPECT_EQ(error, c.error) << c.dir;
     }
     EXPECT_TRUE(fs::is_directory(dir.File("a/b/c")));
+    EXPECT_FALSE(fs::exists(dir.File("gone")));
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ TEST(ImportTool, ExitStatusSaysWhetherEverythingWasRead) {
     WriteBytes(dir.File("untitled.csv"), "titre;pays\n;France\n;Italie\n");
     WriteBytes(dir.File("notes.txt"), "Le Voyage\n");
     WriteBytes(dir.File("file"), "x");
+    fs::create_symlink(dir.File("gone"), dir.File("nowhere"));
     const std::string films = dir.File("films.csv"), out = dir.File("a/b/out");
     const struct {
         std::vector<std::string> args;
@@ -212,6 +213,11 @@ TEST(ImportTool, ExitStatusSaysWhetherEverythingWasRead) {
          "0 films, 0 posters, 0 skipped",
          dir.File("notes.txt") + ": not a collection file (.tc, .gcs, .xml or .csv)"},
         {{films, "--into", dir.File("file")}, 1, "", dir.File("file") + ": not a folder"},
+        {{films, "--into", dir.File("nowhere")},
+         1,
+         "",
+         dir.File("nowhere") + ": a symbolic link to " + dir.File("gone") +
+             ", which does not exist"},
         {{films}, 2, "", "no folder to import into: give --into DIR"},
     };
     for (const auto& c : cases) {
@@ -242,7 +248,11 @@ TEST(ImportTool, AFolderThatCannotBeWrittenStopsTheImport) {
     fs::permissions(dir.File("lecture"), fs::perms(0555));
     const ToolRun run = ImportAsUser({dir.File("films.csv"), "--into", dir.File("lecture")}, dir);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "0 films, 0 posters, 3 skipped\n");
+    // Failed and not written are told apart from skipped (the entry without a title): the first
+    // entry failed, and the other failed on its way or was left.
+    EXPECT_TRUE(run.out == "0 films, 0 posters, 1 skipped, 2 failed\n" ||
+                run.out == "0 films, 0 posters, 1 skipped, 1 failed, 1 not written\n")
+        << run.out;
     EXPECT_TRUE(Says(run, dir.File("lecture/Le Voyage.Film") + ": Permission denied")) << run.err;
     EXPECT_TRUE(Says(run, "import stopped: 2 entries of " + dir.File("films.csv") + " not written"))
         << run.err;

@@ -209,4 +209,81 @@ TEST(AtomicFile, KilledWriterLeavesNoTemporary) {
     }
 }
 
+TEST(AtomicFile, CommitNewPutsTheFileOnlyWhereNothingIs) {
+    for (Temporary t : kBoth) {
+        SCOPED_TRACE(Name(t));
+        ScratchDir dir;
+        WriteBytes(dir.File("taken.Film"), "the other's");
+        WriteBytes(dir.File("precious.txt"), "kept");
+        fs::create_symlink("precious.txt", dir.File("link.Film"));
+        fs::create_symlink("nowhere.txt", dir.File("dangling.Film"));
+        for (const char* name : {"taken.Film", "link.Film", "dangling.Film"}) {
+            // Open as the other writer's file was put there after the name was looked at.
+            AtomicFile file(dir.File(name), t, AtomicFile::Links::Replace);
+            ASSERT_TRUE(file.Open() && file.Write("mine")) << name << ": " << file.ErrorText();
+            EXPECT_FALSE(file.CommitNew()) << name;
+            EXPECT_EQ(file.Error(), EEXIST) << name;
+        }
+        AtomicFile free(dir.File("free.Film"), t, AtomicFile::Links::Replace);
+        ASSERT_TRUE(free.Open() && free.Write("mine") && free.CommitNew()) << free.ErrorText();
+        EXPECT_EQ(ReadBytes(dir.File("free.Film")), "mine");
+        EXPECT_EQ(ReadBytes(dir.File("taken.Film")), "the other's");
+        EXPECT_EQ(ReadBytes(dir.File("precious.txt")), "kept");
+        EXPECT_EQ(fs::read_symlink(dir.File("link.Film")), "precious.txt");
+        EXPECT_EQ(fs::read_symlink(dir.File("dangling.Film")), "nowhere.txt");
+        EXPECT_EQ(Listing(dir.Path()),
+                  (std::vector<std::string>{"dangling.Film", "free.Film", "link.Film",
+                                            "precious.txt", "taken.Film"}));
+    }
+}
+
+TEST(AtomicFile, AFileOfItsNameReplacesALinkNeverWhatItLeadsTo) {
+    for (Temporary t : kBoth) {
+        SCOPED_TRACE(Name(t));
+        ScratchDir dir;
+        WriteBytes(dir.File("precious.txt"), "kept");
+        fs::permissions(dir.File("precious.txt"), fs::perms(0600));
+        fs::create_symlink("precious.txt", dir.File("A.jpg"));
+        AtomicFile file(dir.File("A.jpg"), t, AtomicFile::Links::Replace);
+        ASSERT_TRUE(file.Open() && file.Write("jpeg") && file.Commit()) << file.ErrorText();
+        EXPECT_FALSE(fs::is_symlink(dir.File("A.jpg")));
+        EXPECT_EQ(ReadBytes(dir.File("A.jpg")), "jpeg");
+        EXPECT_EQ(ReadBytes(dir.File("precious.txt")), "kept");
+        EXPECT_NE(fs::status(dir.File("A.jpg")).permissions(), fs::perms(0600));
+        // A folder in the name's place is still refused.
+        fs::create_directory(dir.File("B.jpg"));
+        AtomicFile folder(dir.File("B.jpg"), t, AtomicFile::Links::Replace);
+        EXPECT_FALSE(folder.Open());
+        EXPECT_EQ(folder.Error(), EISDIR);
+    }
+}
+
+// Killed at any moment (kill -9 runs no handler), a writer that puts new files in place with
+// unnamed temporaries leaves whole files only: the file has no name until it has its own.
+TEST(AtomicFile, AKilledWriterOfNewFilesLeavesNoName) {
+    const Deadline deadline(60);
+    for (int round = 0; round < 30; ++round) {
+        ScratchDir dir;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                AtomicFile file(dir.File(std::to_string(i) + ".Film"), Temporary::Unnamed,
+                                AtomicFile::Links::Replace);
+                if (!file.Open() || !file.Write(std::string(100, 'x')) || !file.CommitNew())
+                    _exit(3);
+            }
+        }
+        ::usleep(useconds_t(1000 + round * 397 % 9000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed: " << status;
+        for (const std::string& name : Listing(dir.Path())) {
+            ASSERT_NE(name.front(), '.') << "a temporary is left, round " << round;
+            EXPECT_EQ(ReadBytes(dir.File(name)), std::string(100, 'x')) << name;
+        }
+    }
+}
+
 }  // namespace

@@ -1,9 +1,14 @@
 // "I&mporter une collection..." as a person runs it: a collection and a folder chosen, the films
 // written there with the progress box, the first one opened, and the count told; "Annuler"
 // keeping what was written, whole; a collection that cannot be read told, nothing opened.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QPushButton>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "AppTestSupport.h"
@@ -153,6 +158,55 @@ TEST_F(CollectionImportTest, WhatCannotBeReadOrWrittenIsToldAndNothingOpens) {
     Settle();
     EXPECT_EQ(Told().rfind("Impossible de lire la collection", 0), 0u);
     EXPECT_TRUE(app->Documents().empty());
+}
+
+// A collection that cannot be imported costs no choice of a folder: it is read first.
+TEST_F(CollectionImportTest, ACollectionThatCannotBeImportedIsToldBeforeAnyFolderIsAsked) {
+    WriteBytes(scratch.File("livres.xml"),
+               "<tellico xmlns='http://periapsis.org/tellico/'><collection type='2'>"
+               "<entry><title>Un livre</title></entry></collection></tellico>");
+    WriteBytes(scratch.File("sans-titres.csv"), "Titre;Ann\u00e9e\n;1979\n;1980\n");
+    const struct {
+        std::string collection, told;
+    } cases[] = {
+        {"livres.xml", "Impossible de lire la collection \u00ab " + scratch.File("livres.xml") +
+                           " \u00bb.\nUne collection de livres Tellico (type 2), et non une "
+                           "collection vid\u00e9o"},
+        {"sans-titres.csv",
+         "La collection \u00ab sans-titres.csv \u00bb ne contient aucun film : 2 entr\u00e9es "
+         "sans titre."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collection);
+        user.files = {Folder(c.collection)};
+        user.folders = {Folder("films")};
+        frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+        Settle();
+        EXPECT_TRUE(user.folderQuestions.empty());
+        EXPECT_EQ(Told(), c.told);
+    }
+    EXPECT_FALSE(fs::exists(scratch.File("films")));
+}
+
+TEST_F(CollectionImportTest, TheFolderDialogStartsBesideTheCollectionOnlyWhereFilmsCanBeWritten) {
+    const std::string locked = scratch.File("verrouille");
+    fs::create_directory(locked);
+    fs::copy_file(scratch.File("cassettes.csv"), locked + "/cassettes.csv");
+    // Root writes anywhere but in an immutable folder.
+    const bool root = ::geteuid() == 0;
+    if (root ? std::system(("chattr +i '" + locked + "' 2>/dev/null").c_str()) != 0
+             : ::chmod(locked.c_str(), 0555) != 0)
+        GTEST_SKIP() << "no folder can be made unwritable here";
+    user.files = {QString::fromStdString(locked + "/cassettes.csv"), Collection()};
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    frame->Action(ID_FILE_IMPORT_COLLECTION)->trigger();
+    if (root)
+        (void)std::system(("chattr -i '" + locked + "'").c_str());
+    else
+        ::chmod(locked.c_str(), 0755);
+    ASSERT_EQ(user.folderQuestions.size(), 2u);
+    EXPECT_EQ(user.folderQuestions[0].start, QDir::homePath());
+    EXPECT_EQ(user.folderQuestions[1].start, QString::fromStdString(scratch.Path().string()));
 }
 
 // What the import went past is in the closing box's details, in French, naming each entry as the

@@ -85,6 +85,28 @@ TEST_F(WindowPlacementTest, AGeometryOffTheScreenIsBroughtBack) {
     EXPECT_GT(seen.frame.width(), seen.area.width() - 10);
 }
 
+// Qt's form of a saved geometry: the window at normal, its frame around it.
+std::string SavedGeometry(const QRect& normal) {
+    QByteArray saved;
+    QDataStream out(&saved, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    const QRect frame = normal.marginsAdded(QMargins(4, 24, 4, 4));
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0)
+        << quint8(0) << quint8(0) << qint32(800) << frame;
+    return saved.toBase64().toStdString();
+}
+
+TEST_F(WindowPlacementTest, ATinyGeometryOffTheScreenOpensAtTheMinimumInside) {
+    WriteBytes(ProfilePath(),
+               "[Fenetre]\nPlacement=" + SavedGeometry(QRect(6000, 5000, 11, 11)) + "\n");
+    Run();
+    EXPECT_FALSE(seen.maximised);
+    EXPECT_GT(seen.geometry.width(), 11);
+    EXPECT_TRUE(seen.area.contains(seen.frame))
+        << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x"
+        << seen.frame.height() << " in " << seen.area.width() << "x" << seen.area.height();
+}
+
 TEST_F(WindowPlacementTest, AValueThatIsNoGeometryOpensMaximised) {
     // Qt's own form with a window far beyond any screen.
     QByteArray far;
