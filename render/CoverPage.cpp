@@ -19,6 +19,7 @@ QPainterSurfaceOptions SurfaceOptionsFor(const PageSetup& setup) {
     o.raster = setup.raster;
     o.images = setup.images;
     o.screenPictures = setup.screenPictures;
+    o.closePartings = setup.closePartings;
     o.pictureSkipped = setup.pictureSkipped;
     o.textDrawn = setup.textDrawn;
     o.pictureStandIn = setup.pictureStandIn;

@@ -40,6 +40,8 @@ struct PageSetup {
     DibImageCache* images = nullptr;  // decoded pictures shared between pages, or null
     // Raster only: pictures kept between paints at the screen's size, or null.
     ScreenPictureCache* screenPictures = nullptr;
+    // Raster only: pictures that part by one unit meet (QPainterSurfaceOptions), for the screen.
+    bool closePartings = false;
     // Told of each picture left out because it could not be held (its size in pixels).
     std::function<void(int width, int height)> pictureSkipped;
     // Told of each text drawn and of what did not show of it (see TextFitRecorder), or null.

@@ -438,9 +438,15 @@ void COptionsDialog::EnableMosaicGroup() {
 
 void COptionsDialog::OnBackgroundChange() {
     if (ImageDeFondTicked()) {
+        // From the background's picture, else the folder of the last picture chosen.
+        FileFolders& folders = user_.Folders();
+        std::string current = m_image.GetFileName();
+        if (current.empty())
+            current = QFile::encodeName(folders.Start(FileKind::Picture)).toStdString();
         const std::optional<std::string> path =
-            user_.ChoosePicture(this, m_image.GetFileName(), tr(kPictureFilter));
+            user_.ChoosePicture(this, current, tr(kPictureFilter));
         if (!path) return;
+        folders.Used(FileKind::Picture, QFile::decodeName(path->c_str()));
         // Read into a picture of its own: one that cannot be used leaves the current one.
         CImageObject chosen;
         const int loaded = chosen.Load(*path, IMAGE_UNKNOWN);

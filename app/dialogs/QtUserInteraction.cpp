@@ -17,8 +17,8 @@
 namespace velorine {
 
 QString QtUserInteraction::OpenFileName(QWidget* parent, const QString& caption,
-                                        const QString& filters) {
-    QFileDialog dialog(parent, caption);
+                                        const QString& filters, const QString& start) {
+    QFileDialog dialog(parent, caption, start);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters.split(QStringLiteral(";;")));

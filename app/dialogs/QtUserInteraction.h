@@ -12,7 +12,8 @@ namespace velorine {
 
 class QtUserInteraction : public UserInteraction {
 public:
-    QString OpenFileName(QWidget* parent, const QString& caption, const QString& filters) override;
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& filters,
+                         const QString& start) override;
     QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                          const QString& filters, QString* selectedFilter = nullptr) override;

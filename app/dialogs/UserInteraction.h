@@ -1,13 +1,15 @@
 // Everything the program asks of the person in front of it, behind one interface: a file to
 // open, a folder, a colour, a picture, a question or a message, the print dialog and the printer
-// set-up, and any other modal dialog. The application object owns the one in use (Qt's dialogs
-// unless a test installs its own), and hands it to whatever asks.
+// set-up, and any other modal dialog; and the folders its file dialogs start in. The application
+// object owns the one in use (Qt's dialogs unless a test installs its own), and hands it to
+// whatever asks.
 #pragma once
 
 #include <QString>
 #include <optional>
 #include <string>
 
+#include "app/dialogs/FileFolders.h"
 #include "platform/Gdi.h"
 
 class QDialog;
@@ -20,10 +22,10 @@ class UserInteraction {
 public:
     virtual ~UserInteraction() = default;
 
-    // The file to open, or an empty string when the chooser was cancelled. filters are Qt name
-    // filters separated by ";;", the first one selected.
-    virtual QString OpenFileName(QWidget* parent, const QString& caption,
-                                 const QString& filters) = 0;
+    // The file to open, starting in the folder start, or an empty string when the chooser was
+    // cancelled. filters are Qt name filters separated by ";;", the first one selected.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filters,
+                                 const QString& start) = 0;
     // A folder, starting in start (may be empty), or an empty string when the chooser was
     // cancelled. Only folders are shown, and one can be made there.
     virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
@@ -53,6 +55,12 @@ public:
     virtual bool RunPrintSetup(QWidget* parent, QPrinter& printer) = 0;
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int RunModal(QDialog& dialog) = 0;
+
+    // Where the file dialogs of each kind start.
+    FileFolders& Folders() { return folders_; }
+
+private:
+    FileFolders folders_;
 };
 
 // A message with OK, captioned with the program's name; details, when there are any, under

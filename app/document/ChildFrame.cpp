@@ -1,6 +1,8 @@
 #include "app/document/ChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 
 #include "app/document/FilmDocument.h"
 #include "app/document/VelorineView.h"
@@ -13,6 +15,10 @@ CChildFrame::CChildFrame(std::shared_ptr<FilmDocument> document, QWidget* parent
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view_);
     setWindowIcon(DocumentIcon());
+    // Its own menu's Ctrl+F4 and Ctrl+W would make the main window's keys ambiguous, and do
+    // nothing at all: those keys close the active window there.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions()) action->setShortcuts({});
     connect(document.get(), &FilmDocument::titleChanged, this, &CChildFrame::UpdateTitle);
     connect(document.get(), &FilmDocument::closeRequested, this, &QWidget::close);
     document->AddWindow(this);

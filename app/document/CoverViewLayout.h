@@ -1,7 +1,8 @@
-// Where a view shows its cover in each mode: the transform from the drawing at physical size
-// (the cover where the display's size puts it, as the pass draws it) to the view's pixels, and
-// the size of what there is to scroll. The pass draws the same in every mode; only the painter
-// is moved and scaled before it.
+// Where a view shows its cover in each mode, in device-independent terms: how many view pixels a
+// millimetre of the cover spans, where the cover's top-left corner lies in the scrolled area, and
+// the size of what there is to scroll. At its physical size or zoomed, a cover that fits its
+// window is centred in it, and one that does not is scrolled, a margin around it; fitted, it is
+// scaled whole into the window. The pass draws the same in every mode, at the resolution shown.
 #pragma once
 
 #include <QPointF>
@@ -12,23 +13,32 @@
 
 namespace velorine {
 
-struct CoverViewLayout {
-    double scale = 1;      // view pixels per pixel of the drawing at physical size
-    QPointF origin;        // where that drawing's top-left corner goes, in the scrolled area
-    QSize content;         // the scrolled area: larger than the viewport only when zoomed in
-    QRectF cover;          // the cover's rectangle in the scrolled area
-    double percent = 100;  // the zoom shown: 100 at physical size
+// What a view shows whole, in millimetres: the cover, and how far its fold marks reach above and
+// below it.
+struct ShownCover {
+    double width = 0, height = 0, marks = 0;
+};
+// The cover's, as the pass draws it.
+ShownCover CoverShown();
 
-    QPointF ToContent(QPointF drawn) const { return origin + drawn * scale; }
-    QPointF ToDrawing(QPointF content) const { return (content - origin) / scale; }
+struct CoverViewLayout {
+    double pixelsPerMm = 1;  // view pixels per millimetre of the cover
+    QPointF origin;          // the cover's top-left corner in the scrolled area
+    QSize content;           // the scrolled area: larger than the viewport when the cover is
+    QRectF cover;            // the cover's rectangle in the scrolled area
+    double percent = 100;    // the zoom shown: 100 at physical size
+
+    // Between millimetres from the cover's top-left corner (y down) and the scrolled area.
+    QPointF ToContent(QPointF mm) const { return origin + mm * pixelsPerMm; }
+    QPointF ToCover(QPointF content) const { return (content - origin) / pixelsPerMm; }
 };
 
-// The margin around a fitted or zoomed cover, in view pixels.
+// The margin around a cover that is scrolled or fitted, in view pixels.
 inline constexpr int kCoverViewMargin = 12;
 
-// cover: the cover's rectangle in the drawing at physical size, in view pixels; marks: how far
-// its fold marks reach above and below it. viewport: the view's visible area.
-CoverViewLayout LayoutCoverView(ViewMode mode, int percent, QRectF cover, double marks,
-                                QSize viewport);
+// physicalPixelsPerMm: view pixels per millimetre at the physical size; viewport: the view's
+// visible area.
+CoverViewLayout LayoutCoverView(ViewMode mode, int percent, const ShownCover& shown,
+                                double physicalPixelsPerMm, QSize viewport);
 
 }  // namespace velorine

@@ -6,12 +6,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 
 #include "app/document/DocumentPictures.h"
 #include "app/document/FilmDocument.h"
+#include "app/document/ScreenDensity.h"
 #include "app/document/ViewZoom.h"
-#include "cover/CoverGeometry.h"
 #include "settings/BackgroundImage.h"
 #include "settings/CoverStyle.h"
 
@@ -19,8 +20,6 @@ namespace velorine {
 
 namespace {
 
-// How far the fold marks reach past the cover's top and bottom edges, in millimetres.
-constexpr double kFoldMarkEndsMm = 1.5;
 // A wheel's notch, in eighths of a degree.
 constexpr int kWheelNotch = 120;
 
@@ -64,72 +63,62 @@ void CVelorineView::SetZoom(ViewZoom* zoom) {
     FollowZoom();
 }
 
+double CVelorineView::PhysicalPixelsPerMm() const {
+    const QScreen* display = screen();
+    const double device = display ? DevicePixelsPerMm(ReportOf(*display)) : 96 / 25.4;
+    return device / devicePixelRatioF();
+}
+
 PageSetup CVelorineView::ScreenPageSetup() const {
     PageSetup setup;
     setup.printing = false;
     setup.raster = true;
-    const double ratio = devicePixelRatioF();
-    const QScreen* display = screen();
-    const QSizeF physical = display ? display->physicalSize() : QSizeF();
-    if (display && physical.width() > 0 && physical.height() > 0) {
-        // The cover at its physical size: the display's real density, in device pixels.
-        setup.page = {physical.width(), physical.height()};
-        setup.dpi = display->physicalDotsPerInchY() * ratio;
-    } else {
-        setup.dpi = logicalDpiY() * ratio;
-        const QSize size = display ? display->size() : QSize(1024, 768);
-        setup.page = {size.width() * 25.4 / logicalDpiX(), size.height() * 25.4 / logicalDpiY()};
-    }
+    const ShownCover cover = CoverShown();
+    setup.page = {cover.width, cover.height};
+    setup.closePartings = true;
+    // The zoom is the drawing's resolution, so that the pass lays every edge and every tile on
+    // the screen's own pixels.
+    setup.dpi = Layout().pixelsPerMm * devicePixelRatioF() * 25.4;
     return setup;
 }
 
-QRectF CVelorineView::CoverInDrawing(double* marks) const {
-    const PageSetup setup = ScreenPageSetup();
-    const double pixelsPerMm = setup.dpi / devicePixelRatioF() / 25.4;
-    // From the page's top left corner, in millimetres: the pass's y grows upward.
-    const CoverRect cover = CoverRectangle(
-        PageCentre(WholeMillimetres(setup.page.widthMm), WholeMillimetres(setup.page.heightMm)));
-    if (marks) *marks = kFoldMarkEndsMm * pixelsPerMm;
-    return QRectF(QPointF(cover.left, -cover.top) / 100 * pixelsPerMm,
-                  QPointF(cover.right, -cover.bottom) / 100 * pixelsPerMm);
-}
-
-QSize CVelorineView::CoverExtent() const {
-    const QRectF cover = CoverInDrawing();
-    return QSize(int(cover.right()) + 1, int(cover.bottom()) + 1);
-}
-
-CoverViewLayout CVelorineView::Layout() const {
-    double marks = 0;
-    const QRectF cover = CoverInDrawing(&marks);
+CoverViewLayout CVelorineView::LayoutFor(QSize viewport) const {
     const ViewMode mode = zoom_ ? zoom_->Mode() : ViewMode::PhysicalSize;
-    return LayoutCoverView(mode, zoom_ ? zoom_->Percent() : 100, cover, marks, viewport()->size());
+    return LayoutCoverView(mode, zoom_ ? zoom_->Percent() : 100, CoverShown(),
+                           PhysicalPixelsPerMm(), viewport);
 }
+
+CoverViewLayout CVelorineView::Layout() const { return LayoutFor(viewport()->size()); }
 
 QPointF CVelorineView::Scroll() const {
     return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
+QTransform CVelorineView::CoverToViewport() const {
+    const CoverViewLayout layout = Layout();
+    const QPointF corner = layout.origin - Scroll();
+    return QTransform(layout.pixelsPerMm, 0, 0, layout.pixelsPerMm, corner.x(), corner.y());
+}
+
 QRectF CVelorineView::CoverInViewport() const { return Layout().cover.translated(-Scroll()); }
 
 QSize CVelorineView::sizeHint() const {
-    if (!zoom_ || zoom_->Mode() != ViewMode::Zoom) return CoverExtent();
-    double marks = 0;
-    const QRectF cover = CoverInDrawing(&marks);
-    return LayoutCoverView(ViewMode::Zoom, zoom_->Percent(), cover, marks, QSize()).content;
+    // A fitted cover asks for the room of its physical size.
+    if (!zoom_ || zoom_->Mode() != ViewMode::Zoom)
+        return LayoutCoverView(ViewMode::PhysicalSize, 100, CoverShown(), PhysicalPixelsPerMm(),
+                               QSize())
+            .content;
+    return LayoutFor(QSize()).content;
 }
 
 void CVelorineView::FollowZoom() {
-    const bool zoomed = zoom_ && zoom_->Mode() == ViewMode::Zoom;
-    // The point that stays where it is, in the drawing at physical size.
+    // The point that stays where it is, in millimetres on the cover.
     const QPointF anchor = anchor_.value_or(QPointF(viewport()->width(), viewport()->height()) / 2);
-    const QPointF drawn = shown_.ToDrawing(anchor + Scroll());
-    const Qt::ScrollBarPolicy policy = zoomed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    setHorizontalScrollBarPolicy(policy);
-    setVerticalScrollBarPolicy(policy);
+    const std::optional<QPointF> kept =
+        shown_ ? std::optional(shown_->ToCover(anchor + Scroll())) : std::nullopt;
     UpdateScrollBars();
-    if (zoomed) {
-        const QPointF target = shown_.ToContent(drawn) - anchor;
+    if (kept) {
+        const QPointF target = shown_->ToContent(*kept) - anchor;
         horizontalScrollBar()->setValue(int(std::lround(target.x())));
         verticalScrollBar()->setValue(int(std::lround(target.y())));
     }
@@ -139,10 +128,20 @@ void CVelorineView::FollowZoom() {
 }
 
 void CVelorineView::UpdateScrollBars() {
+    // No bars where the cover fits the whole window: decided now, where Qt's own choice would
+    // follow the ranges only a turn of the event loop later, after a paint with both bars.
+    const QSize whole = maximumViewportSize();
+    const QSize content = LayoutFor(whole).content;
+    const Qt::ScrollBarPolicy policy =
+        content.width() <= whole.width() && content.height() <= whole.height()
+            ? Qt::ScrollBarAlwaysOff
+            : Qt::ScrollBarAsNeeded;
+    if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
     shown_ = Layout();
     const QSize room = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, shown_.content.width() - room.width()));
-    verticalScrollBar()->setRange(0, std::max(0, shown_.content.height() - room.height()));
+    horizontalScrollBar()->setRange(0, std::max(0, shown_->content.width() - room.width()));
+    verticalScrollBar()->setRange(0, std::max(0, shown_->content.height() - room.height()));
     horizontalScrollBar()->setPageStep(room.width());
     verticalScrollBar()->setPageStep(room.height());
     horizontalScrollBar()->setSingleStep(20);
@@ -151,12 +150,20 @@ void CVelorineView::UpdateScrollBars() {
 
 void CVelorineView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    const double before = shown_.percent;
+    const double before = shown_ ? shown_->percent : 0;
     UpdateScrollBars();
-    if (shown_.percent != before) emit shownPercentChanged();
+    if (shown_->percent != before) emit shownPercentChanged();
 }
 
 void CVelorineView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CVelorineView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    // Another screen, another density.
+    if (QWindow* window = this->window()->windowHandle())
+        connect(window, &QWindow::screenChanged, this, &CVelorineView::FollowZoom,
+                Qt::UniqueConnection);
+}
 
 void CVelorineView::wheelEvent(QWheelEvent* event) {
     if (!zoom_ || !(event->modifiers() & Qt::ControlModifier)) {
@@ -181,12 +188,12 @@ void CVelorineView::wheelEvent(QWheelEvent* event) {
 void CVelorineView::paintEvent(QPaintEvent*) {
     ++paintCount_;
     QPainter painter(viewport());
-    const CoverViewLayout layout = Layout();
-    painter.translate(layout.origin - Scroll());
-    painter.scale(layout.scale, layout.scale);
-    // Draw in device pixels, so that the surface's pixel grid is the display's.
+    // In device pixels from a whole device pixel, so that the surface's pixel grid is the
+    // display's: the page's top-left corner is the cover's.
     const double ratio = devicePixelRatioF();
+    const QPointF corner = (Layout().origin - Scroll()) * ratio;
     painter.scale(1 / ratio, 1 / ratio);
+    painter.translate(std::round(corner.x()), std::round(corner.y()));
     PageSetup setup = ScreenPageSetup();
     ScreenPictureCache& pictures = DocumentPictures::Of(*document_);
     if (const QScreen* display = screen()) pictures.SetScreenSize(display->size() * ratio);

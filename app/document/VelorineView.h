@@ -1,12 +1,14 @@
 // The cover view: the window inside a document frame that shows the film's cover. Every paint
 // runs the whole cover pass; the view repaints whenever its document changes. It shows the cover
-// at its physical size where the display's size puts it (without scroll bars), fitted to the
-// window, or zoomed with scroll bars, as its ViewZoom says: only the painter's transform
-// differs. The pictures it draws are kept from one paint to the next, for each film.
+// at its physical size (measured on the screen, in device pixels), fitted to the window, or
+// zoomed, as its ViewZoom says, and scrolls whenever the cover is larger than the window: only
+// where the pass draws and at what resolution differ. The pictures it draws are kept from one
+// paint to the next, for each film.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <QTransform>
 #include <memory>
 #include <optional>
 
@@ -34,14 +36,18 @@ public:
     void SetZoom(ViewZoom* zoom);
     ViewZoom* Zoom() const { return zoom_; }
 
-    // How this widget draws at physical size: the display's reported size in whole
-    // millimetres, at its device pixel density, for the screen.
+    // View pixels per millimetre of the cover at its physical size, on the screen it is on.
+    double PhysicalPixelsPerMm() const;
+    // How the pass draws now: a page the cover's size, whose top-left corner is the cover's, in
+    // device pixels at the zoom shown.
     PageSetup ScreenPageSetup() const;
-    // The right and bottom edges of the cover at physical size, in widget pixels: the size that
-    // shows it whole.
-    QSize CoverExtent() const;
     // Where the cover is shown now, in the scrolled area, and at what zoom.
     CoverViewLayout Layout() const;
+    // How far the area is scrolled, in view pixels.
+    QPointF Scroll() const;
+    // From millimetres on the cover (from its top-left corner, y down) to the viewport's pixels,
+    // scrolling included; inverted, from the viewport to the cover.
+    QTransform CoverToViewport() const;
     // The cover's rectangle in the viewport, scrolling included.
     QRectF CoverInViewport() const;
     double ShownPercent() const { return Layout().percent; }
@@ -60,13 +66,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* event) override;
     // Asks for the film's properties.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // The cover's rectangle in the drawing at physical size, and its fold marks' reach.
-    QRectF CoverInDrawing(double* marks = nullptr) const;
-    QPointF Scroll() const;
+    CoverViewLayout LayoutFor(QSize viewport) const;
     // The film's title, as a screen reader names the view.
     void NameForScreenReaders();
     void FollowZoom();
@@ -74,9 +79,9 @@ private:
 
     std::shared_ptr<FilmDocument> document_;
     QPointer<ViewZoom> zoom_;
-    // What the last layout showed, and the viewport point that stays put when the zoom changes
-    // (the pointer's for Ctrl + wheel; the middle otherwise).
-    CoverViewLayout shown_;
+    // What the last layout showed (once there was one), and the viewport point that stays put
+    // when the zoom changes (the pointer's for Ctrl + wheel; the middle otherwise).
+    std::optional<CoverViewLayout> shown_;
     std::optional<QPointF> anchor_;
     int wheelAngle_ = 0;
     int paintCount_ = 0;

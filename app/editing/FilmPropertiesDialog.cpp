@@ -1,6 +1,7 @@
 #include "app/editing/FilmPropertiesDialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -256,7 +257,21 @@ void FilmPropertiesDialog::OnEdited() {
         any = any || !problems[i].isEmpty();
     }
     ok_->setEnabled(!any);
+    FitToNotes();
     hintTimer_->start();
+}
+
+void FilmPropertiesDialog::FitToNotes() {
+    // Wrapped notes ask for the height their width gives them, which the window must grow to
+    // (within the screen) lest they run over the fields below them.
+    if (!isVisible() || !layout()) return;
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
+    int room = needed;
+    if (const QScreen* display = screen())
+        room = display->availableGeometry().height() - (frameGeometry().height() - height());
+    if (needed > height()) resize(width(), std::min(needed, room));
 }
 
 void FilmPropertiesDialog::UpdateHints() {
@@ -266,10 +281,12 @@ void FilmPropertiesDialog::UpdateHints() {
         ShowMessage(hints_[i], hints[i]);
         DescribeField(fields_[i], problems_[i], hints_[i]);
     }
+    FitToNotes();
 }
 
 void FilmPropertiesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    FitToNotes();
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (placed_ || !owner) return;
     placed_ = true;
@@ -303,14 +320,22 @@ void FilmPropertiesDialog::accept() {
 }
 
 void FilmPropertiesDialog::OnChoose() {
-    // From the picture chosen, the poster beside the film, or the film's folder.
+    // From the picture chosen, the poster beside the film, the folder of the last picture
+    // chosen, the film's folder or the home folder.
+    FileFolders& folders = user_.Folders();
     std::string current = document_.PosterChange().source;
     if (current.empty() && document_.PosterFileThere()) current = document_.Doc().m_strPosterPath;
-    if (current.empty() && !document_.PathName().isEmpty())
-        current = QFile::encodeName(QFileInfo(document_.PathName()).path()).toStdString();
+    if (current.empty()) {
+        const QString folder =
+            folders.Last(FileKind::Picture)
+                .value_or(document_.PathName().isEmpty() ? QDir::homePath()
+                                                         : QFileInfo(document_.PathName()).path());
+        current = QFile::encodeName(folder).toStdString();
+    }
     const std::optional<std::string> path =
         user_.ChoosePicture(this, current, PosterPictureFilter());
     if (!path) return;
+    folders.Used(FileKind::Picture, QFile::decodeName(path->c_str()));
     PosterEdit edit;
     std::unique_ptr<CImageObject> image;
     QString message;

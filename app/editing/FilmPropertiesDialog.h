@@ -65,6 +65,8 @@ private:
     void CreateControls();
     void ShowTexts();
     void OnEdited();
+    // Wrapped notes may need more height than the window has: it grows, within the screen.
+    void FitToNotes();
     void OnChoose();
     void OnRemove();
     void ChangePoster(PosterEdit edit, std::unique_ptr<CImageObject> image);

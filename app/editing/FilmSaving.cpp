@@ -91,7 +91,7 @@ bool FilmSaving::SaveAs(FilmDocument& document) {
     if (proposed.isEmpty()) {
         const QString name =
             QString::fromStdString(FilmFileName(document.Edit().Texts().title)) + ".Film";
-        proposed = QDir(hooks_.folder ? hooks_.folder() : QDir::currentPath()).filePath(name);
+        proposed = QDir(hooks_.folder ? hooks_.folder() : QDir::homePath()).filePath(name);
     }
     QString path = user_.SaveFileName(parent_, tr("Enregistrer sous"), proposed,
                                       tr("Fichier Velorine (*.Film)"));
@@ -137,7 +137,9 @@ bool FilmSaving::SaveTo(FilmDocument& document, const QString& path) {
     const bool posterSaved = SavePoster(document, path, done);
     document.MarkSaved(path, write, posterSaved);
     if (hooks_.saved) hooks_.saved(path);
-    if (hooks_.status) hooks_.status(SavedMessage(path, before, write) + done);
+    if (hooks_.status)
+        hooks_.status(SavedMessage(path, before, write) + done,
+                      {QFileInfo(path).fileName(), NameOf(BuildPosterPath(LocalPath(path)))});
     return posterSaved;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <set>
 #include <string>
@@ -24,8 +25,9 @@ class FilmSaving {
 public:
     // What saving tells the rest of the program.
     struct Hooks {
-        std::function<void(const QString& path)> saved;      // a film was written at path
-        std::function<void(const QString& message)> status;  // for the status bar
+        std::function<void(const QString& path)> saved;  // a film was written at path
+        // For the status bar: a message, and the names of the files it names.
+        std::function<void(const QString& message, const QStringList& names)> status;
         // The open document of path other than the one being saved, or null.
         std::function<const FilmDocument*(const QString& path)> openElsewhere;
         // Where "Enregistrer sous..." starts for a film that has no file yet.

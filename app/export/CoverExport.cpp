@@ -46,17 +46,21 @@ QString Filters() {
     return filters.join(QStringLiteral(";;"));
 }
 
-// The film's own folder and name, with the extension of the format; a film never saved is named
-// after its title, as "Enregistrer sous..." names it, in the current folder.
-QString Suggested(const FilmDocument& film, const QString& name, const char* extension) {
+// The film's own name, with the extension of the format (a film never saved is named after its
+// title, as "Enregistrer sous..." names it), in the folder of the last export, else the film's
+// own, else the home folder.
+QString Suggested(const FileFolders& folders, const FilmDocument& film, const QString& name,
+                  const char* extension) {
     const QFileInfo file(film.PathName());
     QString base = name;
     if (base.isEmpty())
         base = film.PathName().isEmpty()
                    ? QString::fromStdString(FilmFileName(film.Edit().Texts().title))
                    : file.completeBaseName();
-    const QDir folder = film.PathName().isEmpty() ? QDir::current() : file.dir();
-    return folder.filePath(base + u'.' + QString::fromLatin1(extension));
+    const QString folder =
+        folders.Last(FileKind::Export)
+            .value_or(film.PathName().isEmpty() ? QDir::homePath() : file.path());
+    return QDir(folder).filePath(base + u'.' + QString::fromLatin1(extension));
 }
 
 CoverJob Job(const PageSize& page, int dpi) {
@@ -101,8 +105,10 @@ void ExportCover(UserInteraction& user, QWidget* parent, const FilmDocument& fil
                  const PageSize& page) {
     QString filter;
     QString path = user.SaveFileName(parent, CoverExport::tr("Exporter la jaquette"),
-                                     Suggested(film, QString(), "pdf"), Filters(), &filter);
+                                     Suggested(user.Folders(), film, QString(), "pdf"), Filters(),
+                                     &filter);
     if (path.isEmpty()) return;
+    user.Folders().Used(FileKind::Export, path);
     const ExportFormat format = ExportFormatFor(path, filter);
     int dpi = ExportResolutionDialog::kDefaultDpi;
     if (format == ExportFormat::Png) {
@@ -136,10 +142,12 @@ void ExportAllCovers(UserInteraction& user, QWidget* parent,
                      const std::vector<const FilmDocument*>& films, const PageSize& page) {
     if (films.empty()) return;
     const QString pdf = FilterOf(kFormats[0]);
-    QString path = user.SaveFileName(parent, CoverExport::tr("Exporter tous les films ouverts"),
-                                     Suggested(*films.front(), CoverExport::tr("jaquettes"), "pdf"),
-                                     pdf, nullptr);
+    QString path = user.SaveFileName(
+        parent, CoverExport::tr("Exporter tous les films ouverts"),
+        Suggested(user.Folders(), *films.front(), CoverExport::tr("jaquettes"), "pdf"), pdf,
+        nullptr);
     if (path.isEmpty()) return;
+    user.Folders().Used(FileKind::Export, path);
     if (ExportFormatFor(path, pdf) != ExportFormat::Pdf) path += QStringLiteral(".pdf");
 
     const int count = int(films.size());

@@ -1,7 +1,6 @@
 #include "app/resources/ShellResources.h"
 
 #include <QFile>
-#include <QImage>
 #include <QPixmap>
 
 namespace velorine {
@@ -23,15 +22,9 @@ QIcon DocumentIcon() {
     return QIcon(blank);
 }
 
-std::vector<QIcon> ToolbarIcons() {
-    constexpr int kCellWidth = 16, kCellHeight = 15, kCells = 4;
-    const QImage bitmap(QStringLiteral(":/toolbar.png"));
-    if (bitmap.width() < kCellWidth * kCells || bitmap.height() < kCellHeight) return {};
-    std::vector<QIcon> icons;
-    for (int i = 0; i < kCells; ++i)
-        icons.emplace_back(
-            QPixmap::fromImage(bitmap.copy(i * kCellWidth, 0, kCellWidth, kCellHeight)));
-    return icons;
+QIcon ToolbarIcon(const char* name) {
+    if (!*name) return QIcon();
+    return IconFrom(qPrintable(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(name))));
 }
 
 }  // namespace velorine

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QIcon>
-#include <vector>
 
 namespace velorine {
 
@@ -16,9 +15,10 @@ inline constexpr const char* kDesktopFileName = "io.github.velorine.Velorine";
 QIcon ApplicationIcon();
 // The document icon: the document windows.
 QIcon DocumentIcon();
-// The 16 x 15 cells of the toolbar's picture strip, left to right: one per button in the order
-// of the toolbar (new film, open, print, about). Empty when the strip is missing or too small
-// for four.
-std::vector<QIcon> ToolbarIcons();
+// The size of a toolbar button's picture, in device-independent pixels.
+inline constexpr int kToolbarIconWidth = 16, kToolbarIconHeight = 15;
+// A toolbar button's picture, resources/toolbar/NAME.svg, drawn at whatever scale the screen
+// has: a null icon when there is none.
+QIcon ToolbarIcon(const char* name);
 
 }  // namespace velorine

@@ -84,6 +84,8 @@ struct Command {
     const char* toolTip = "";  // the toolbar button's tip and, without the picture, its text
     // The toolbar's buttons in table order, a separator between different groups; -1: none.
     int toolBarGroup = -1;
+    // A button's picture: resources/toolbar/ICON.svg, listed in resources/velorine.qrc.
+    const char* icon = "";
     // Enabled, and on a menu at all, only while a document window is active.
     bool needsDocument = false;
     bool checkable = false;  // a check mark, set at start

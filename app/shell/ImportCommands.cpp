@@ -11,11 +11,15 @@
 namespace velorine {
 
 void OnFileImportCollection(CVelorineApp& app) {
+    FileFolders& folders = app.Interaction().Folders();
     const QString path = app.Interaction().OpenFileName(
         app.MainFrame(), QCoreApplication::translate("ImportCommands", "Importer une collection"),
         QCoreApplication::translate("ImportCommands",
-                                    "Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"));
-    if (!path.isEmpty()) ImportCollectionFile(app, path);
+                                    "Collections (*.tc *.gcs *.xml *.csv);;Tous les fichiers (*)"),
+        folders.Start(FileKind::Collection));
+    if (path.isEmpty()) return;
+    folders.Used(FileKind::Collection, path);
+    ImportCollectionFile(app, path);
 }
 
 void ImportCollectionFile(CVelorineApp& app, const QString& path) {

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,8 +26,10 @@
 #include "app/printing/PrintSettings.h"
 #include "app/resources/ShellResources.h"
 #include "app/shell/LockKeys.h"
+#include "app/shell/MessagePane.h"
 #include "app/shell/RecentFileList.h"
 #include "app/shell/ViewZoomControls.h"
+#include "app/shell/WindowCascade.h"
 #include "app/shell/WindowCycling.h"
 
 namespace velorine {
@@ -59,7 +63,7 @@ CMainFrame::CMainFrame(std::span<const Command> commands, const RecentFileList& 
     centre_->addWidget(mdiArea_);
     setCentralWidget(centre_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenus);
-    mdiArea_->installEventFilter(this);
+    mdiArea_->viewport()->installEventFilter(this);
 
     CreateActions(commands);
     CreateMenus(commands);
@@ -182,22 +186,22 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setFloatable(true);
     toolBar_->setMovable(true);
-    const std::vector<QIcon> icons = ToolbarIcons();
-    std::size_t button = 0;
+    bool pictures = true;
     const Command* previous = nullptr;
     for (const Command& command : commands) {
         if (command.toolBarGroup < 0) continue;
         if (previous && previous->toolBarGroup != command.toolBarGroup) toolBar_->addSeparator();
         previous = &command;
         QAction* action = Action(command.id);
-        if (button < icons.size()) action->setIcon(icons[button]);
-        ++button;
+        const QIcon icon = ToolbarIcon(command.icon);
+        pictures = pictures && !icon.isNull();
+        action->setIcon(icon);
         toolBar_->addAction(action);
     }
-    if (icons.size() == button)
-        toolBar_->setIconSize(QSize(16, 15));
+    if (pictures)
+        toolBar_->setIconSize(QSize(kToolbarIconWidth, kToolbarIconHeight));
     else
-        // Without the pictures the buttons carry their tooltips' words.
+        // Without every picture the buttons carry their tooltips' words.
         toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     // Qt's button for the buttons the bar has no room for: a check box without a name.
@@ -206,8 +210,7 @@ void CMainFrame::CreateToolBar(std::span<const Command> commands) {
 }
 
 void CMainFrame::CreateStatusBar() {
-    message_ = new QLabel(this);
-    message_->setTextFormat(Qt::PlainText);
+    message_ = new MessagePane(this);
     statusBar()->addWidget(message_, 1);
     statusBar()->addPermanentWidget(zoomControls_->Pane());
     for (int i = 0; i < 3; ++i) {
@@ -242,9 +245,11 @@ void CMainFrame::UpdateIndicators() {
     }
 }
 
-QString CMainFrame::MessageText() const { return message_->text(); }
+QString CMainFrame::MessageText() const { return message_->Message(); }
 
-void CMainFrame::ShowMessage(const QString& message) { message_->setText(message); }
+void CMainFrame::ShowMessage(const QString& message, const QStringList& names) {
+    message_->ShowMessage(message, names);
+}
 
 void CMainFrame::ShowPrompt(const QString& prompt) {
     // An empty prompt inside an open menu is an item without one: the pane stays empty. Outside
@@ -252,11 +257,11 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
     if (prompt.isEmpty() && !QApplication::activePopupWidget())
         ShowIdleMessage();
     else
-        message_->setText(prompt);
+        message_->ShowMessage(prompt);
 }
 
 void CMainFrame::ShowIdleMessage() {
-    message_->setText(preview_ ? preview_->StatusText() : tr(kIdleMessage));
+    message_->ShowMessage(preview_ ? preview_->StatusText() : tr(kIdleMessage));
 }
 
 bool CMainFrame::event(QEvent* event) {
@@ -269,11 +274,15 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     ClosePreview();
-    // Each modified film is offered for saving, in the order the films were opened; "Annuler"
-    // keeps the program running, and nothing closes.
+    // Each modified film is offered for saving, in the order the films were opened, then the
+    // settings; "Annuler" keeps the program running, and nothing closes.
     const std::vector<FilmDocument*> documents = FilmsInWindowOrder();
     for (FilmDocument* document : documents) {
         if (document->SaveModified()) continue;
+        event->ignore();
+        return;
+    }
+    if (closeCheck_ && !closeCheck_()) {
         event->ignore();
         return;
     }
@@ -379,19 +388,32 @@ CChildFrame* CMainFrame::CreateChildFrame(std::shared_ptr<FilmDocument> document
 }
 
 void CMainFrame::FitToArea(CChildFrame* child) {
-    // As large as the cover, within the area.
-    const QSize size = child->sizeHint().boundedTo(mdiArea_->size());
-    child->resize(size);
-    child->setProperty(kFittedSize, size);
+    if (mdiArea_->subWindowList().size() == 1) lastPlaced_.reset();
+    const QRect place = CascadePlace(mdiArea_->viewport()->size(), child->sizeHint(),
+                                     ScrollBarBreadth(), lastPlaced_, TitleBarHeight(child));
+    child->setGeometry(place);
+    lastPlaced_ = place.topLeft();
+    child->setProperty(kFittedSize, place.size());
+}
+
+int CMainFrame::ScrollBarBreadth() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+int CMainFrame::TitleBarHeight(const QMdiSubWindow* window) const {
+    QStyleOptionTitleBar title;
+    title.initFrom(window);
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, window) +
+           window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mdiArea_ && event->type() == QEvent::Resize) GrowFittedWindows();
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) GrowFittedWindows();
     return QMainWindow::eventFilter(watched, event);
 }
 
 // The area reaches its full size only once the window manager has maximised the main window,
-// after the windows of the command line were sized: a window the frame sized, and nobody has
+// after the windows of the command line were placed: a window the frame placed, and nobody has
 // resized since, grows with the area up to the cover's size.
 void CMainFrame::GrowFittedWindows() {
     for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
@@ -399,7 +421,9 @@ void CMainFrame::GrowFittedWindows() {
         if (!child || child->isMaximized() || child->isMinimized() ||
             child->size() != child->property(kFittedSize).toSize())
             continue;
-        const QSize grown = child->sizeHint().boundedTo(mdiArea_->size()).expandedTo(child->size());
+        const QSize room = mdiArea_->viewport()->size() - QSize(child->x(), child->y());
+        const QSize grown =
+            FittedWindowSize(child->sizeHint(), room, ScrollBarBreadth()).expandedTo(child->size());
         if (grown == child->size()) continue;
         child->resize(grown);
         child->setProperty(kFittedSize, grown);

@@ -8,7 +8,9 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,7 @@ namespace velorine {
 
 class CChildFrame;
 class FilmDocument;
+class MessagePane;
 class PrintPreviewPane;
 class RecentFileList;
 class ViewZoomControls;
@@ -60,10 +63,13 @@ public:
         return bar == MenuBar::NoDocument ? noDocumentMenus_ : documentMenus_;
     }
     QToolBar* ToolBar() const { return toolBar_; }
-    // The status bar's message pane and its three lock-key panes ("MAJ", "NUM", "DEF").
+    // The status bar's message pane (the whole message) and its three lock-key panes ("MAJ",
+    // "NUM", "DEF").
     QString MessageText() const;
-    // A message in the message pane, until the next prompt.
-    void ShowMessage(const QString& message);
+    MessagePane* MessageShown() const { return message_; }
+    // A message in the message pane, until the next prompt; names (the files it names) are
+    // shortened in their middle when the whole does not fit.
+    void ShowMessage(const QString& message, const QStringList& names = {});
     QLabel* IndicatorPane(int index) const { return indicators_[index]; }
     // The lock-key panes follow source (the platform's, from the start).
     void WatchLockKeys(LockKeySource source);
@@ -73,6 +79,9 @@ public:
 
     // The recent-file items of both "&Fichier" menus, from the list.
     void UpdateRecentFileMenu();
+    // Asked once every modified film has been offered for saving, before the window closes
+    // (the settings question): false keeps the window and the program going.
+    void SetCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
 
     // The commands of the window.
     void OnFileClose();
@@ -113,15 +122,18 @@ private:
     void ShowPrompt(const QString& prompt);
     void ShowIdleMessage();
     void UpdateIndicators();
+    // A new window placed in the cascade, as large as its cover within the area.
     void FitToArea(CChildFrame* child);
     void GrowFittedWindows();
+    int ScrollBarBreadth() const;
+    int TitleBarHeight(const QMdiSubWindow* window) const;
 
     const RecentFileList& recentFiles_;
     PrintSettings& printing_;
     QStackedWidget* centre_;
     QMdiArea* mdiArea_;
     QToolBar* toolBar_ = nullptr;
-    QLabel* message_ = nullptr;
+    MessagePane* message_ = nullptr;
     QLabel* indicators_[3] = {};
     LockKeyWatch* lockKeys_ = nullptr;
     QMap<unsigned, QAction*> actions_;
@@ -139,8 +151,10 @@ private:
     QPointer<CChildFrame> previewed_;
     bool toolBarBeforePreview_ = true;
     QList<QPointer<CChildFrame>> unsized_;
+    std::optional<QPoint> lastPlaced_;  // where the last new window went
     ViewZoom zoom_;
     ViewZoomControls* zoomControls_ = nullptr;
+    std::function<bool()> closeCheck_;
 };
 
 }  // namespace velorine

@@ -55,16 +55,18 @@ void OnOptions(UserInteraction& user, QWidget* parent,
     Committed(refreshAllViews);
 }
 
-void OfferToSaveSettings(UserInteraction& user, const std::string& profilePath) {
-    if (IsOptionsModifiees == 0) return;
-    if (!AskYesNo(user, SettingsCommands::tr("Vous avez modifié les options des velorine. "
-                                             "Voulez-vous les sauver ?")))
-        return;
+bool OfferToSaveSettings(UserInteraction& user, const std::string& profilePath) {
+    if (IsOptionsModifiees == 0) return true;
+    const int answer = AskYesNoCancel(user, SettingsCommands::tr("Vous avez modifié les options des velorine. "
+                                                              "Voulez-vous les sauver ?"));
+    if (answer == IDCANCEL) return false;
+    if (answer == IDNO) return true;
     FailureReason reason;
     if (!SaveCoverStyle(profilePath, &reason))
         Tell(user, SettingsCommands::tr("Impossible d'enregistrer les options dans %1.\n%2")
                        .arg(QFile::decodeName(QByteArray::fromStdString(profilePath)),
                             ReasonText(reason)));
+    return true;
 }
 
 }  // namespace velorine

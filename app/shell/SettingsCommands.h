@@ -22,8 +22,9 @@ void OnColourPreset(ColourPreset preset, const std::function<void()>& refreshAll
 void OnOptions(UserInteraction& user, QWidget* parent,
                const std::function<void()>& refreshAllViews);
 
-// At exit: when the settings changed during the run, asks whether to save them and, on Yes,
-// writes every key into the profile file; a profile that cannot be written is reported.
-void OfferToSaveSettings(UserInteraction& user, const std::string& profilePath);
+// At exit: when the settings changed during the run, asks whether to save them and, on Oui,
+// writes every key into the profile file (a profile that cannot be written is reported); Non
+// writes nothing. False on Annuler: the program goes on.
+bool OfferToSaveSettings(UserInteraction& user, const std::string& profilePath);
 
 }  // namespace velorine

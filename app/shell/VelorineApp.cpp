@@ -93,22 +93,27 @@ bool CVelorineApp::InitInstance(const QStringList& arguments) {
 
     mainFrame_ = std::make_unique<CMainFrame>(Commands(), recentFiles_, printing_);
     mainFrame_->Zoom().Read(ProfileFile::Load(profilePath_));
+    // The settings question while the window is still there, which "Annuler" keeps open.
+    mainFrame_->SetCloseCheck([this] {
+        settingsAsked_ = OfferToSaveSettings(*user_, profilePath_);
+        return settingsAsked_;
+    });
     ConnectCommands();
     FilmSaving::Hooks hooks;
     hooks.saved = [this](const QString& path) {
         recentFiles_.Add(path);
         mainFrame_->UpdateRecentFileMenu();
+        user_->Folders().Used(FileKind::Film, path);
     };
-    hooks.status = [this](const QString& message) { mainFrame_->ShowMessage(message); };
+    hooks.status = [this](const QString& message, const QStringList& names) {
+        mainFrame_->ShowMessage(message, names);
+    };
     hooks.openElsewhere = [this](const QString& path) -> const FilmDocument* {
         for (FilmDocument* open : Documents())
             if (!open->PathName().isEmpty() && SameFile(open->PathName(), path)) return open;
         return nullptr;
     };
-    hooks.folder = [this] {
-        return recentFiles_.Files().isEmpty() ? QDir::currentPath()
-                                              : QFileInfo(recentFiles_.Files().front()).path();
-    };
+    hooks.folder = [this] { return user_->Folders().Start(FileKind::Film); };
     saving_ = std::make_unique<FilmSaving>(*user_, mainFrame_.get(), std::move(hooks));
     drops_ = std::make_unique<FileDrops>(
         *mainFrame_, *user_, [this](const QString& path) { OpenDocumentFile(path); },
@@ -190,7 +195,8 @@ bool CVelorineApp::PrintCalibrationDirect() {
 int CVelorineApp::ExitInstance() {
     if (exited_) return exitCode_;
     exited_ = true;
-    OfferToSaveSettings(*user_, profilePath_);
+    // Unless the window asked it as it closed; "Annuler" can keep nothing running by now.
+    if (!settingsAsked_) OfferToSaveSettings(*user_, profilePath_);
     SaveStdProfileSettings();
     return exitCode_;
 }
@@ -202,6 +208,7 @@ void CVelorineApp::LoadStdProfileSettings() {
     recentFiles_.ReadList(profile);
     printing_.previewPages = profile.GetInt(kSettings, "PreviewPages", 0);
     placement_ = ReadWindowPlacement(profile);
+    user_->Folders().Read(profile);
     printing_.printer.ReadCorrections(profile);
 }
 
@@ -215,6 +222,7 @@ void CVelorineApp::SaveStdProfileSettings() {
     // Only a window that was on screen has a place to come back to.
     if (shown_) WriteWindowPlacement(profile, mainFrame_->saveGeometry());
     if (mainFrame_) mainFrame_->Zoom().Write(profile);
+    user_->Folders().Write(profile);
     profile.Save();
 }
 
@@ -245,6 +253,7 @@ FilmDocument* CVelorineApp::OpenDocumentFile(const QString& path) {
     }
     recentFiles_.Add(fullPath);
     mainFrame_->UpdateRecentFileMenu();
+    user_->Folders().Used(FileKind::Film, fullPath);
     AddDocument(document);
     return document.get();
 }
@@ -315,7 +324,8 @@ void CVelorineApp::OnHelp() {
 
 void CVelorineApp::OnFileOpen() {
     const QString path = user_->OpenFileName(
-        mainFrame_.get(), tr("Ouvrir"), tr("Fichier Velorine (*.Film);;Tous les fichiers (*)"));
+        mainFrame_.get(), tr("Ouvrir"), tr("Fichier Velorine (*.Film);;Tous les fichiers (*)"),
+        user_->Folders().Start(FileKind::Film));
     if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

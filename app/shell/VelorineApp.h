@@ -40,8 +40,9 @@ public:
     // The main window is shown only on true.
     bool InitInstance(const QStringList& arguments);
     // Exit, once the main window has closed (also after a failed InitInstance): the settings
-    // question when they changed, then the recent-file list written. Returns the exit code:
-    // 0, or 1 after a film or a print request of the command line failed.
+    // question when they changed and the window did not ask it, then the recent-file list
+    // written. Returns the exit code: 0, or 1 after a film or a print request of the command
+    // line failed.
     int ExitInstance();
 
     // Null before InitInstance.
@@ -113,6 +114,7 @@ private:
     QPointer<HelpWindow> help_;
     int exitCode_ = 0;
     bool exited_ = false;
+    bool settingsAsked_ = false;  // the settings question was answered Oui or Non
 };
 
 }  // namespace velorine

@@ -42,6 +42,13 @@ QList<QAction*> CreateWindowCycling(QWidget& window, QMdiArea& area) {
         window.addAction(action);
         actions.append(action);
     }
+    auto* close = new QAction(&window);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QObject::connect(close, &QAction::triggered, &area, [&area] {
+        if (QMdiSubWindow* active = area.currentSubWindow()) active->close();
+    });
+    window.addAction(close);
+    actions.append(close);
     return actions;
 }
 

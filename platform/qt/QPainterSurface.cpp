@@ -187,13 +187,15 @@ void QPainterSurface::Blit(const QImage& decoded, const QRectF& decodedSource, d
                            rop != SRCCOPY || qint64(picture.width()) * picture.height() <= 65536);
     if (options_.raster) {
         QPoint at;
-        // On screen a picture drawn again is drawn as it was shown the paint before, unscaled.
-        const QImage shown = rop == SRCCOPY && options_.screenPictures
-                                 ? options_.screenPictures->Shown(picture, source, target,
-                                                                  painter_.worldTransform(), at)
-                                 : QImage();
+        // On screen a picture drawn again is drawn as it was shown the paint before, unscaled,
+        // in the screen's own pixels whatever their ratio to the painter's.
+        const QTransform device = painter_.deviceTransform();
+        const QImage shown =
+            rop == SRCCOPY && options_.screenPictures
+                ? options_.screenPictures->Shown(picture, source, target, device, at)
+                : QImage();
         if (!shown.isNull()) {
-            painter_.resetTransform();
+            painter_.setWorldTransform(device.inverted() * painter_.worldTransform());
             painter_.drawImage(at, shown);
         } else {
             if (rop == SRCAND)
@@ -240,7 +242,7 @@ QImage QPainterSurface::StretchedPicture(const std::uint8_t* dib, const std::uin
         return cache_->Decode(dib, bits, usage, palette_, &outOfMemory,
                               !options_.raster && options_.pictureStandIn);
     // In the screen's pixels, through whatever the view's transform makes of the painter's.
-    const QTransform& view = painter_.worldTransform();
+    const QTransform view = painter_.deviceTransform();
     shown = QSizeF(shown.width() * std::hypot(view.m11(), view.m12()),
                    shown.height() * std::hypot(view.m21(), view.m22()));
     QImage picture =
@@ -254,8 +256,13 @@ QImage QPainterSurface::StretchedPicture(const std::uint8_t* dib, const std::uin
 int QPainterSurface::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc,
                                    int ySrc, int srcWidth, int srcHeight, const std::uint8_t* bits,
                                    const std::uint8_t* dib, unsigned usage, std::uint32_t rop) {
+    const int reach = options_.raster && options_.closePartings ? 1 : 0;
+    const auto farEdge = [reach](int from, int length) {
+        return from + length + (length > 0 ? reach : length < 0 ? -reach : 0);
+    };
     const double x0 = ToDeviceX(xDest), y0 = ToDeviceY(yDest);
-    const double x1 = ToDeviceX(xDest + destWidth), y1 = ToDeviceY(yDest + destHeight);
+    const double x1 = ToDeviceX(farEdge(xDest, destWidth));
+    const double y1 = ToDeviceY(farEdge(yDest, destHeight));
     int width = 0, height = 0;
     QSizeF shown;
     if (srcWidth != 0 && srcHeight != 0 && DibPictureSize(dib, width, height))

@@ -52,6 +52,10 @@ struct QPainterSurfaceOptions {
     // Raster only: stretched pictures kept between paints at the size they are shown at (the
     // screen's), taken from and kept there in place of decoding them. Null: none.
     ScreenPictureCache* screenPictures = nullptr;
+    // Raster only: a stretched picture's far edges reach one logical unit further, so that
+    // pictures placed from unrounded positions that part by one unit (the mosaic's cells) meet
+    // on pixels as coarse as a screen's, where the unit would round to a whole pixel's seam.
+    bool closePartings = false;
     // Told of each draw of a picture left out because the picture is too large to hold in
     // memory (its size in pixels); everything else is drawn all the same. Null: nobody is told.
     std::function<void(int width, int height)> pictureSkipped;

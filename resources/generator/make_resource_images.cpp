@@ -1,6 +1,6 @@
-// Makes the raster resources from their sources in resources/: every size of the two icons
-// from their SVG drawings, and the toolbar strip from its pixel map. Run by hand after editing
-// a source (target velorine-make-resources); the output is committed.
+// Makes the raster resources from their sources in resources/: every size of the two icons from
+// their SVG drawings (the toolbar's pictures are SVG drawings the program draws itself). Run by
+// hand after editing a source (target velorine-make-resources); the output is committed.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +15,6 @@ namespace velorine {
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-
-// The toolbar bitmap: four 16 x 15 cells side by side.
-constexpr int kToolbarWidth = 64;
-constexpr int kToolbarHeight = 15;
 
 bool fail(const QString& message) {
     std::fprintf(stderr, "velorine-make-resources: %s\n", qPrintable(message));
@@ -60,25 +56,6 @@ bool makeIcons(const QDir& resources, const QString& name, const QString& contex
     return true;
 }
 
-bool makeToolbar(const QDir& resources) {
-    const QString source = resources.filePath("toolbar.xpm");
-    QImage strip(source, "XPM");
-    if (strip.isNull()) return fail("cannot read " + source);
-    if (strip.width() != kToolbarWidth || strip.height() != kToolbarHeight)
-        return fail(QString("%1 is %2 x %3, not %4 x %5")
-                        .arg(source)
-                        .arg(strip.width())
-                        .arg(strip.height())
-                        .arg(kToolbarWidth)
-                        .arg(kToolbarHeight));
-    // Keep the pixel map's own colours, one palette index each, with the transparent one.
-    if (strip.format() != QImage::Format_Indexed8)
-        strip = strip.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    if (!strip.save(resources.filePath("toolbar.png"), "PNG"))
-        return fail("cannot write toolbar.png");
-    return true;
-}
-
 }  // namespace
 
 }  // namespace velorine
@@ -95,7 +72,6 @@ int main(int argc, char** argv) {
     }
     const QDir resources(args[1]);
     const bool ok = makeIcons(resources, "velorine", "apps", "velorine") &&
-                    makeIcons(resources, "film", "mimetypes", "application-x-velorine-film") &&
-                    makeToolbar(resources);
+                    makeIcons(resources, "film", "mimetypes", "application-x-velorine-film");
     return ok ? 0 : 1;
 }

@@ -44,9 +44,11 @@ inline void Settle() {
 // "cancelled" (No, Cancel, or OK, for a message box) once a queue runs out.
 class ScriptedInteraction : public UserInteraction {
 public:
-    QString OpenFileName(QWidget*, const QString& caption, const QString& filters) override {
+    QString OpenFileName(QWidget*, const QString& caption, const QString& filters,
+                         const QString& start) override {
         lastCaption = caption;
         lastFilters = filters;
+        lastStart = start;
         return Next(files).value_or(QString());
     }
     QString ChooseFolder(QWidget*, const QString& caption, const QString& start) override {
@@ -117,7 +119,7 @@ public:
     }
 
     std::deque<QString> files;
-    QString lastCaption, lastFilters;
+    QString lastCaption, lastFilters, lastStart;
     std::deque<QString> folders;
     struct FolderQuestion {
         QString caption, start;
@@ -145,7 +147,7 @@ public:
         EXPECT_EQ(question.text,
                   "Vous avez modifi\u00e9 les options des velorine. Voulez-vous les sauver ?");
         EXPECT_EQ(question.caption, "Velorine");
-        EXPECT_EQ(question.type, MB_YESNO);
+        EXPECT_EQ(question.type, MB_YESNOCANCEL);
     }
 
 private:

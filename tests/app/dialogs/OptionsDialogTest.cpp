@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -230,7 +231,9 @@ TEST_F(OptionsDialogTest, SharedChangeButtonChoosesAPictureOrTheBackgroundColour
     user.pictures.push_back(first);
     Button(d, IDC_BACKGROUND_CHANGE)->click();
     Button(d, IDC_BACKGROUND_CHANGE)->click();  // cancelled
-    EXPECT_EQ(user.pictureCurrents, (std::vector<std::string>{"", first}));
+    // Without a background yet, from the home folder; then from the picture chosen.
+    EXPECT_EQ(user.pictureCurrents,
+              (std::vector<std::string>{QDir::homePath().toStdString(), first}));
     EXPECT_EQ(user.pictureFilters.at(0),
               "Fichiers BMP (*.bmp)|*.bmp|Fichiers JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Fichiers GIF "
               "(*.gif)|*.gif|Fichiers PNG (*.png)|*.png|Tous les Fichiers (*.*)|*.*||");

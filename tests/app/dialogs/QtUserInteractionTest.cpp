@@ -141,7 +141,7 @@ std::map<QString, QStringList> ListedRows(const ScratchDir& dir, bool picture) {
     if (picture)
         EXPECT_EQ(user.ChoosePicture(nullptr, "", "Tous les Fichiers (*.*)|*.*||"), std::nullopt);
     else
-        EXPECT_EQ(user.OpenFileName(nullptr, "Ouvrir", "Tous les fichiers (*)"), "");
+        EXPECT_EQ(user.OpenFileName(nullptr, "Ouvrir", "Tous les fichiers (*)", QString()), "");
     return rows;
 }
 

@@ -1,5 +1,5 @@
 // The view's modes: where the cover lies at its physical size, fitted and zoomed, for windows of
-// two sizes; the zoom's steps and its place in the profile; and the pictures a view keeps.
+// three sizes; the zoom's steps and its place in the profile; and the pictures a view keeps.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -31,11 +31,11 @@ void ExpectRect(const QRectF& got, const QRectF& expected) {
     EXPECT_NEAR(got.height(), expected.height(), 0.01);
 }
 
-TEST(CoverViewLayout, CoverRectangleInEachModeForTwoWindowSizes) {
-    // The cover at physical size where a 340 x 190 mm display at 4 pixels a millimetre puts it
-    // (its top above the window), its fold marks 1.5 mm past its top and bottom.
-    const QRectF cover(40, -14, 1040, 788);
-    const double marks = 6;
+TEST(CoverViewLayout, CoverRectangleInEachModeForThreeWindowSizes) {
+    // The cover at 4 view pixels a millimetre, its fold marks 1.5 mm past its top and bottom:
+    // 1040 x 788, 1040 x 800 with the marks.
+    const ShownCover shown{260, 197, 1.5};
+    const double physical = 4;
     struct Case {
         ViewMode mode;
         int percent;
@@ -44,30 +44,32 @@ TEST(CoverViewLayout, CoverRectangleInEachModeForTwoWindowSizes) {
         QSize content;
     };
     const Case cases[] = {
-        // Where the display's size puts it, whatever the window.
-        {ViewMode::PhysicalSize, 100, {800, 600}, cover, {800, 600}},
-        {ViewMode::PhysicalSize, 100, {1200, 500}, cover, {1200, 500}},
-        // Scaled by the side that limits it (cover and marks, 1040 x 800, within the margins),
-        // centred in the window.
+        // Larger than the window: after the margin, in an area to scroll.
+        {ViewMode::PhysicalSize, 100, {800, 600}, {12, 18, 1040, 788}, {1064, 824}},
+        // Smaller: centred, marks included.
+        {ViewMode::PhysicalSize, 100, {1200, 900}, {80, 56, 1040, 788}, {1200, 900}},
+        // Wide enough, too short: centred across, scrolled down.
+        {ViewMode::PhysicalSize, 100, {1100, 600}, {30, 18, 1040, 788}, {1100, 824}},
+        // Scaled by the side that limits it (cover and marks within the margins), centred.
         {ViewMode::Fit, 100, {800, 600}, {25.6, 16.32, 748.8, 567.36}, {800, 600}},
         {ViewMode::Fit, 100, {1200, 500}, {290.6, 15.565, 618.8, 468.86}, {1200, 500}},
-        // Smaller than the window: centred.
+        {ViewMode::Fit, 100, {1100, 600}, {175.6, 16.32, 748.8, 567.36}, {1100, 600}},
+        // Zoomed: a percentage of the physical size, placed as it is.
         {ViewMode::Zoom, 50, {800, 600}, {140, 103, 520, 394}, {800, 600}},
         {ViewMode::Zoom, 50, {1200, 500}, {340, 53, 520, 394}, {1200, 500}},
-        // Larger: after the margin, in an area to scroll.
         {ViewMode::Zoom, 200, {800, 600}, {12, 24, 2080, 1576}, {2104, 1624}},
-        {ViewMode::Zoom, 200, {1200, 500}, {12, 24, 2080, 1576}, {2104, 1624}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.percent << " "
                                         << c.window.width() << "x" << c.window.height());
-        const CoverViewLayout layout = LayoutCoverView(c.mode, c.percent, cover, marks, c.window);
+        const CoverViewLayout layout =
+            LayoutCoverView(c.mode, c.percent, shown, physical, c.window);
         ExpectRect(layout.cover, c.expected);
         EXPECT_EQ(layout.content, c.content);
-        EXPECT_NEAR(layout.percent, 100 * c.expected.width() / cover.width(), 0.01);
-        // The transform the painter is given maps the drawing's cover onto that rectangle.
-        ExpectRect(QRectF(layout.ToContent(cover.topLeft()), layout.ToContent(cover.bottomRight())),
-                   c.expected);
+        EXPECT_NEAR(layout.percent, 100 * c.expected.width() / 1040, 0.01);
+        // Millimetres on the cover to the scrolled area and back.
+        ExpectRect(QRectF(layout.ToContent({0, 0}), layout.ToContent({260, 197})), c.expected);
+        EXPECT_NEAR(layout.ToCover(layout.ToContent({37, 150})).y(), 150, 1e-9);
     }
 }
 
@@ -154,13 +156,16 @@ TEST_F(CoverViewZoomTest, FittedCoverIsDrawnWholeWhereItsRectangleSays) {
         EXPECT_EQ(Pane(), QStringLiteral("%1\u00a0%").arg(std::lround(view->ShownPercent())));
         EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
 
+        // In device pixels: the black back panel just inside its top left corner, the window
+        // colour beside it.
         const QImage shot = view->viewport()->grab().toImage();
-        // The black back panel just inside its top left corner, the window colour beside it.
-        const QPoint inside(int(cover.left() + cover.width() * 0.02),
-                            int(cover.top() + cover.height() * 0.02));
-        EXPECT_EQ(shot.pixelColor(inside), QColor(Qt::black));
-        EXPECT_EQ(shot.pixelColor(int(cover.left()) - 3, int(cover.center().y())), window);
-        EXPECT_EQ(shot.pixelColor(int(cover.right()) + 3, int(cover.center().y())), window);
+        const double ratio = view->devicePixelRatioF();
+        const auto at = [ratio](double x, double y) { return (QPointF(x, y) * ratio).toPoint(); };
+        EXPECT_EQ(shot.pixelColor(
+                      at(cover.left() + cover.width() * 0.02, cover.top() + cover.height() * 0.02)),
+                  QColor(Qt::black));
+        EXPECT_EQ(shot.pixelColor(at(cover.left() - 3, cover.center().y())), window);
+        EXPECT_EQ(shot.pixelColor(at(cover.right() + 3, cover.center().y())), window);
     }
 }
 
@@ -194,9 +199,10 @@ TEST_F(CoverViewZoomTest, ZoomCommandsStepEveryWindowAndShowScrollBars) {
     frame->Action(ID_VIEW_ACTUAL_SIZE)->trigger();
     EXPECT_TRUE(frame->Action(ID_VIEW_ACTUAL_SIZE)->isChecked());
     EXPECT_EQ(Pane(), QStringLiteral("100\u00a0%"));
+    EXPECT_NEAR(view->CoverInViewport().width(), physical, 1e-9);
+    // The physical size scrolls too in a window smaller than the cover.
     QApplication::processEvents();
-    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
     // Clicked again, the item keeps its mark.
     frame->Action(ID_VIEW_ACTUAL_SIZE)->trigger();
     EXPECT_TRUE(frame->Action(ID_VIEW_ACTUAL_SIZE)->isChecked());
@@ -207,19 +213,16 @@ TEST_F(CoverViewZoomTest, CtrlWheelZoomsAboutThePointUnderThePointer) {
     frame->Zoom().SetZoom(100);
     QApplication::processEvents();
     const QPointF pointer(150, 120);
-    const QPointF before =
-        view->Layout().ToDrawing(pointer + QPointF(view->horizontalScrollBar()->value(),
-                                                   view->verticalScrollBar()->value()));
+    const QPointF before = view->CoverToViewport().inverted().map(pointer);
     QWheelEvent wheel(pointer, view->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &wheel);
     EXPECT_EQ(frame->Zoom().Percent(), 125);
     QApplication::processEvents();
-    const QPointF after =
-        view->Layout().ToDrawing(pointer + QPointF(view->horizontalScrollBar()->value(),
-                                                   view->verticalScrollBar()->value()));
-    EXPECT_NEAR(after.x(), before.x(), 1);
-    EXPECT_NEAR(after.y(), before.y(), 1);
+    const QPointF after = view->CoverToViewport().inverted().map(pointer);
+    // Within a pixel, in millimetres.
+    EXPECT_NEAR(after.x(), before.x(), 1 / view->PhysicalPixelsPerMm());
+    EXPECT_NEAR(after.y(), before.y(), 1 / view->PhysicalPixelsPerMm());
 
     // Without Ctrl the wheel scrolls.
     const int scrolled = view->verticalScrollBar()->value();

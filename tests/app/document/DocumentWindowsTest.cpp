@@ -1,5 +1,5 @@
-// Document windows: one film shared by several windows, their titles, closing, and the settings
-// commands redrawing every window at once.
+// Document windows: one film shared by several windows, their titles, where new ones go, closing
+// them by menu and by key, and the settings commands redrawing every window at once.
 #include <QApplication>
 #include <QMdiArea>
 #include <QTest>
@@ -11,6 +11,7 @@
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VelorineApp.h"
+#include "app/shell/WindowCascade.h"
 
 using namespace velorine;
 
@@ -25,6 +26,56 @@ protected:
         return titles;
     }
 };
+
+TEST(WindowCascade, NewWindowsStepWithinTheAreaAndStartOverAtItsCorner) {
+    const QSize area(1000, 600);
+    const int bar = 16, step = 30;
+    struct Case {
+        QSize wanted;
+        QSize first;   // the first window's size, at the corner
+        int restarts;  // the first window back at the corner
+    };
+    for (const Case& c : {
+             // Larger than the area: the area, each step smaller, until less than 750 x 450.
+             Case{{1200, 900}, {1000, 600}, 6},
+             // Too tall only: the vertical scroll bar widens it.
+             Case{{700, 900}, {716, 600}, 6},
+             // Smaller: its own size, until less than 375 x 225 is left.
+             Case{{500, 300}, {500, 300}, 13},
+         }) {
+        SCOPED_TRACE(c.wanted.width());
+        std::optional<QPoint> last;
+        for (int i = 0; i <= c.restarts; ++i) {
+            const QRect place = CascadePlace(area, c.wanted, bar, last, step);
+            EXPECT_TRUE(QRect(QPoint(), area).contains(place)) << i;
+            const int k = i == c.restarts ? 0 : i;
+            EXPECT_EQ(place.topLeft(), QPoint(k * step, k * step)) << i;
+            // Within the area, and as wide as the cover or the room there.
+            if (k == 0)
+                EXPECT_EQ(place.size(), c.first) << i;
+            else
+                EXPECT_GE(place.width(), std::min(c.wanted.width(), area.width() - k * step));
+            last = place.topLeft();
+        }
+    }
+}
+
+TEST_F(DocumentWindowsTest, NewWindowsCascadeWithinTheArea) {
+    ASSERT_NE(app->OpenDocumentFile(Film()), nullptr);
+    for (int i = 0; i < 11; ++i) frame->OnWindowNew();
+    const QRect area(QPoint(), frame->MdiArea()->viewport()->size());
+    const QList<QMdiSubWindow*> windows = frame->MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 12);
+    int atCorner = 0;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        EXPECT_TRUE(area.contains(windows[i]->geometry())) << i;
+        if (i > 0) {
+            EXPECT_NE(windows[i]->pos(), windows[i - 1]->pos()) << i;
+        }
+        if (windows[i]->pos() == QPoint()) ++atCorner;
+    }
+    EXPECT_GE(atCorner, 2);
+}
 
 TEST_F(DocumentWindowsTest, NewWindowNumbersTheWindowsOfOneFilm) {
     FilmDocument* film = app->OpenDocumentFile(Film());
@@ -76,15 +127,36 @@ TEST_F(DocumentWindowsTest, LastWindowTakesTheDocumentWithIt) {
     EXPECT_TRUE(app->Documents().empty());
 }
 
-TEST_F(DocumentWindowsTest, CloseCommandClosesEveryWindowOfTheActiveFilm) {
-    ASSERT_NE(app->OpenDocumentFile(Film("other.Film")), nullptr);
-    ASSERT_NE(app->OpenDocumentFile(Film()), nullptr);
+TEST_F(DocumentWindowsTest, CloseKeysCloseTheActiveWindowOrItsWholeFilm) {
+    FilmDocument* other = app->OpenDocumentFile(Film("other.Film"));
+    ASSERT_NE(other, nullptr);
+    FilmDocument* voyage = app->OpenDocumentFile(Film());
+    ASSERT_NE(voyage, nullptr);
     frame->OnWindowNew();
     ASSERT_EQ(Titles().size(), 3);
-    frame->Action(ID_FILE_CLOSE)->trigger();
-    Settle();
+    EXPECT_EQ(frame->Action(ID_FILE_CLOSE)->text(), "&Fermer\tCtrl+W");
+    // Pressed on the cover, as after a click on it: Ctrl+F4 closes the active window only.
+    const auto press = [this](Qt::Key key) {
+        QWidget* cover = frame->ActiveMdiChild()->View()->viewport();
+        cover->setFocus();
+        QTest::keyClick(cover, key, Qt::ControlModifier);
+        Settle();
+    };
+    press(Qt::Key_F4);
+    EXPECT_EQ(Titles(), QStringList({"other.Film", "le-voyage.Film"}));
+    // "&Fermer", Ctrl+W: every window of the active film.
+    frame->ActivateChildFrame(FramesOf(*voyage).front());
+    frame->OnWindowNew();
+    press(Qt::Key_W);
     EXPECT_EQ(Titles(), QStringList({"other.Film"}));
-    EXPECT_TRUE(user.asked.empty());  // documents are never modified: no question
+    EXPECT_TRUE(user.asked.empty());  // nothing was modified: no question
+    // A modified film's last window asks first; "Annuler" keeps it.
+    FilmTexts texts = other->Edit().Texts();
+    texts.title = "Autre";
+    other->SetTexts(texts);
+    press(Qt::Key_F4);
+    ASSERT_EQ(user.asked.size(), 1u);
+    EXPECT_EQ(Titles().size(), 1);
 }
 
 TEST_F(DocumentWindowsTest, OpeningAnOpenFilmActivatesItsWindow) {

@@ -201,6 +201,41 @@ TEST_F(FilmPropertiesTest, WhatCannotBeStoredIsSaidOnItsFieldAndOkWaits) {
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
 }
 
+TEST_F(FilmPropertiesTest, NotesStayBetweenTheirFieldsOnALaptopsScreen) {
+    FilmDocument* film = OpenKate();
+    FilmPropertiesDialog dialog(*film, user, frame);
+    dialog.show();
+    QApplication::processEvents();
+    // A cast pasted with its roles after ';', too long for its box on the back, and a title
+    // too long for the spine: notes of two lines under the two fields.
+    Type(dialog, FilmField::Cast,
+         "Meg Ryan;Kate\nHugh Jackman;Leopold\nLiev Schreiber;Stuart\nBreckin Meyer;Charlie\n"
+         "Natasha Lyonne;Darci\nBradley Whitford;J.J.\nPhilip Bosco;Otis");
+    Type(dialog, FilmField::Title, "Abracadabrantesque");
+    dialog.UpdateHints();
+    QApplication::processEvents();
+    ASSERT_FALSE(dialog.ProblemLabel(FilmField::Cast)->isHidden());
+    ASSERT_FALSE(dialog.HintLabel(FilmField::Cast)->isHidden());
+    // Each note whole, under its field and above the next field.
+    const auto place = [&dialog](const QWidget* w) {
+        return QRect(w->mapTo(&dialog, QPoint()), w->size());
+    };
+    for (std::size_t i = 0; i < kFilmFieldCount; ++i) {
+        const FilmField field = kFilmFields[i];
+        for (QLabel* note : {dialog.ProblemLabel(field), dialog.HintLabel(field)}) {
+            if (note->isHidden()) continue;
+            SCOPED_TRACE(note->text().toStdString());
+            EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+            EXPECT_GE(place(note).top(), place(dialog.Field(field)).bottom());
+            if (i + 1 < kFilmFieldCount) {
+                EXPECT_LE(place(note).bottom(), place(dialog.Field(kFilmFields[i + 1])).top());
+            }
+        }
+    }
+    // Within a 768-pixel screen, with room for a panel.
+    EXPECT_LE(dialog.frameGeometry().height(), 768 - 40);
+}
+
 TEST_F(FilmPropertiesTest, AScreenReaderHearsEveryControlAndThePoster) {
     FilmDocument* film = OpenKate();
     FilmPropertiesDialog dialog(*film, user, frame);

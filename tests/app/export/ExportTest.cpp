@@ -60,17 +60,19 @@ TEST_F(ExportTest, WritesTheActiveFilmInTheFormatItsNameAsks) {
     EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(PageText(pdf, 1).find("Le Voyage"), std::string::npos);
     EXPECT_EQ(ReadBytes(svg).rfind("<?xml", 0), 0u);
-    // Asked from the film's own folder and name.
+    // Asked under the film's name, in its own folder, then in the folder of that export.
     ASSERT_EQ(user.saveQuestions.size(), 2u);
     EXPECT_EQ(user.saveQuestions[0].caption, "Exporter la jaquette");
     EXPECT_EQ(user.saveQuestions[0].proposed,
               QString::fromStdString(SourcePath("examples/le-voyage.pdf")));
+    EXPECT_EQ(user.saveQuestions[1].proposed,
+              QString::fromStdString(scratch.File("le-voyage.pdf")));
     EXPECT_EQ(user.saveQuestions[0].filters,
               "Document PDF (*.pdf);;Image PNG (*.png);;Image SVG (*.svg)");
 }
 
 // A film made in the program and never saved is proposed under its title, as a save would name
-// it, and drawn as it is typed.
+// it, in the home folder (not the one the program was started from), and drawn as it is typed.
 TEST_F(ExportTest, AFilmNeverSavedIsProposedUnderItsTitle) {
     app->OnFileNew();  // its properties cancelled: an empty film
     FilmDocument* film = app->Documents().back();
@@ -81,7 +83,7 @@ TEST_F(ExportTest, AFilmNeverSavedIsProposedUnderItsTitle) {
     user.saves = {{QString::fromStdString(pdf), {}}};
     frame->Action(ID_FILE_EXPORT)->trigger();
     ASSERT_EQ(user.saveQuestions.size(), 1u);
-    EXPECT_EQ(user.saveQuestions[0].proposed, QDir::current().filePath("Kate- Leopold.pdf"));
+    EXPECT_EQ(user.saveQuestions[0].proposed, QDir::home().filePath("Kate- Leopold.pdf"));
     EXPECT_NE(PageText(pdf, 1).find("Kate: Leopold"), std::string::npos);
 }
 

@@ -149,7 +149,8 @@ TEST_F(CommandTableTest, EveryItemShowsItsTextAndPrompt) {
         items(MenuBar::Document),
         text(
             QStringList(
-                {"&Fichier", newFilm, open, import, "  &Fermer | Ferme le document actif | Fermer",
+                {"&Fichier", newFilm, open, import,
+                 "  &Fermer\tCtrl+W | Ferme le document actif | Fermer",
                  "  &Enregistrer\tCtrl+S | Enregistre le document actif | Enregistrer",
                  "  Enregistrer &sous... | Enregistre le document actif sous un nouveau nom | "
                  "Enregistrer sous",

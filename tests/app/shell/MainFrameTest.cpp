@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <set>
 
 #include "AccessibleChecks.h"
 #include "AppTestSupport.h"
@@ -25,6 +26,7 @@
 #include "app/document/VelorineView.h"
 #include "app/shell/CommandTable.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/MessagePane.h"
 #include "app/shell/VelorineApp.h"
 
 using namespace velorine;
@@ -90,7 +92,7 @@ TEST_F(MainFrameTest, FileMenusHoldTheRecentFilesInTheirPlace) {
     OpenFilm();
     EXPECT_EQ(Layout(*MenuNamed(*frame, "&Fichier")),
               "&Nouveau film\tCtrl+N | &Ouvrir...\tCtrl+O | I&mporter une collection... | "
-              "&Fermer | &Enregistrer\tCtrl+S | Enregistrer &sous... | - | &Propriétés du "
+              "&Fermer\tCtrl+W | &Enregistrer\tCtrl+S | Enregistrer &sous... | - | &Propriétés du "
               "film...\tAlt+Entrée | - | "
               "&Imprimer...\tCtrl+P | Imprimer to&us les films ouverts... | "
               "Aperçu a&vant impression | C&onfiguration de l'impression... | "
@@ -136,6 +138,77 @@ TEST_F(MainFrameTest, PromptsOfTheItemUnderThePointer) {
     }
 }
 
+TEST(MessagePane, NamesAreShortenedInTheirMiddleAsLittleAsItTakes) {
+    const QString film = QStringLiteral("Les Ombres du passé dans la vallée.Film");
+    const QString poster = QStringLiteral("Les Ombres du passé dans la vallée.jpg");
+    const QString message =
+        QStringLiteral("« %1 » enregistré en Windows-1252. Affiche écrite : « %2 ».")
+            .arg(film, poster);
+    const QFontMetrics metrics{QFont()};
+    const int whole = metrics.horizontalAdvance(message);
+    struct Case {
+        int width;
+        bool shortened, fits;
+    };
+    for (const Case c : {Case{whole, false, true}, Case{whole - 60, true, true},
+                         Case{whole * 2 / 3, true, true}, Case{whole / 4, false, false}}) {
+        SCOPED_TRACE(c.width);
+        const FittedMessage fitted = FitMessage(message, {film, poster}, metrics, c.width);
+        EXPECT_EQ(fitted.fits, c.fits);
+        EXPECT_EQ(fitted.text.contains(u'…'), c.shortened);
+        if (!c.fits) {
+            EXPECT_EQ(fitted.text, message);
+        }
+        if (c.fits) {
+            EXPECT_LE(metrics.horizontalAdvance(fitted.text), c.width);
+        }
+        // The words around the names stay whole, the names keep both their ends.
+        EXPECT_TRUE(fitted.text.startsWith(QStringLiteral("« Les")));
+        EXPECT_TRUE(
+            fitted.text.contains(QStringLiteral(".Film » enregistré en Windows-1252. "
+                                                "Affiche écrite : « Les")));
+        EXPECT_TRUE(fitted.text.endsWith(QStringLiteral(".jpg ».")));
+    }
+}
+
+TEST_F(MainFrameTest, ALongMessageShowsWholeInTheStatusBarWithoutWideningTheWindow) {
+    const QString name = QStringLiteral("Un titre de film qui n'en finit pas de s'allonger.Film");
+    const QString message = QStringLiteral(
+                                "« %1 » enregistré en UTF-8 avec marque d'ordre des octets : "
+                                "Windows-1252 ne peut pas tout écrire.")
+                                .arg(name);
+    frame->showNormal();
+    frame->ShowMessage(message, {name});
+    EXPECT_EQ(frame->MessageText(), message);
+    const QLabel* pane = frame->MessageShown();
+    EXPECT_EQ(pane->toolTip(), message);
+    // Wide enough with the name shortened: one line; narrower: the whole message, on more lines
+    // than one, the status bar as tall as they are.
+    for (const int width : {900, 520}) {
+        SCOPED_TRACE(width);
+        frame->resize(width, 400);
+        // The status bar takes the pane's lines once its layout has been told.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->width(), width);
+        EXPECT_LE(pane->geometry().right(), frame->statusBar()->width());
+        EXPECT_LE(pane->geometry().bottom(), frame->statusBar()->height());
+        EXPECT_EQ(pane->wordWrap(), width < 700);
+        if (pane->wordWrap()) {
+            EXPECT_EQ(pane->text(), message);
+            EXPECT_GE(pane->height(), pane->heightForWidth(pane->width()));
+            EXPECT_GE(pane->height(), 2 * pane->fontMetrics().height());
+        } else {
+            EXPECT_TRUE(pane->text().contains(u'…'));
+            EXPECT_TRUE(pane->text().endsWith(QStringLiteral("ne peut pas tout écrire.")));
+            EXPECT_LE(pane->fontMetrics().horizontalAdvance(pane->text()),
+                      pane->contentsRect().width());
+            // One line, the status bar no taller than it was.
+            EXPECT_LT(pane->height(), 2 * pane->fontMetrics().height());
+        }
+    }
+}
+
 TEST_F(MainFrameTest, ToolbarButtonPromptsWhileThePointerIsOverIt) {
     QWidget* open = frame->ToolBar()->widgetForAction(frame->Action(ID_FILE_OPEN));
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -151,8 +224,26 @@ TEST_F(MainFrameTest, ToolbarButtonsAndPrintState) {
     QStringList layout;
     for (QAction* a : bar->actions()) layout << (a->isSeparator() ? "-" : a->toolTip());
     EXPECT_EQ(layout, QStringList({"Nouveau film", "Ouvrir", "-", "Imprimer", "-", "A propos de"}));
-    // Each button shows its own picture.
+    // Each button shows its own picture, drawn anew at a screen's scale: at 2, twice as many
+    // pixels each way, and not its pixels at 1 made larger.
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    std::set<qint64> pictures;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) continue;
+        SCOPED_TRACE(a->toolTip().toStdString());
+        const auto drawn = [a](double ratio) {
+            return a->icon()
+                .pixmap(QSize(16, 15), ratio)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage once = drawn(1), twice = drawn(2);
+        ASSERT_EQ(twice.size(), QSize(32, 30));
+        for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+            EXPECT_NE(twice, once.scaled(32, 30, Qt::IgnoreAspectRatio, mode)) << int(mode);
+        pictures.insert(a->icon().cacheKey());
+    }
+    EXPECT_EQ(pictures.size(), 4u);
     EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(bar->isFloatable());
 

@@ -238,21 +238,21 @@ TEST_F(SettingsCommandTest, PresetsApplyThenRefreshThenMarkChanged) {
     }
 }
 
-TEST_F(SettingsCommandTest, ExitQuestionWritesOnlyOnYes) {
+TEST_F(SettingsCommandTest, ExitQuestionWritesOnlyOnYesAndCancelGoesOn) {
     const std::string before = "[Settings]\nCouleurTitre=5\n";
     struct Case {
         int modified, answer;
-        bool asked, written;
+        bool asked, written, ends;
     };
-    for (const Case c :
-         {Case{0, IDYES, false, false}, Case{1, IDNO, true, false}, Case{1, IDYES, true, true}}) {
+    for (const Case c : {Case{0, IDYES, false, false, true}, Case{1, IDNO, true, false, true},
+                         Case{1, IDYES, true, true, true}, Case{1, IDCANCEL, true, false, false}}) {
         SCOPED_TRACE(testing::Message() << "modified " << c.modified << ", answer " << c.answer);
         WriteBytes(ProfilePath(), before);
         user.asked.clear();
         user.answers = {c.answer};
         CoverStyle.CouleurTitre = 7;
         IsOptionsModifiees = c.modified;
-        OfferToSaveSettings(user, ProfilePath());
+        EXPECT_EQ(OfferToSaveSettings(user, ProfilePath()), c.ends);
         ASSERT_EQ(user.asked.size(), c.asked ? 1u : 0u);
         if (c.asked) ScriptedInteraction::ExpectSettingsQuestion(user.asked[0]);
         if (c.written)

@@ -152,6 +152,28 @@ TEST_F(StartupExitTest, ExitQuestionAndWhatItWrites) {
     }
 }
 
+TEST_F(StartupExitTest, TheSettingsQuestionComesBeforeTheWindowGoesAndCancelKeepsItRunning) {
+    CVelorineApp app(&user);
+    ASSERT_TRUE(app.InitInstance({Film()}));
+    app.MainFrame()->Action(ID_COULEURS_NOIR)->trigger();
+    user.answers = {IDCANCEL};
+    app.MainFrame()->Action(ID_APP_EXIT)->trigger();
+    Settle();
+    ASSERT_EQ(user.asked.size(), 1u);
+    ScriptedInteraction::ExpectSettingsQuestion(user.asked[0]);
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.Documents().size(), 1u);
+    EXPECT_FALSE(ProfileFile::Load(ProfilePath()).Find("Settings", "CouleurFondVelorine"));
+    // Asked again on the next try, and once only: Oui writes, the exit asks nothing more.
+    user.answers = {IDYES};
+    app.MainFrame()->Action(ID_APP_EXIT)->trigger();
+    Settle();
+    EXPECT_FALSE(app.MainFrame()->isVisible());
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(user.asked.size(), 2u);
+    EXPECT_EQ(ProfileFile::Load(ProfilePath()).Find("Settings", "CouleurFondVelorine"), "0");
+}
+
 TEST_F(StartupExitTest, FailedSaveOfTheSettingsIsReported) {
     // The configuration "folder" is a file: the profile cannot be written.
     WriteBytes(scratch.File("not-a-folder"), "x");
