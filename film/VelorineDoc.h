@@ -73,6 +73,8 @@ public:
         kIncomplete,  // a picture came of it, damaged or cut short: m_posterProblem says how
     };
     PosterState m_posterState = PosterState::kAbsent;
+    // A collection entry's film, whose poster's warning was told when the entry was read, is
+    // kAbsent with the reason kept here all the same.
     FailureReason m_posterProblem;
     std::string m_strPosterPath;  // where the poster was looked for (BuildPosterPath)
 

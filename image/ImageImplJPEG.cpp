@@ -40,7 +40,9 @@ void KeepMessage(j_common_ptr cinfo, bool failure) {
     try {
         CImageImpl& image = *reinterpret_cast<JpegErrorManager*>(cinfo->err)->image;
         if (failure)
-            image.Fail(LibraryFailure("libjpeg", text));
+            image.Fail(cinfo->err->msg_code == JERR_OUT_OF_MEMORY
+                           ? LibraryOutOfMemory("libjpeg", text)
+                           : LibraryFailure("libjpeg", text));
         else
             image.Warn(LibraryFailure("libjpeg", text));
     } catch (...) {

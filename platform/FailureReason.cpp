@@ -45,6 +45,7 @@ constexpr Texts kTexts[] = {
     {ReasonCode::kTooLarge, "%e%w"},
     {ReasonCode::kOutOfMemory, kOutOfMemoryReason.data()},
     {ReasonCode::kLibrary, "%s: %t"},
+    {ReasonCode::kLibraryOutOfMemory, "%s: %t"},
     {ReasonCode::kNotAFile, "not a %s file"},
     {ReasonCode::kTruncated, "truncated %w"},
     {ReasonCode::kUnsupported, "unsupported %w: %1"},
@@ -93,6 +94,17 @@ FailureReason LibraryFailure(std::string_view library, std::string_view message)
     r.subject = library;
     r.text = message;
     return r;
+}
+
+FailureReason LibraryOutOfMemory(std::string_view library, std::string_view message) {
+    FailureReason r = LibraryFailure(library, message);
+    r.code = ReasonCode::kLibraryOutOfMemory;
+    return r;
+}
+
+bool IsOutOfMemory(const FailureReason& reason) {
+    return reason.code == ReasonCode::kOutOfMemory ||
+           reason.code == ReasonCode::kLibraryOutOfMemory;
 }
 
 FailureReason NotAFileFailure(std::string_view format) {

@@ -46,6 +46,7 @@ enum class ReasonCode : std::uint8_t {
     kEmptyFile,
     kNotAPicture,  // subject: the kinds of picture read ("BMP, GIF, PNG, JPEG")
     kQtReader,     // text: Qt's image reader's own, in the language of its translations
+    kLibraryOutOfMemory,  // as kLibrary, the library's message saying it had no memory
 };
 
 // The kinds of file read whole or up to a limit, for kTooLarge.
@@ -89,6 +90,10 @@ FailureReason TooLargeFailure(SizeLimit kind);
 // SystemFailure, but EFBIG as the kind's limit: what an open or a read of a limited file gives.
 FailureReason FileFailure(int error, SizeLimit kind);
 FailureReason LibraryFailure(std::string_view library, std::string_view message);
+// A library that could not get memory, in its own words ("libjpeg: Insufficient memory (case 4)").
+FailureReason LibraryOutOfMemory(std::string_view library, std::string_view message);
+// Memory was short, whoever said so: a picture read again with more room may succeed.
+bool IsOutOfMemory(const FailureReason& reason);
 FailureReason NotAFileFailure(std::string_view format);
 FailureReason TruncatedFailure(PicturePart where);
 FailureReason UnsupportedFailure(PictureProperty what, std::int64_t value);

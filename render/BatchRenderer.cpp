@@ -13,6 +13,7 @@
 #include "image/ImageObject.h"
 #include "platform/AtomicFile.h"
 #include "platform/FailureReason.h"
+#include "platform/qt/PictureBuffers.h"
 #include "render/AtomicFileDevice.h"
 #include "render/BatchNotes.h"
 #include "render/FilmCosts.h"
@@ -55,10 +56,14 @@ struct Worker {
     DrawingNotes notes;
 };
 
-// A poster left out for lack of memory: drawn again alone, the film may have it.
-bool PosterShortOfMemory(const CVelorineDoc& film) {
-    const std::string& reason = film.m_strPosterError;
-    return reason == kOutOfMemoryReason || reason.find("Insufficient memory") != std::string::npos;
+// A poster left out, or cut short, for lack of memory: drawn again alone, the film may have it.
+bool PosterShortOfMemory(const CVelorineDoc& film) { return IsOutOfMemory(film.m_posterProblem); }
+
+// What a large film freed, handed back to the system: kept for reuse, it would be held unseen by
+// the budget for the rest of the batch.
+void GiveMemoryBack() {
+    ReleaseIdlePictureBuffers();
+    malloc_trim(0);
 }
 
 // How a film's attempt ended.
@@ -76,8 +81,20 @@ public:
         : kind_(kind), films_(films), output_(std::move(output)), job_(job), board_(board) {}
     virtual ~Batch() = default;
 
+    // How many workers the films are worth: their work guessed from the charges of up to
+    // kSampled of them, spread over the batch (each a look at a poster's header).
+    int WorkersWorth() const {
+        constexpr std::size_t kSampled = 16;
+        const std::size_t count = films_.size(), sampled = std::min(count, kSampled);
+        double ms = 0;
+        for (std::size_t k = 0; k < sampled; ++k)
+            ms += FilmWorkMs(kind_, job_, CostOf(k * count / sampled));
+        return WorkersForWork(count, ms / double(sampled), DefaultJobs());
+    }
+
     // How many workers the memory allows, and what it leaves for the films.
     BatchPlan Plan(int jobs) {
+        if (jobs <= 0) jobs = WorkersWorth();
         const MemoryLimits limits = MeasureMemoryLimits();
         std::int64_t largest = 0;
         // Under an address-space limit every thread reserves much of it for the whole batch, so
@@ -157,11 +174,18 @@ protected:
             const MemoryCharge charge(*budget_, cost);
             result = attempt();
         }
-        if (cost > kGiveBackAfter) malloc_trim(0);
+        if (cost > kGiveBackAfter) GiveMemoryBack();
         return result;
     }
     void FailForMemory(std::size_t film) {
         board_.FailAgain(film, films_[film]->Name(), std::string(kOutOfMemoryReason));
+    }
+    // A film whose poster memory was short for: drawn again alone, or, alone already, a
+    // failure of the batch: its cover without the poster is not the cover asked for.
+    Attempt ShortOfMemory(std::size_t film, bool alone) {
+        if (!alone) return Attempt::Again;
+        FailForMemory(film);
+        return Attempt::Done;
     }
 
     OutputKind kind_;
@@ -187,6 +211,7 @@ private:
             const Attempt attempt = Charged(i, [&] { return Render(worker, i, alone_); });
             if (attempt == Attempt::Again) {
                 const MemoryCharge all(*budget_);
+                GiveMemoryBack();
                 Render(worker, i, true);
             }
         }
@@ -197,7 +222,7 @@ private:
             CVelorineDoc film;
             std::vector<std::string> said;
             if (!Open(film, i, said)) return Attempt::Done;
-            if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
+            if (PosterShortOfMemory(film)) return ShortOfMemory(i, alone);
             worker.notes.Begin(film);
             const std::string out =
                 films_.size() == 1 ? output_ : NumberedPath(output_, int(i + 1));
@@ -260,7 +285,7 @@ private:
             CVelorineDoc film;
             std::vector<std::string> said;
             if (!Open(film, i, said)) return Attempt::Done;
-            if (!alone && PosterShortOfMemory(film)) return Attempt::Again;
+            if (PosterShortOfMemory(film)) return ShortOfMemory(i, alone);
             worker.notes.Begin(film);
             std::string error;
             if (!part.AddPage(film, i, worker.job, error)) {
@@ -278,6 +303,7 @@ private:
     // takes no other with it.
     void DrawAlone(Worker& worker, const std::vector<std::size_t>& films) {
         const MemoryCharge all(*budget_);
+        GiveMemoryBack();
         for (std::size_t i : films) {
             if (board_.Stopped()) return;
             PdfPart part;
@@ -294,7 +320,12 @@ private:
         if (part.Empty()) return;
         PreparedPdfPart prepared;
         std::string error;
+        // Ending the part and its waiting to be written take memory beside the films being
+        // drawn: charged like a film's, held until the part is written. Drawn alone, the film
+        // holds the whole budget already.
+        std::unique_ptr<MemoryCharge> charge;
         try {
+            if (!alone) charge = std::make_unique<MemoryCharge>(*budget_, part.EndCost());
             if (!part.Prepare(joiner_, prepared, error)) {
                 board_.Stop(output_, error);
                 return;
@@ -302,6 +333,7 @@ private:
         } catch (const std::bad_alloc&) {
             const std::vector<std::size_t> lost = part.Films();
             part.Discard();
+            charge.reset();  // drawing alone waits until nothing else is held
             if (alone) {
                 for (std::size_t i : lost) FailForMemory(i);
             } else {
@@ -309,7 +341,7 @@ private:
             }
             return;
         }
-        joining_.Hand(std::move(prepared));
+        joining_.Hand(std::move(prepared), std::move(charge));
     }
 
     PdfPageJoiner& joiner_;

@@ -22,7 +22,8 @@ int DefaultJobs();
 // Renders films to output (numbered per film for PNG, SVG and trace when there are several, a
 // film's number its place in films) on up to jobs workers: a film that cannot be read is
 // reported and left out, the others are still rendered; the PDF appears whole or not at all,
-// and an output that cannot be written stops the batch. Returns the exit status, 0 or 1.
+// and an output that cannot be written stops the batch. jobs 0: as many workers as the films
+// are worth (FilmWorkMs), up to one per core. Returns the exit status, 0 or 1.
 int RenderBatch(OutputKind kind, const FilmSources& films, const std::string& output,
                 const CoverJob& job, int jobs, const BatchEvents& events);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <new>
 
 #include "cover/DrawCover.h"
 #include "platform/AsciiCase.h"
@@ -145,7 +146,17 @@ PdfCoverWriter::PdfCoverWriter(QIODevice& out, const CoverJob& job)
     : job_(job), out_(out), pictures_(std::make_unique<PdfPictures>()) {}
 
 PdfCoverWriter::~PdfCoverWriter() {
-    if (painter_ && painter_->isActive()) painter_->end();
+    if (!painter_ || !painter_->isActive()) return;
+    try {
+        painter_->end();
+    } catch (const std::bad_alloc&) {
+        // Qt's engine ran out of memory while it ended the document (its last page compressed,
+        // its fonts): neither the painter nor the writer may be destroyed half-ended, so what
+        // they hold is let go of rather than the process ended. Only ever on a failed
+        // allocation, whose part is dropped.
+        (void)painter_.release();
+        (void)writer_.release();
+    }
 }
 
 std::size_t PdfCoverWriter::PictureBytes() const { return pictures_ ? pictures_->Bytes() : 0; }

@@ -1,5 +1,6 @@
 #include "render/FilmCosts.h"
 
+#include <algorithm>
 #include <new>
 
 #include "film/PosterPath.h"
@@ -35,7 +36,31 @@ std::int64_t PageBytes(OutputKind kind, const CoverJob& job) noexcept {
            kPageBytesPerPixel;
 }
 
+// The processor time of each: a film's texts and page, a poster's pixel decoded and its
+// colours chosen, a PNG page's pixel drawn and encoded; an SVG page's pictures written out.
+constexpr double kFilmMs = 2.5;
+constexpr double kPosterPixelMs = 23e-6;
+constexpr double kPngPixelMs = 16e-6;
+constexpr double kSvgPageMs = 100;
+// A further worker may cost this share of the batch's work.
+constexpr double kWorkerShare = 0.05;
+
 }  // namespace
+
+double FilmWorkMs(OutputKind kind, const CoverJob& job, std::int64_t cost) noexcept {
+    const double pixels = double(std::max<std::int64_t>(0, cost - SmallestFilmCost(kind, job))) /
+                          double(kPosterBytesPerPixel);
+    double ms = kFilmMs + pixels * kPosterPixelMs;
+    if (kind == OutputKind::Png)
+        ms += double(PageBytes(kind, job)) / double(kPageBytesPerPixel) * kPngPixelMs;
+    if (kind == OutputKind::Svg) ms += kSvgPageMs;
+    return ms;
+}
+
+int WorkersForWork(std::size_t films, double filmMs, int most) noexcept {
+    const double worth = 1 + kWorkerShare * double(films) * filmMs / kWorkerStartMs;
+    return int(std::clamp(worth, 1.0, double(std::max(1, most))));
+}
 
 std::int64_t FilmCost(OutputKind kind, const std::string& film, const CoverJob& job) noexcept {
     try {

@@ -15,14 +15,17 @@ namespace {
 
 constexpr std::int64_t kMiB = 1024 * 1024;
 // Kept free: the font library, Qt and the C library's own heaps must never meet the limit
-// (fontconfig does not survive a failed allocation).
-constexpr std::int64_t kAddressReserve = 96 * kMiB;
+// (fontconfig does not survive a failed allocation), and the pool of picture buffers holds up
+// to 96 MiB unused between films (platform/qt/PictureBuffers).
+constexpr std::int64_t kAddressReserve = 192 * kMiB;
 constexpr std::int64_t kMemoryReserve = 256 * kMiB;
 // What a thread takes before its first film: its font caches, the PDF writer, its heap's
 // first blocks.
 constexpr std::int64_t kThreadWorkingSet = 12 * kMiB;
-// The address space the C library reserves for each thread's heap arena (64-bit).
-constexpr std::int64_t kArenaReservation = 64 * kMiB;
+// The address space the C library reserves for each thread's heap arena: two of its 64 MiB
+// heaps, as a PDF worker's page buffers, its part and its fonts fill more than one (measured:
+// 85 to 110 MiB of address space a thread at rest).
+constexpr std::int64_t kArenaReservation = 128 * kMiB;
 // The C library's stack for threads when the stack limit is unlimited.
 constexpr std::int64_t kUnlimitedStack = 32 * kMiB;
 constexpr std::int64_t kPlenty = std::numeric_limits<std::int64_t>::max() / 4;

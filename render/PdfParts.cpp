@@ -6,6 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FailureReason.h"
 #include "render/FilmBoard.h"
+#include "render/MemoryBudget.h"
 #include "render/PdfPictures.h"
 
 namespace velorine {
@@ -38,6 +39,15 @@ std::int64_t PdfPart::Growth() const {
     return std::int64_t(bytes_.size()) + std::int64_t(writer_->PictureBytes()) - firstPage_;
 }
 
+std::int64_t PdfPart::EndCost() const {
+    // What Qt's engine needs to end any document (its zlib stream, the font subset).
+    constexpr std::int64_t kEnding = std::int64_t(2) << 20;
+    if (!writer_) return 0;
+    // The document is read by qpdf and copied into the prepared part; each picture's bytes are
+    // copied there too, into a buffer that grows by doubling.
+    return kEnding + 3 * std::int64_t(bytes_.size()) + 3 * std::int64_t(writer_->PictureBytes());
+}
+
 bool PdfPart::Prepare(PdfPageJoiner& joiner, PreparedPdfPart& prepared, std::string& error) {
     // Running out of memory leaves the part as it is, its films to be drawn again.
     if (!writer_ || !writer_->Finish(error)) {
@@ -66,12 +76,14 @@ PdfJoining::PdfJoining(PdfPageJoiner& joiner, AtomicFile& file, FilmBoard& board
       output_(std::move(output)),
       maxWaiting_(maxWaiting) {}
 
-void PdfJoining::Hand(PreparedPdfPart part) {
+PdfJoining::~PdfJoining() = default;
+
+void PdfJoining::Hand(PreparedPdfPart part, std::unique_ptr<MemoryCharge> charge) {
     bool mustWrite = false;
     try {
         const std::lock_guard lock(queueMutex_);
         if (board_.Stopped()) return;
-        waiting_.push_back(std::move(part));
+        waiting_.push_back({std::move(part), std::move(charge)});
         mustWrite = waiting_.size() > maxWaiting_;
     } catch (const std::bad_alloc&) {
         board_.Stop(output_, std::string(kOutOfMemoryReason));
@@ -99,7 +111,7 @@ void PdfJoining::Drain() {
 
 void PdfJoining::WriteWaiting() {
     for (;;) {
-        PreparedPdfPart part;
+        Waiting part;
         {
             const std::lock_guard lock(queueMutex_);
             if (waiting_.empty()) return;
@@ -108,7 +120,7 @@ void PdfJoining::WriteWaiting() {
             if (board_.Stopped()) continue;
         }
         std::string error;
-        const bool written = joiner_.Write(part, error);
+        const bool written = joiner_.Write(part.part, error);
         // A write that failed is the file's to tell, in the system's words.
         if (file_.Failed() || !written) {
             board_.Stop(output_, file_.Failed() ? file_.ErrorText() : error);

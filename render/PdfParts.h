@@ -28,6 +28,7 @@ std::int64_t PdfPartGrowth(int workers);
 
 class AtomicFile;
 class FilmBoard;
+class MemoryCharge;
 class PdfPictures;
 
 // One worker's part in the making.
@@ -45,6 +46,10 @@ public:
     // Bytes past the first page, which holds what the part's pages share (the background), with
     // the pictures kept beside the document.
     std::int64_t Growth() const;
+    // The most the part takes while it is ended and prepared: its document, then Qt's
+    // compression of its last page and its fonts, the pictures beside it and their copy into
+    // the prepared part, which waits with it until written.
+    std::int64_t EndCost() const;
     const std::vector<std::size_t>& Films() const { return films_; }
     // Ends the document and makes its objects ready to be written; the part is empty again,
     // its buffer kept for the next.
@@ -62,6 +67,7 @@ private:
 
 class PdfJoining {
 public:
+    ~PdfJoining();
     // Writes prepared parts through joiner, whose output is file; a failure stops the batch
     // on board.
     PdfJoining(PdfPageJoiner& joiner, AtomicFile& file, FilmBoard& board, std::string output,
@@ -71,7 +77,9 @@ public:
 
     // Queues a prepared part, then writes what waits unless another thread is writing; waits
     // for the writing when maxWaiting parts already wait, so parts never pile up in memory.
-    void Hand(PreparedPdfPart part);
+    // charge (may be null) is what the part holds of the batch's budget, given back once the
+    // part is written or dropped.
+    void Hand(PreparedPdfPart part, std::unique_ptr<MemoryCharge> charge = nullptr);
     // Writes whatever still waits, once every worker has ended.
     void Drain();
 
@@ -84,7 +92,11 @@ private:
     std::string output_;
     std::size_t maxWaiting_;
     std::mutex queueMutex_, writeMutex_;
-    std::deque<PreparedPdfPart> waiting_;
+    struct Waiting {
+        PreparedPdfPart part;
+        std::unique_ptr<MemoryCharge> charge;
+    };
+    std::deque<Waiting> waiting_;
 };
 
 }  // namespace velorine

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string_view>
+
+#include "render/LiteralDeflate.h"
 
 namespace velorine {
 
@@ -15,10 +18,21 @@ namespace {
 
 // The stand-in's first pixel; its second names the picture.
 constexpr QRgb kMark = 0xFF564C52;  // 'V', 'L', 'R'
-// Measured on 600 x 900 posters of 128 colours: libdeflate's level 1 takes 2 to 3 ms, a third
-// of zlib's level 6 and half of zlib's level 1, for 10 to 15 % more bytes than level 6; all
-// are smaller than the writer's JPEG of the same picture (which takes about 4 ms).
-constexpr int kCompression = 1;
+// How a picture's indices are compressed, chosen from a trial on a sample of its rows: matches
+// are what deflate's levels pay for, and a photograph's or a noisy poster's indices hold few
+// (libdeflate's level 1 took 4.7 ms on a 600 x 900 poster of noise and kept 0.81 of it, where
+// coding the bytes alone, render/LiteralDeflate, keeps as much in a fraction of the time); flat
+// posters and photographs are mostly matches.
+enum class Method { kStored, kHuffman, kLevel1 };
+// The trial: this many bands of rows spread over the picture, together at most kSampleBytes.
+constexpr std::size_t kSampleBands = 4;
+constexpr std::size_t kSampleBytes = 16 * 1024;
+// Below this the whole picture is the sample.
+constexpr std::size_t kTrialFrom = 2 * kSampleBytes;
+// Level 1 is kept where its matches make the sample this much smaller than the bytes coded
+// alone; the bytes coded alone where they shrink to this part of the raw size.
+constexpr double kMatchesPay = 0.92;
+constexpr double kHuffmanPays = 0.97;
 
 // A picture that has its colour table already: its indices as they are, read where they are
 // when its rows follow each other without padding.
@@ -96,16 +110,66 @@ constexpr std::size_t kScratchKept = std::size_t(8) << 20;
 struct FreeCompressor {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
+using Compressor = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
 
 struct Scratch {
-    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor{
-        libdeflate_alloc_compressor(kCompression)};
-    std::string indices, out;
+    Compressor level1{libdeflate_alloc_compressor(1)};
+    Compressor stored{libdeflate_alloc_compressor(0)};
+    std::string indices, out, sample;
 };
 
 Scratch& TheScratch() {
     thread_local Scratch scratch;
     return scratch;
+}
+
+// in as a zlib stream into out (resized to what it holds); false when memory is short.
+bool Deflate(libdeflate_compressor* compressor, std::string_view in, std::string& out) {
+    if (!compressor) return false;
+    out.resize(libdeflate_zlib_compress_bound(compressor, in.size()));
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor, in.data(), in.size(), out.data(), out.size());
+    out.resize(size);
+    return size > 0;
+}
+
+bool Compress(Method method, Scratch& scratch, std::string_view in, std::string& out) {
+    switch (method) {
+        case Method::kStored:
+            return Deflate(scratch.stored.get(), in, out);
+        case Method::kHuffman:
+            return DeflateLiterals(in, out);
+        case Method::kLevel1:
+            break;
+    }
+    return Deflate(scratch.level1.get(), in, out);
+}
+
+// The method for indices of width bytes a row, from a trial on bands of their rows.
+Method Choose(std::string_view indices, std::size_t width, Scratch& scratch) {
+    std::string_view sample = indices;
+    if (indices.size() >= kTrialFrom && width > 0) {
+        const std::size_t rows = indices.size() / width;
+        const std::size_t bandRows = std::max<std::size_t>(1, kSampleBytes / kSampleBands / width);
+        scratch.sample.clear();
+        for (std::size_t band = 0; band < kSampleBands; ++band) {
+            const std::size_t first = std::min(rows - std::min(rows, bandRows),
+                                               (2 * band + 1) * rows / (2 * kSampleBands));
+            scratch.sample.append(indices.substr(first * width, bandRows * width));
+        }
+        sample = scratch.sample;
+    }
+    // The bytes coded alone take what their entropy says, within a few bytes of the table.
+    std::array<std::size_t, 256> counts{};
+    for (const char c : sample) ++counts[std::uint8_t(c)];
+    double bits = 0;
+    for (const std::size_t n : counts)
+        if (n > 0) bits -= double(n) * std::log2(double(n) / double(sample.size()));
+    const double huffman = bits / 8 + 64;
+    std::string trial;
+    if (!Deflate(scratch.level1.get(), sample, trial)) return Method::kLevel1;
+    if (double(trial.size()) <= kMatchesPay * huffman) return Method::kLevel1;
+    return huffman <= kHuffmanPays * double(sample.size()) ? Method::kHuffman : Method::kStored;
 }
 
 std::string Pixels(QRgb first, QRgb second) {
@@ -122,23 +186,21 @@ PdfPictures::~PdfPictures() = default;
 QImage PdfPictures::StandIn(const QImage& picture) {
     if (const auto it = standIns_.find(picture.cacheKey()); it != standIns_.end())
         return it->second;
-    // The scratch buffers and the compressor are each worker's own, reused from picture to
+    // The scratch buffers and the compressors are each worker's own, reused from picture to
     // picture: only the compressed bytes are kept, at their size.
     Scratch& scratch = TheScratch();
     Picture p;
     std::string_view indices;
-    if (picture.isNull() || !scratch.compressor || !Index(picture, p, scratch.indices, indices))
-        return {};
+    if (picture.isNull() || !Index(picture, p, scratch.indices, indices)) return {};
     p.width = picture.width();
     p.height = picture.height();
-    scratch.out.resize(libdeflate_zlib_compress_bound(scratch.compressor.get(), indices.size()));
-    const std::size_t size =
-        libdeflate_zlib_compress(scratch.compressor.get(), indices.data(), indices.size(),
-                                 scratch.out.data(), scratch.out.size());
-    p.data.assign(scratch.out.data(), size);
+    const bool compressed =
+        Compress(Choose(indices, std::size_t(p.width), scratch), scratch, indices, scratch.out);
+    if (compressed) p.data.assign(scratch.out.data(), scratch.out.size());
     // A huge picture's buffers are not held for the rest of the batch.
-    if (scratch.indices.capacity() > kScratchKept) scratch = Scratch();
-    if (size == 0) return {};
+    if (scratch.indices.capacity() > kScratchKept || scratch.out.capacity() > kScratchKept)
+        scratch = Scratch();
+    if (!compressed) return {};
 
     const std::uint32_t name = base_ + std::uint32_t(pictures_.size());
     QImage standIn(2, 1, QImage::Format_RGB32);

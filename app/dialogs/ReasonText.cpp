@@ -130,6 +130,7 @@ QString ReasonText(const FailureReason& r, bool ownLine) {
             text = Reasons::tr("mémoire insuffisante");
             break;
         case ReasonCode::kLibrary:
+        case ReasonCode::kLibraryOutOfMemory:
             text = Reasons::tr("%1 : %2").arg(subject, QString::fromStdString(r.text));
             break;
         case ReasonCode::kNotAFile:
@@ -202,7 +203,9 @@ QString ReasonText(const FailureReason& r, bool ownLine) {
             text = QString::fromStdString(r.text);
             break;
     }
-    if (ownLine && r.code != ReasonCode::kLibrary && !text.isEmpty()) text[0] = text[0].toUpper();
+    const bool library =
+        r.code == ReasonCode::kLibrary || r.code == ReasonCode::kLibraryOutOfMemory;
+    if (ownLine && !library && !text.isEmpty()) text[0] = text[0].toUpper();
     return text;
 }
 

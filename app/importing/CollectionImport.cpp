@@ -39,8 +39,10 @@ void Warn(const std::string& line) { std::fprintf(stderr, "velorine: %s\n", line
 // starts with a member's name or a library's own words.
 QString ReadFailure(const CollectionReason& reason) {
     QString text = CollectionReasonText(reason);
-    const bool ownWords = !reason.member.empty() || (reason.code == CollectionCode::kCause &&
-                                                     reason.cause.code == ReasonCode::kLibrary);
+    const bool ownWords =
+        !reason.member.empty() || (reason.code == CollectionCode::kCause &&
+                                   (reason.cause.code == ReasonCode::kLibrary ||
+                                    reason.cause.code == ReasonCode::kLibraryOutOfMemory));
     if (!ownWords && !text.isEmpty()) text[0] = text[0].toUpper();
     return text;
 }

@@ -15,13 +15,13 @@ namespace {
 
 std::int64_t Pixels(QSize size) { return std::int64_t(size.width()) * size.height(); }
 
-// Why the entry's poster is not shown, as MakeEntryFilm's warning on it says; empty when it says
+// Why the entry's poster is not shown, as MakeEntryFilm's warning on it says; null when it says
 // none.
-std::string PosterReason(const std::vector<CollectionWarning>& warnings) {
+const CollectionReason* PosterReason(const std::vector<CollectionWarning>& warnings) {
     for (const CollectionWarning& warning : warnings)
         if (warning.said.code == CollectionCode::kPosterNotShown && warning.why)
-            return EnglishText(warning.why);
-    return {};
+            return &warning.why;
+    return nullptr;
 }
 
 }  // namespace
@@ -64,7 +64,10 @@ bool EntrySource::Open(CVelorineDoc& film, std::vector<std::string>& said,
     film.OpenRecord(made.film.record, made.film.replacedCharacters, entry.source);
     film.TakePoster(std::move(made.poster.image), entry.picture.location);
     // Told already; kept for the batch, which draws a poster left out for lack of memory again.
-    if (!film.m_pAffiche) film.m_strPosterError = PosterReason(made.warningReasons);
+    if (const CollectionReason* why = PosterReason(made.warningReasons); why && !film.m_pAffiche) {
+        film.m_strPosterError = EnglishText(*why);
+        film.m_posterProblem = why->cause;
+    }
     return true;
 }
 

@@ -108,7 +108,9 @@ Options:
                        cannot be read is reported, and the default look used)
   --preset noir|blanc  apply a colour preset on top of the profile (the profile is not changed)
   --no-progress        no progress bar (it is shown on a terminal when rendering many films)
-  -j, --jobs N         render on up to N threads (default: one per core; 1 to 256), each
+  -j, --jobs N         render on up to N threads (1 to 256; default: one per core, fewer
+                       for a small batch, so that it takes no more processor time than on
+                       one thread within 5 %), each
                        drawing whole films; a PDF's pages come in the order given and are
                        the same whatever N. Fewer threads run where memory (the address-space
                        limit, the available memory) has room for fewer films at once, or
@@ -141,9 +143,9 @@ smaller size tried for a text that does not fit shows as the resolution it is as
 (GetDeviceCaps 90 -> 300); the size kept is the font selected before the text.
 
 Exit status: 0 when every film was rendered and written (characters replaced by "?" are only
-a warning); 1 when a film, a collection or an entry could not be read (the others are still
-rendered) or the output could not be written (no partial file is left, and a file already
-there stays as it was); 2 for a wrong command line.
+a warning); 1 when a film, a collection or an entry could not be read or memory was short
+for it even alone (the others are still rendered) or the output could not be written (no
+partial file is left, and a file already there stays as it was); 2 for a wrong command line.
 )";
 
 namespace {

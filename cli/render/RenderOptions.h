@@ -27,7 +27,7 @@ struct RenderOptions {
     bool version = false;
     int fit = 0;  // --fit N: a PNG scaled to fit N x N pixels
     bool progress = true;
-    int jobs = 0;  // threads; 0: one per core
+    int jobs = 0;  // threads; 0: as many as the films are worth, up to one per core
 };
 
 // Returns an error message in the user's words, or nothing when the line is sound.

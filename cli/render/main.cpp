@@ -161,8 +161,7 @@ int main(int argc, char** argv) {
                                  [](const std::string& text) {
                                      std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
                                  }};
-        status = RenderBatch(*kind, films, options.output, job,
-                             options.jobs > 0 ? options.jobs : DefaultJobs(), events);
+        status = RenderBatch(*kind, films, options.output, job, options.jobs, events);
     }
     // Every output is written and on disk: what is left is memory, which the system takes back
     // at once, where taking Qt's fonts and every thread's heap apart piece by piece would cost

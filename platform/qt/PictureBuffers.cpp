@@ -53,6 +53,15 @@ public:
         }
         std::free(data);
     }
+    void Release() {
+        std::vector<std::pair<std::uint8_t*, std::size_t>> idle;
+        {
+            const std::lock_guard lock(mutex_);
+            idle.swap(idle_);
+            idleBytes_ = 0;
+        }
+        for (const auto& buffer : idle) std::free(buffer.first);
+    }
 
 private:
     std::mutex mutex_;
@@ -126,5 +135,7 @@ QImage PooledImage(int width, int height, QImage::Format format) {
     if (image.isNull()) ReleaseImageBuffer(buffer);
     return image;
 }
+
+void ReleaseIdlePictureBuffers() { ThePool().Release(); }
 
 }  // namespace velorine

@@ -36,4 +36,8 @@ private:
 // image goes; null when the size is not allowed. Pixels are not cleared.
 QImage PooledImage(int width, int height, QImage::Format format);
 
+// Frees every buffer the pool holds unused: after a huge picture, whose buffer would otherwise
+// be held unseen for the rest of the batch.
+void ReleaseIdlePictureBuffers();
+
 }  // namespace velorine

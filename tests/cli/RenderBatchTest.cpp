@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <cerrno>
 #include <chrono>
@@ -97,6 +99,49 @@ TEST_F(RenderBatch, AnAddressSpaceLimitThatOneThreadFitsInIsEnoughForMany) {
     EXPECT_EQ(manyEntries.status, 0) << manyEntries.err;
     EXPECT_EQ(manyEntries.err, entries.err);
     EXPECT_TRUE(PdfPages(dir.File("many.pdf"), dir.Path()) == pages);
+}
+
+// A JPEG that declares a picture of width x height pixels and holds the data of an 8 x 8 one:
+// the decoder asks for the whole picture's memory before it finds the data short.
+std::string HugeJpeg(int width, int height) {
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(qRgb(200, 40, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!small.save(&buffer, "JPEG")) return {};
+    // The frame header (SOF0: FF C0, length, precision) gives the height, then the width.
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0) return {};
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 255);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 255);
+    return bytes.toStdString();
+}
+
+// A poster that memory is short for even when its film is drawn alone: the film fails with the
+// reason and status 1, on one thread as on many, where its cover once came out without the
+// poster and the batch said it succeeded; the other films are drawn.
+TEST_F(RenderBatch, APosterMemoryIsShortForEvenAloneFailsItsFilm) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer needs more address space";
+    const std::string jpeg = HugeJpeg(11000, 11000);
+    ASSERT_FALSE(jpeg.empty());
+    fs::copy_file(SourcePath("examples/le-voyage.Film"), dir.File("huge.Film"));
+    WriteBytes(dir.File("huge.jpg"), jpeg);
+    films = {SourcePath("examples/le-voyage.Film"), dir.File("huge.Film"),
+             SourcePath("examples/cent-ans-plus-tard.Film")};
+    for (int jobs : {1, 3}) {
+        const ToolRun run = Render(dir.File("out.pdf"), jobs, "ulimit -v 400000");
+        EXPECT_EQ(run.status, 1) << jobs << " jobs: " << run.err;
+        EXPECT_NE(run.err.find("velorine-render: " + dir.File("huge.Film") + ": out of memory\n"),
+                  std::string::npos)
+            << jobs << " jobs: " << run.err;
+        EXPECT_EQ(run.err.find("not shown"), std::string::npos) << jobs << " jobs: " << run.err;
+        if (HasTool("pdftoppm", dir.Path())) {
+            EXPECT_EQ(PdfPages(dir.File("out.pdf"), dir.Path()).size(), 2u) << jobs << " jobs";
+        }
+    }
 }
 
 // Threads the system refuses (a limit on the user's processes, which root is not held to: the

@@ -32,6 +32,9 @@ TEST(FailureReasonText, EachReasonInTheToolsEnglish) {
         {FailureReason(ReasonCode::kOutOfMemory), "out of memory"},
         {LibraryFailure("libjpeg", "Not a JPEG file: starts with 0x89 0x50"),
          "libjpeg: Not a JPEG file: starts with 0x89 0x50"},
+        // A library short of memory says so in its own words, as it always did.
+        {LibraryOutOfMemory("libjpeg", "Insufficient memory (case 4)"),
+         "libjpeg: Insufficient memory (case 4)"},
         {NotAFileFailure("GIF"), "not a GIF file"},
         {TruncatedFailure(PicturePart::kHeader), "truncated in the header"},
         {TruncatedFailure(PicturePart::kInfoHeader), "truncated in the info header"},
@@ -80,6 +83,10 @@ TEST(FailureReasonText, EachReasonInTheToolsEnglish) {
               EnglishText(UnsupportedFailure(PictureProperty::kCompression, 4)));
     EXPECT_EQ(std::string(kOutOfMemoryReason),
               EnglishText(FailureReason(ReasonCode::kOutOfMemory)));
+    // Told by their code, whatever the words.
+    EXPECT_TRUE(IsOutOfMemory(FailureReason(ReasonCode::kOutOfMemory)));
+    EXPECT_TRUE(IsOutOfMemory(LibraryOutOfMemory("libpng", "out of memory")));
+    EXPECT_FALSE(IsOutOfMemory(LibraryFailure("libjpeg", "Insufficient memory (case 4)")));
 }
 
 // The C library's words in another locale: its translation where the machine has the locale,

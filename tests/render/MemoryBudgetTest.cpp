@@ -1,5 +1,5 @@
 // How much of a batch runs at once: as many workers as memory leaves room for, and films that
-// wait until their cost fits, the largest alone.
+// wait until their cost fits, the largest alone; as many as the films are worth by default.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "render/FilmCosts.h"
 #include "render/MemoryBudget.h"
 
 using namespace velorine;
@@ -70,6 +71,44 @@ int MostAtOnce(MemoryBudget& budget, const std::vector<std::int64_t>& costs, int
         });
     for (std::thread& t : workers) t.join();
     return most;
+}
+
+// A batch's default number of workers: each further one worth its start at a twentieth of the
+// batch's work, never fewer than one nor more than the cores.
+TEST(WorkersForWork, FewFilmsGetFewWorkersAndLongBatchesEveryCore) {
+    CoverJob job;
+    const double withPoster =
+        FilmWorkMs(OutputKind::Pdf, job, FilmCost(OutputKind::Pdf, job, 600 * 900));
+    const double withoutPoster =
+        FilmWorkMs(OutputKind::Pdf, job, SmallestFilmCost(OutputKind::Pdf, job));
+    EXPECT_GT(withPoster, 3 * withoutPoster);
+    const struct {
+        std::size_t films;
+        double ms;
+        int most, want;
+    } cases[] = {
+        {1, withPoster, 16, 1},     {10, withPoster, 16, 1},  {10, withoutPoster, 16, 1},
+        {1000, withPoster, 16, 16}, {1000, withPoster, 1, 1}, {0, withPoster, 16, 1},
+        {100, 1e9, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkersForWork(c.films, c.ms, c.most), c.want) << c.films << " films of " << c.ms;
+    // A hundred films are worth a few workers, fewer without their posters to decode.
+    const int hundred = WorkersForWork(100, withPoster, 16);
+    EXPECT_GT(hundred, 1);
+    EXPECT_LT(hundred, 16);
+    EXPECT_LT(WorkersForWork(100, withoutPoster, 16), hundred);
+    // Between the two ends, more films are worth more workers.
+    int last = 1;
+    for (std::size_t films = 10; films <= 1000; films += 10) {
+        const int workers = WorkersForWork(films, withPoster, 16);
+        EXPECT_GE(workers, last) << films;
+        last = workers;
+    }
+    // A PNG page is more work than a PDF page of the same film.
+    job.dpi = 300;
+    EXPECT_GT(FilmWorkMs(OutputKind::Png, job, FilmCost(OutputKind::Png, job, 0)),
+              10 * FilmWorkMs(OutputKind::Pdf, job, SmallestFilmCost(OutputKind::Pdf, job)));
 }
 
 TEST(MemoryBudget, FilmsWaitUntilTheyFitAndTheLargestRunAlone) {

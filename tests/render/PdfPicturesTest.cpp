@@ -71,6 +71,38 @@ TEST(PdfPictures, OpaquePicturesOfFewColoursAreKeptExactlyAndNamedByTheirStandIn
     EXPECT_EQ(other.Find(Pixels(pictures.StandIn(argb))), nullptr) << "another part's";
 }
 
+// Each picture's indices are compressed by what a trial on its rows finds pays: whatever the
+// method, the same pixels come back, and its bytes are what that kind of picture shrinks to.
+TEST(PdfPictures, EveryKindOfPictureComesBackExactlyAtItsSize) {
+    // Bands of colour, matches everywhere.
+    QImage bands(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < bands.height(); ++y)
+        for (int x = 0; x < bands.width(); ++x)
+            bands.setPixel(x, y, qRgb((x / 40) * 16, (y / 25) * 16, 128));
+    // Few colours at random: no match, but the bytes code shorter than they are.
+    const QImage fewColours = Noise(600, 400, 5, 6);
+    // Every index equally likely: nothing shrinks.
+    const QImage anyIndex = Noise(600, 400, 6, 256);
+    const struct {
+        const char* name;
+        QImage picture;
+        double atMost;  // of a byte a pixel
+    } cases[] = {
+        {"bands", bands, 0.1},
+        {"six colours at random", fewColours, 0.45},
+        {"256 colours at random", anyIndex, 1.01},
+        {"small, the whole picture its trial", Noise(30, 20, 7, 3), 1.0},
+    };
+    PdfPictures pictures;
+    for (const auto& c : cases) {
+        const PdfPictures::Picture* kept = pictures.Find(Pixels(pictures.StandIn(c.picture)));
+        ASSERT_NE(kept, nullptr) << c.name;
+        EXPECT_TRUE(Decoded(*kept) == c.picture) << c.name;
+        const double pixels = double(c.picture.width()) * c.picture.height();
+        EXPECT_LE(double(kept->data.size()), c.atMost * pixels) << c.name;
+    }
+}
+
 // A packed bitmap of random pixels: info header, colour table of used entries (a colour each,
 // or with DIB_PAL_COLORS a palette index each), rows.
 std::vector<std::uint8_t> Dib(int depth, int width, int height, std::uint32_t used, bool palIndices,
